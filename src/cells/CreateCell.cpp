@@ -1,0 +1,29 @@
+#include "Unit1.h"
+
+void TForm1::CreateCell(int sheet, int index, int left, int top) {
+    // Each sheet's picture holds its cells, at the same coordinates as the client area.
+    TImage* picture = sheet == 1 ? Image1 : Image2;
+    auto* cell = new TCellEdit(picture);
+    (sheet == 1 ? Sheet1Cells : Sheet2Cells)[index] = cell;
+    cell->setObjectName("Ee_" + QString::number(index));
+    cell->setGeometry(left, top, kCellWidth, kCellHeight);
+    cell->setFrame(false);
+    cell->setTextMargins(0, 0, 0, 0);
+    cell->setFont(Edit1->font());
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    cell->setPalette(palette);
+    // The handlers come last, so building a cell runs none of them.
+    if (sheet == 1) {
+        cell->OnChange = [this](QObject* s) { Sheet1CellChange(s); };
+        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { Sheet1CellKeyDown(s, k, m); };
+        cell->OnClick = [this](QObject* s) { Sheet1CellClick(s); };
+    } else {
+        cell->OnChange = [this](QObject* s) { Sheet2CellChange(s); };
+        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { Sheet2CellKeyDown(s, k, m); };
+        cell->OnClick = [this](QObject* s) { Sheet2CellClick(s); };
+    }
+    const QRect g = cell->geometry();
+    (sheet == 1 ? Sheet1Rects : Sheet2Rects)[index] = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}

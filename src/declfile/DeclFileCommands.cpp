@@ -1,0 +1,61 @@
+#include "Unit1.h"
+
+#include "declfile/BrgFormat.h"
+#include "declfile/DeclFile.h"
+#include "platform/FileErrors.h"
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+void TForm1::Saveastext1Click(QObject*) {
+    SD1.Filter = "Declarations files (*.brg)|*.BRG";
+    if (!SD1.Execute(this))
+        return;
+    QStringList texts;
+    texts.reserve(kSheet1Cells + kSheet2Cells);
+    for (int n = 1; n <= kSheet1Cells; ++n)
+        texts << Sheet1Cells[n]->Text();
+    for (int n = 1; n <= kSheet2Cells; ++n)
+        texts << Sheet2Cells[n]->Text();
+    SaveFileAtomically(DeclarationFileName(SD1.FileName), EncodeDeclaration(texts));
+    Modified = false;
+}
+
+namespace {
+
+void OpenForReading(QFile& file) {
+    if (QFileInfo(file.fileName()).isDir())
+        ThrowInOutError(EISDIR);
+    if (!file.open(QIODevice::ReadOnly))
+        ThrowInOutError(EACCES);
+}
+
+} // namespace
+
+void TForm1::Opentextfile1Click(QObject* Sender) {
+    try {
+        if (!OD1.Execute(this))
+            return;
+        QFile file(OD1.FileName);
+        OpenForReading(file);
+        // Filling the front while the back is on show would move the focus to hidden cells.
+        list11Click(Sender);
+        BrgLineReader reader(file);
+        for (int n = 1; n <= kSheet1Cells; ++n) {
+            if (reader.AtEnd())
+                break;
+            Sheet1Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
+        }
+        list21Click(Sender);
+        for (int n = 1; n <= kSheet2Cells; ++n) {
+            if (reader.AtEnd())
+                break;
+            Sheet2Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
+        }
+        list11Click(Sender);
+        Modified = false;
+    } catch (...) {
+        ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+    }
+}

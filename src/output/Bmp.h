@@ -1,0 +1,49 @@
+#pragma once
+// A BMP reader and writer that keep a picture's own format: its header kind, pixel format,
+// masks and colour table are written back the way they were read, so a picture saved
+// without changes is the file it came from.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+#include <QRgb>
+#include <cstdint>
+
+class QIODevice;
+
+namespace bmp {
+
+constexpr int kMaxSide = 32768;
+
+struct Image {
+    int width = 0;
+    int height = 0;          // always positive; topDown says the row order in the file
+    bool topDown = false;
+    int bitsPerPixel = 0;    // 1, 4, 8, 16, 24 or 32
+    bool coreHeader = false; // read with the 12-byte core header; written back with one
+    std::uint32_t compression = 0; // 0 uncompressed, 3 bit fields
+    std::uint32_t masks[3] = {0, 0, 0}; // red, green, blue for 16 and 32 bits per pixel
+    std::int32_t xPelsPerMeter = 0, yPelsPerMeter = 0;
+    std::uint32_t clrUsed = 0, clrImportant = 0;
+    QVector<QRgb> palette;   // for 1, 4 and 8 bits per pixel
+    QByteArray pixels;       // rows as stored in the file, top row first regardless of topDown
+
+    int Stride() const { return ((width * bitsPerPixel + 31) / 32) * 4; }
+    QRgb Pixel(int x, int y) const;      // y = 0 is the top row
+    void SetPixel(int x, int y, QRgb c); // palette pictures take the nearest palette colour
+};
+
+// Throws EInvalidGraphic ("Bitmap image is not valid") or EReadError ("Stream read error").
+Image Read(QIODevice& device);
+// Throws EFOpenError "Cannot open file "%1". %2" when the file cannot be opened.
+Image ReadFile(const QString& path);
+// The whole file, as bytes.
+QByteArray Encode(const Image& image);
+// Writes to a temporary file beside the target and moves it into place when complete.
+// Throws EFCreateError "Cannot create file "%1". %2" or EWriteError ("Stream write error").
+void WriteFile(const Image& image, const QString& path);
+
+// An 8-bit picture with the grey palette (entry k = grey k, 256 colours used, 0 important).
+Image FromGrey8(const QImage& grey, std::int32_t pixelsPerMetre);
+
+} // namespace bmp
