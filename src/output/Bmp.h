@@ -31,19 +31,35 @@ struct Image {
     int Stride() const { return ((width * bitsPerPixel + 31) / 32) * 4; }
     QRgb Pixel(int x, int y) const;      // y = 0 is the top row
     void SetPixel(int x, int y, QRgb c); // palette pictures take the nearest palette colour
+
+    // The stored value of a pixel: a palette index, or the packed colour bits.
+    [[nodiscard]] std::uint32_t Value(int x, int y) const;
+    void SetValue(int x, int y, std::uint32_t value);
+    // What a colour is stored as in this picture's format, and back.
+    [[nodiscard]] std::uint32_t ValueOf(QRgb c) const;
+    [[nodiscard]] QRgb ColourOf(std::uint32_t value) const;
+    // Row y (0 = top) as stored; the writable one is for drawing many pixels at once.
+    [[nodiscard]] const uchar* Row(int y) const;
+    [[nodiscard]] uchar* Row(int y);
 };
 
+// Stores `value` as pixel x of a row of `bitsPerPixel` pixels.
+void StoreValue(uchar* row, int x, int bitsPerPixel, std::uint32_t value);
+[[nodiscard]] std::uint32_t LoadValue(const uchar* row, int x, int bitsPerPixel);
+
 // Throws EInvalidGraphic ("Bitmap image is not valid") or EReadError ("Stream read error").
-Image Read(QIODevice& device);
+[[nodiscard]] Image Read(QIODevice& device);
 // Throws EFOpenError "Cannot open file "%1". %2" when the file cannot be opened.
-Image ReadFile(const QString& path);
+[[nodiscard]] Image ReadFile(const QString& path);
 // The whole file, as bytes.
-QByteArray Encode(const Image& image);
+[[nodiscard]] QByteArray Encode(const Image& image);
+// Writes the whole file to an open device; throws EWriteError ("Stream write error").
+void Write(const Image& image, QIODevice& device);
 // Writes to a temporary file beside the target and moves it into place when complete.
 // Throws EFCreateError "Cannot create file "%1". %2" or EWriteError ("Stream write error").
 void WriteFile(const Image& image, const QString& path);
 
 // An 8-bit picture with the grey palette (entry k = grey k, 256 colours used, 0 important).
-Image FromGrey8(const QImage& grey, std::int32_t pixelsPerMetre);
+[[nodiscard]] Image FromGrey8(const QImage& grey, std::int32_t pixelsPerMetre);
 
 } // namespace bmp
