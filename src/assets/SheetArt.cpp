@@ -1,26 +1,27 @@
 #include "assets/SheetArt.h"
 
-#include "assets/Fonts.h"
+#include "assets/SheetArtKit.h"
 #include "cells/Layout.h"
 
 #include <QPainter>
 
+SheetArtwork ComposeSheet(int sheet) { return sheet == 1 ? art::ComposeFront() : art::ComposeBack(); }
+
 QImage DrawSheet(int sheet, int scale) {
+    const SheetArtwork art = ComposeSheet(sheet);
     QImage image(kSheetWidth * scale, kSheetHeight * scale, QImage::Format_Grayscale8);
     image.fill(255);
     QPainter painter(&image);
+    // Vector drawing scaled by the painter, so a 2x sheet is drawn sharp, not enlarged.
     painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::black, 1.0));
-    QFont label(EmbeddedFontFamily(EmbeddedFont::NarrowRegular));
-    label.setPixelSize(11);
-    painter.setFont(label);
-    for (const Run& run : SheetRuns(sheet)) {
-        for (int i = run.first; i <= run.last; ++i) {
-            const int left = RunCellLeft(run, i);
-            // The frame lies just outside the cell, so the cell covers the box's inside.
-            painter.drawRect(QRectF(left - 0.5, run.top - 0.5, kCellWidth + 1, kCellHeight + 1));
-        }
-        painter.drawText(QPointF(RunCellLeft(run, run.first), run.top - 3), QString::fromUtf8(run.label));
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const QRectF& rule : art.rules)
+        painter.fillRect(rule, Qt::black);
+    for (const QPainterPath& mark : art.marks)
+        painter.fillPath(mark, Qt::black);
+    for (const SheetText& text : art.texts)
+        painter.fillPath(text.outline, Qt::black);
+    painter.end();
     return image;
 }

@@ -1,0 +1,121 @@
+// The sheet artwork: boxes where the cells are, readable text that stays clear of them,
+// and the same pixels on every machine.
+#include "assets/SheetArt.h"
+#include "cells/Layout.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+const QImage& Sheet(int sheet, int scale) {
+    static std::map<std::pair<int, int>, QImage> cache;
+    auto it = cache.find({sheet, scale});
+    if (it == cache.end())
+        it = cache.emplace(std::make_pair(sheet, scale), DrawSheet(sheet, scale)).first;
+    return it->second;
+}
+
+struct Case {
+    int sheet, scale;
+};
+constexpr Case kCases[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+
+QString Where(int sheet, int cell) { return QStringLiteral("sheet %1 cell %2").arg(sheet).arg(cell); }
+
+} // namespace
+
+TEST(Artwork, SizeAndFormat) {
+    for (const Case c : kCases) {
+        SCOPED_TRACE(testing::Message() << "sheet " << c.sheet << " scale " << c.scale);
+        const QImage& image = Sheet(c.sheet, c.scale);
+        EXPECT_EQ(image.format(), QImage::Format_Grayscale8);
+        EXPECT_EQ(image.width(), kSheetWidth * c.scale);
+        EXPECT_EQ(image.height(), kSheetHeight * c.scale);
+    }
+}
+
+// The cell covers the box's inside: nothing may show through around a typed letter, and the
+// box must read as a box on all four sides, at screen scale and at scan scale alike.
+TEST(Artwork, EveryCellIsAWhiteBoxFramedOnAllSides) {
+    for (const Case c : kCases) {
+        const QImage& image = Sheet(c.sheet, c.scale);
+        const int s = c.scale;
+        for (int cell = 1; cell <= CellCount(c.sheet); ++cell) {
+            const CellRect r = LayoutRect(c.sheet, cell);
+            int dirtyInside = 0, missingFrame = 0;
+            for (int y = (r.Top - 1) * s; y < (r.Bottom + 1) * s; ++y) {
+                const uchar* line = image.constScanLine(y);
+                for (int x = (r.Left - 1) * s; x < (r.Right + 1) * s; ++x) {
+                    const bool inside = x >= r.Left * s && x < r.Right * s && y >= r.Top * s && y < r.Bottom * s;
+                    if (inside && line[x] != 255)
+                        ++dirtyInside;
+                    if (!inside && line[x] >= 128)
+                        ++missingFrame;
+                }
+            }
+            EXPECT_EQ(dirtyInside, 0) << qPrintable(Where(c.sheet, cell)) << " at scale " << s;
+            EXPECT_EQ(missingFrame, 0) << qPrintable(Where(c.sheet, cell)) << " at scale " << s;
+        }
+    }
+}
+
+// Drawn at twice the size, not the 1x picture enlarged: letters onto a scan need its detail.
+TEST(Artwork, TwiceScaleIsDrawnNotEnlarged) {
+    for (int sheet : {1, 2}) {
+        const QImage enlarged = Sheet(sheet, 1).scaled(kSheetWidth * 2, kSheetHeight * 2);
+        EXPECT_NE(Sheet(sheet, 2), enlarged) << "sheet " << sheet;
+    }
+}
+
+TEST(Artwork, TextsAreLegibleApartAndOnThePage) {
+    // Antialiasing reaches a fraction of a pixel beyond the outlines.
+    constexpr qreal kBleed = 1;
+    const QRectF page(30, 30, kSheetWidth - 60, kSheetHeight - 60);
+    for (int sheet : {1, 2}) {
+        const SheetArtwork art = ComposeSheet(sheet);
+        ASSERT_GT(art.texts.size(), 60u);
+        std::vector<QRectF> boxes;
+        for (int cell = 1; cell <= CellCount(sheet); ++cell) {
+            const CellRect r = LayoutRect(sheet, cell);
+            boxes.emplace_back(r.Left - 1, r.Top - 1, kCellWidth + 2, kCellHeight + 2);
+        }
+        for (std::size_t i = 0; i < art.texts.size(); ++i) {
+            const SheetText& t = art.texts[i];
+            const QRectF ink = t.Ink().adjusted(-kBleed, -kBleed, kBleed, kBleed);
+            SCOPED_TRACE(testing::Message() << "sheet " << sheet << ": " << t.text.toStdString());
+            EXPECT_TRUE(t.allGlyphsFound);
+            EXPECT_GE(t.pixelSize, 9.0);
+            EXPECT_TRUE(page.contains(ink));
+            for (const QRectF& box : boxes)
+                EXPECT_FALSE(ink.intersects(box)) << "touches the box at " << box.x() << "," << box.y();
+            for (std::size_t j = i + 1; j < art.texts.size(); ++j)
+                EXPECT_FALSE(ink.intersects(art.texts[j].Ink())) << "overlaps " << art.texts[j].text.toStdString();
+        }
+    }
+}
+
+// Checksums of the 1x pictures. They change whenever the artwork changes: look at the
+// previews, then record the new values here deliberately.
+TEST(Artwork, PicturesAreTheRecordedOnes) {
+    const std::map<int, std::string> recorded = {
+        {1, "0"},
+        {2, "0"},
+    };
+    for (int sheet : {1, 2}) {
+        const QImage& image = Sheet(sheet, 1);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (int y = 0; y < image.height(); ++y)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width()));
+        EXPECT_EQ(hash.result().toHex().toStdString(), recorded.at(sheet)) << "sheet " << sheet;
+    }
+}
+
+TEST(Artwork, WritesPreviews) {
+    for (int sheet : {1, 2}) {
+        const QString path = QDir(TEST_BUILD_DIR).filePath(QStringLiteral("artwork-sheet%1.png").arg(sheet));
+        EXPECT_TRUE(Sheet(sheet, 1).save(path)) << path.toStdString();
+    }
+}
