@@ -1,6 +1,7 @@
 #include "assets/Fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 #include <array>
 
 namespace {

@@ -4,7 +4,10 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     // Each sheet's picture holds its cells, at the same coordinates as the client area.
     TImage* picture = sheet == 1 ? Image1 : Image2;
     auto* cell = new TCellEdit(picture);
-    (sheet == 1 ? Sheet1Cells : Sheet2Cells)[index] = cell;
+    if (sheet == 1)
+        Sheet1Cells[index] = cell;
+    else
+        Sheet2Cells[index] = cell;
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);
@@ -25,5 +28,9 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
         cell->OnClick = [this](QObject* s) { Sheet2CellClick(s); };
     }
     const QRect g = cell->geometry();
-    (sheet == 1 ? Sheet1Rects : Sheet2Rects)[index] = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    const CellRect rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    if (sheet == 1)
+        Sheet1Rects[index] = rect;
+    else
+        Sheet2Rects[index] = rect;
 }

@@ -1,0 +1,113 @@
+// The window as it first comes up, and the commands that need no file.
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
+    ScriptedUi ui;
+    auto form = ShownForm();
+    EXPECT_EQ(form->windowTitle(), "list_1");
+    EXPECT_EQ(form->CurrentCell, 1);
+    EXPECT_EQ(form->StartDir, QDir::currentPath());
+    EXPECT_TRUE(form->Image1->isVisible());
+    EXPECT_FALSE(form->Image2->isVisible());
+    EXPECT_EQ(form->Image1->pos(), QPoint(0, 0));
+    EXPECT_EQ(form->Image1->size(), QSize(1240, 1753));
+    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_FALSE(form->Edit1->isVisible());
+    for (int i = 1; i <= kSheet1Cells; ++i) {
+        const TCellEdit* cell = form->Sheet1Cells[i];
+        ASSERT_EQ(cell->objectName(), "Ee_" + QString::number(i));
+        ASSERT_TRUE(cell->isVisible());
+        ASSERT_EQ(cell->Text(), "");
+        ASSERT_EQ(cell->parent(), form->Image1);
+        const QRect g = cell->geometry();
+        const CellRect r = form->Sheet1Rects[i];
+        ASSERT_EQ((CellRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}), r);
+        ASSERT_EQ(r, LayoutRect(1, i));
+    }
+    for (int i = 1; i <= kSheet2Cells; ++i) {
+        const TCellEdit* cell = form->Sheet2Cells[i];
+        ASSERT_EQ(cell->objectName(), "Ee_" + QString::number(i));
+        ASSERT_FALSE(cell->isVisible());
+        ASSERT_EQ(cell->Text(), "");
+        ASSERT_EQ(cell->parent(), form->Image2);
+        ASSERT_EQ(form->Sheet2Rects[i], LayoutRect(2, i));
+    }
+    EXPECT_FALSE(form->Modified) << "creating the cells raised no change event";
+}
+
+TEST(Window, CoversTheWorkAreaAndComesBackAfterMinimiseAndMove) {
+    auto form = ShownForm();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->frameGeometry(), area);
+    form->showMinimized();
+    QApplication::processEvents();
+    form->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry(), area);
+    form->move(area.topLeft() + QPoint(40, 30));
+    QApplication::processEvents();
+    EXPECT_EQ(form->frameGeometry(), area);
+}
+
+TEST(Window, MenusCarryTheirCaptions) {
+    auto form = ShownForm();
+    QStringList captions;
+    for (QAction* top : form->MainMenu1->actions()) {
+        captions << top->text();
+        for (QAction* item : top->menu()->actions())
+            captions << item->text();
+    }
+    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Show", "list_1",
+                                     "list_2", "Print", "Print list_1", "Print list_2", "About", "info..."}));
+    EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
+    EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
+}
+
+TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {
+    auto form = ShownForm();
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form->Sheet1Cells[2]);
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), form->Sheet1Cells[731]) << "wraps past the first cell to the last of the sheet";
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->CurrentCell, 1) << "Tab does not move the current cell";
+}
+
+TEST(Window, AboutShowsTheSupportBox) {
+    ScriptedUi ui;
+    auto form = ShownForm();
+    form->info1->trigger();
+    ASSERT_EQ(MessageLog::Shown().size(), 1u);
+    EXPECT_EQ(MessageLog::Shown()[0].caption, QString::fromUtf8("Информация"));
+    EXPECT_TRUE(MessageLog::Shown()[0].text.startsWith(
+        QString::fromUtf8("Техническая поддержка и менеджмент проекта : ")));
+    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+}
+
+TEST(Window, StartDirKeepsUnusualPathsExactly) {
+    const QString saved = QDir::currentPath();
+    QTemporaryDir base;
+    const QString odd = base.path() + "/with space " + QString::fromUtf8("кириллица ") + QString(200, u'x');
+    ASSERT_TRUE(QDir().mkpath(odd));
+    ASSERT_TRUE(QDir::setCurrent(odd));
+    TForm1 form;
+    QDir::setCurrent(saved);
+    EXPECT_EQ(form.StartDir, odd);
+}
+
+TEST(Window, ErrorBoxAddsAFullStopAfterLettersOnly) {
+    EXPECT_EQ(ExceptionBoxText("File access denied"), "File access denied.");
+    EXPECT_EQ(ExceptionBoxText("Invalid file!!!!"), "Invalid file!!!!");
+    EXPECT_EQ(ExceptionBoxText("Done."), "Done.");
+}
+
+} // namespace
