@@ -23,7 +23,9 @@ struct Case {
 };
 constexpr Case kCases[] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
 
-QString Where(int sheet, int cell) { return QStringLiteral("sheet %1 cell %2").arg(sheet).arg(cell); }
+QString Where(int sheet, int cell) {
+    return QStringLiteral("sheet %1 cell %2").arg(sheet).arg(cell);
+}
 
 } // namespace
 
@@ -49,7 +51,8 @@ TEST(Artwork, EveryCellIsAWhiteBoxFramedOnAllSides) {
             for (int y = (r.Top - 1) * s; y < (r.Bottom + 1) * s; ++y) {
                 const uchar* line = image.constScanLine(y);
                 for (int x = (r.Left - 1) * s; x < (r.Right + 1) * s; ++x) {
-                    const bool inside = x >= r.Left * s && x < r.Right * s && y >= r.Top * s && y < r.Bottom * s;
+                    const bool inside =
+                        x >= r.Left * s && x < r.Right * s && y >= r.Top * s && y < r.Bottom * s;
                     if (inside && line[x] != 255)
                         ++dirtyInside;
                     if (!inside && line[x] >= 128)
@@ -92,7 +95,8 @@ TEST(Artwork, TextsAreLegibleApartAndOnThePage) {
             for (const QRectF& box : boxes)
                 EXPECT_FALSE(ink.intersects(box)) << "touches the box at " << box.x() << "," << box.y();
             for (std::size_t j = i + 1; j < art.texts.size(); ++j)
-                EXPECT_FALSE(ink.intersects(art.texts[j].Ink())) << "overlaps " << art.texts[j].text.toStdString();
+                EXPECT_FALSE(ink.intersects(art.texts[j].Ink()))
+                    << "overlaps " << art.texts[j].text.toStdString();
         }
     }
 }
@@ -101,14 +105,15 @@ TEST(Artwork, TextsAreLegibleApartAndOnThePage) {
 // previews, then record the new values here deliberately.
 TEST(Artwork, PicturesAreTheRecordedOnes) {
     const std::map<int, std::string> recorded = {
-        {1, "0"},
-        {2, "0"},
+        {1, "cec9a26bfe8e85b700f3607a579ae0c470ce2b3ac94c17a65796210d4ed50796"},
+        {2, "44f8c99164801efc8ea5a429c2d1bff8148ca45c3dfcf58dc72793de7e6886a8"},
     };
     for (int sheet : {1, 2}) {
         const QImage& image = Sheet(sheet, 1);
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (int y = 0; y < image.height(); ++y)
-            hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width()));
+            hash.addData(
+                QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width()));
         EXPECT_EQ(hash.result().toHex().toStdString(), recorded.at(sheet)) << "sheet " << sheet;
     }
 }

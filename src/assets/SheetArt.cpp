@@ -5,7 +5,9 @@
 
 #include <QPainter>
 
-SheetArtwork ComposeSheet(int sheet) { return sheet == 1 ? art::ComposeFront() : art::ComposeBack(); }
+SheetArtwork ComposeSheet(int sheet) {
+    return sheet == 1 ? art::ComposeFront() : art::ComposeBack();
+}
 
 QImage DrawSheet(int sheet, int scale) {
     const SheetArtwork art = ComposeSheet(sheet);

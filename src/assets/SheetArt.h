@@ -18,8 +18,8 @@ struct SheetText {
 
 // Everything printed on one sheet, in 1x picture pixels; painted black on white.
 struct SheetArtwork {
-    std::vector<QRectF> rules;        // box frames, lines, dashes: axis-aligned, whole pixels
-    std::vector<QPainterPath> marks;  // other shapes (the scissors)
+    std::vector<QRectF> rules;       // box frames, lines, dashes: axis-aligned, whole pixels
+    std::vector<QPainterPath> marks; // other shapes (the scissors)
     std::vector<SheetText> texts;
 };
 

@@ -19,7 +19,7 @@ constexpr RunLabel kLabels[] = {
     {235, "Документ, удостоверяющий личность: вид", nullptr}, {246, "серия", nullptr}, {250, "№", nullptr},
     {259, "Дата выдачи:", "число"}, {261, nullptr, "месяц"}, {263, nullptr, "год"},
     {267, "Срок действия:", "число"}, {269, nullptr, "месяц"}, {271, nullptr, "год"},
-    {275, "Адрес: область, край, республика, АО", nullptr},
+    {275, "Область, край, республика, АО", nullptr},
     {308, "Район", nullptr},
     {343, "Город или населенный пункт", nullptr},
     {376, "Улица", nullptr},
@@ -40,12 +40,16 @@ SheetArtwork ComposeBack() {
     ArtBuilder b(2);
     const qreal centre = kSheetWidth / 2.0;
 
-    b.Text(QStringLiteral("Оборотная сторона"), Face::Heading, QPointF(kMarginRight, 56), Qt::AlignRight);
+    b.SideMark(QStringLiteral("Оборотная сторона"));
+    b.Text(QStringLiteral("Уведомление о прибытии иностранного гражданина или лица без гражданства в место "
+                          "пребывания"),
+           Face::Subtitle, QPointF(centre, 104), Qt::AlignHCenter);
     b.Text(QStringLiteral("Заполняется разборчиво, печатными заглавными буквами, по одной букве или цифре в "
                           "каждой клетке; между словами оставляется пустая клетка."),
            Face::Body, QPointF(kMarginLeft, 140));
-    b.Text(QStringLiteral("В одиночных клетках (юридическое или физическое лицо) нужное отмечается знаком «X»."),
-           Face::Body, QPointF(kMarginLeft, 160));
+    b.Text(
+        QStringLiteral("В одиночных клетках (юридическое или физическое лицо) нужное отмечается знаком «X»."),
+        Face::Body, QPointF(kMarginLeft, 160));
     b.Samples(190);
     b.HLine(kMarginLeft, kMarginRight, 212, 2);
 
@@ -54,7 +58,7 @@ SheetArtwork ComposeBack() {
 
     b.Text(QStringLiteral("3. Сведения о принимающей стороне:"), Face::Heading, QPointF(kMarginLeft, 482));
     const Run& kind = b.RunAt(163);
-    b.Fit(QStringLiteral("3.1. Принимающая сторона (ответственное лицо):"), Face::Label,
+    b.Fit(QStringLiteral("3.1. Принимающая сторона (ответственное лицо), фактический адрес:"), Face::Label,
           QRectF(kMarginLeft, kind.top, 600, kCellHeight), Qt::AlignLeft | Qt::AlignVCenter);
     b.Text(QStringLiteral("3.2. Для юридических лиц и индивидуальных предпринимателей:"), Face::Heading,
            QPointF(kMarginLeft, 918));
@@ -94,8 +98,10 @@ SheetArtwork ComposeBack() {
     b.Fit(QStringLiteral("Отметка о подтверждении выполнения принимающей стороной и иностранным гражданином "
                          "действий, необходимых для его постановки на учет по месту пребывания"),
           Face::Label, confirm.adjusted(10, 8, -10, -134), Qt::AlignLeft | Qt::AlignTop);
-    b.SignatureLine(confirm.left() + 12, confirm.left() + 300, top + 110, QStringLiteral("(должностное лицо, подпись)"));
-    b.Text(QStringLiteral("«____» ____________ 20____ г."), Face::Label, QPointF(confirm.left() + 320, top + 110));
+    b.SignatureLine(confirm.left() + 12, confirm.left() + 300, top + 110,
+                    QStringLiteral("(должностное лицо, подпись)"));
+    b.Text(QStringLiteral("«____» ____________ 20____ г."), Face::Label,
+           QPointF(confirm.left() + 320, top + 110));
     b.Text(QStringLiteral("М.П."), Face::Label, QPointF(confirm.left() + 12, top + 156));
     return b.Take();
 }

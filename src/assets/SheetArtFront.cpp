@@ -51,7 +51,7 @@ SheetArtwork ComposeFront() {
     ArtBuilder b(1);
     const qreal centre = kSheetWidth / 2.0;
 
-    b.Text(QStringLiteral("Лицевая сторона"), Face::Small, QPointF(kMarginRight, 44), Qt::AlignRight);
+    b.SideMark(QStringLiteral("Лицевая сторона"));
     b.Text(QStringLiteral("УВЕДОМЛЕНИЕ"), Face::Title, QPointF(centre, 82), Qt::AlignHCenter);
     b.Text(QStringLiteral("о прибытии иностранного гражданина или лица без гражданства в место пребывания"),
            Face::Subtitle, QPointF(centre, 112), Qt::AlignHCenter);
@@ -67,8 +67,9 @@ SheetArtwork ComposeFront() {
     b.Text(QStringLiteral("1. Сведения о лице, подлежащем постановке на учет по месту пребывания:"),
            Face::Heading, QPointF(kMarginLeft, 250));
     b.RunsWithLabels(kLabels);
-    b.Text(QStringLiteral("Документ, подтверждающий право на пребывание (проживание) в Российской Федерации:"),
-           Face::Label, QPointF(kMarginLeft, 624));
+    b.Text(
+        QStringLiteral("Документ, подтверждающий право на пребывание (проживание) в Российской Федерации:"),
+        Face::Label, QPointF(kMarginLeft, 624));
 
     // Seven lines for the legal representatives; the label takes the margin beside the first three.
     const Run& reps = b.RunAt(301);
@@ -91,7 +92,7 @@ SheetArtwork ComposeFront() {
     // The mark of the office that received the notification.
     const QRectF mark(870, 1598, 304, 100);
     b.Frame(mark);
-    b.Fit(QStringLiteral("Отметка о приеме уведомления"), Face::Small, mark.adjusted(8, 6, -8, -80),
+    b.Fit(QStringLiteral("Отметка о приеме уведомления"), Face::Label, mark.adjusted(8, 8, -8, -70),
           Qt::AlignHCenter | Qt::AlignTop);
     b.Text(QStringLiteral("М.П."), Face::Small, QPointF(mark.left() + 12, mark.bottom() - 10));
     b.SignatureLine(mark.left() + 150, mark.right() - 12, mark.bottom() - 22, QStringLiteral("(подпись)"));

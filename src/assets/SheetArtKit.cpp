@@ -86,7 +86,9 @@ QStringList SplitInTwo(const QRawFont& font, const QString& text) {
     return best;
 }
 
-qreal LineSpacing(qreal size) { return std::round(size * 1.2); }
+qreal LineSpacing(qreal size) {
+    return std::round(size * 1.2);
+}
 
 } // namespace
 
@@ -212,7 +214,8 @@ void ArtBuilder::RunsWithLabels(std::span<const RunLabel> labels) {
             if (parts.size() == 2) {
                 const QRectF ink = Fit(parts[1], Face::Label, area, Qt::AlignRight | Qt::AlignVCenter);
                 const QRectF lead = area.adjusted(0, 0, ink.left() - area.right() - 16, 0);
-                Fit(parts[0], Face::Label, lead, (before ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+                Fit(parts[0], Face::Label, lead,
+                    (before ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             } else {
                 Fit(parts[0], Face::Label, area, h | Qt::AlignVCenter);
             }
@@ -241,11 +244,16 @@ void ArtBuilder::TearOffLine(qreal y) {
     }
     QPainterPath blades;
     for (const qreal sign : {-1.0, 1.0}) {
-        QPolygonF blade;
-        blade << QPointF(cx - 4, y + sign * 4.5) << QPointF(cx - 2, y + sign * 7)
-              << QPointF(cx + 24, y - sign * 2.8) << QPointF(cx + 23, y - sign * 1.5);
-        blades.addPolygon(blade);
-        blades.closeSubpath();
+        // A tapered band from the handle through the pivot to a point.
+        const QPointF from(cx - 2.5, y + sign * 5.5), to(cx + 25, y - sign * 5);
+        const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+        const QPointF across(-along.y(), along.x());
+        const QPolygonF blade{from + across * 1.8, to - along * 4 + across * 1.1, to,
+                              to - along * 4 - across * 1.1, from - across * 1.8};
+        QPainterPath one;
+        one.addPolygon(blade);
+        one.closeSubpath();
+        blades = blades.united(one); // united, so the crossing is not cut out by the fill rule
     }
     art_.marks.push_back(scissors);
     art_.marks.push_back(blades);
@@ -258,6 +266,11 @@ void ArtBuilder::TearOffLine(qreal y) {
 void ArtBuilder::SignatureLine(qreal x0, qreal x1, qreal y, const QString& caption) {
     HLine(x0, x1, y);
     Text(caption, Face::Small, QPointF((x0 + x1) / 2, y + 12), Qt::AlignHCenter);
+}
+
+void ArtBuilder::SideMark(const QString& text) {
+    const QRectF ink = Text(text, Face::Heading, QPointF(kMarginRight - 10, 56), Qt::AlignRight);
+    Frame(QRectF(std::floor(ink.left()) - 10, 36, kMarginRight - std::floor(ink.left()) + 10, 30));
 }
 
 void ArtBuilder::Samples(qreal y) {

@@ -30,14 +30,14 @@ enum class Face {
 
 // A field label and, for date groups, the word printed over the group.
 struct RunLabel {
-    int first;            // first cell of the run it belongs to
-    const char* beside;   // printed left of the run (nullptr: none)
-    const char* over;     // printed over the run (nullptr: none)
-    bool hugRun = false;  // right-align against the run even when it starts its row
+    int first;           // first cell of the run it belongs to
+    const char* beside;  // printed left of the run (nullptr: none)
+    const char* over;    // printed over the run (nullptr: none)
+    bool hugRun = false; // right-align against the run even when it starts its row
 };
 
 class ArtBuilder {
-public:
+  public:
     explicit ArtBuilder(int sheet);
     SheetArtwork Take() { return std::move(art_); }
 
@@ -64,10 +64,12 @@ public:
     void TearOffLine(qreal y);
     // A signature line from x0 to x1 on baseline y, with a small caption centred under it.
     void SignatureLine(qreal x0, qreal x1, qreal y, const QString& caption);
+    // Which side of the sheet this is, framed in the top right corner.
+    void SideMark(const QString& text);
     // The sample capitals and digits, each in its box, after a caption; baseline y.
     void Samples(qreal y);
 
-private:
+  private:
     const QRawFont& Font(Face face, qreal pixelSize);
 
     int sheet_;
