@@ -1,0 +1,168 @@
+// File > Save as bitmap end to end: the dialog answered ahead, the scans of the build in
+// a start-up folder of the test's own, the files written checked byte by byte.
+#include "TestSupport.h"
+#include "output/Bmp.h"
+#include "platform/Commands.h"
+#include "platform/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bounding box of the pixels in which two pictures of one size differ.
+QRect Difference(const bmp::Image& a, const bmp::Image& b) {
+    QRect box;
+    for (int y = 0; y < a.height; ++y) {
+        if (std::equal(a.Row(y), a.Row(y) + a.Stride(), b.Row(y)))
+            continue;
+        for (int x = 0; x < a.width; ++x)
+            if (a.Value(x, y) != b.Value(x, y))
+                box = box.united(QRect(x, y, 1, 1));
+    }
+    return box;
+}
+
+QRect Doubled(const CellRect& r) { return {2 * r.Left, 2 * r.Top, 2 * (r.Right - r.Left), 2 * (r.Bottom - r.Top)}; }
+
+// A letter put into a cell without the typing path's focus moves.
+void Put(TCellEdit* cell, const QString& text) { static_cast<QLineEdit*>(cell)->setText(text); }
+
+class SaveAsBitmap : public ::testing::Test {
+protected:
+    ScriptedUi ui;
+    std::unique_ptr<TForm1> form = ShownForm();
+    QTemporaryDir start;
+    QTemporaryDir out;
+
+    void SetUp() override {
+        for (const char* name : {"1.bmp", "2.bmp"})
+            ASSERT_TRUE(QFile::copy(QDir(SCAN_DIR).filePath(name), start.filePath(name)));
+        form->StartDir = start.path();
+    }
+    void Save(std::optional<QString> answer) {
+        DialogAnswers::QueueFile(std::move(answer));
+        RunCommand(form.get(), [&] { form->Saveasbitmap1Click(nullptr); });
+    }
+    QStringList Written() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& m : MessageLog::Shown())
+            texts << m.text;
+        return texts;
+    }
+};
+
+TEST_F(SaveAsBitmap, EmptyCellsWriteBothScansUnchanged) {
+    Save(out.filePath("form"));
+    EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Written(), (QStringList{"form_1.bmp", "form_2.bmp"}));
+    EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+    EXPECT_EQ(Bytes(out.filePath("form_2.bmp")), Bytes(start.filePath("2.bmp")));
+}
+
+TEST_F(SaveAsBitmap, TheSuffixesGoAfterTheNameAsChosen) {
+    const struct {
+        const char* chosen;
+        QStringList written;
+    } cases[] = {
+        {"form", {"form_1.bmp", "form_2.bmp"}},
+        {"form.bmp", {"form.bmp_1.bmp", "form.bmp_2.bmp"}},
+        {"form_1.bmp", {"form_1.bmp_1.bmp", "form_1.bmp_2.bmp"}},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        Save(dir.filePath(c.chosen));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), c.written) << c.chosen;
+    }
+    EXPECT_EQ(Messages(), QStringList());
+}
+
+// Both sheets are drawn from their own cells whichever is on show, and the command leaves
+// the window as it found it.
+TEST_F(SaveAsBitmap, LettersOfBothSheetsLandInTheirBoxes) {
+    const bmp::Image scan1 = bmp::ReadFile(start.filePath("1.bmp"));
+    const bmp::Image scan2 = bmp::ReadFile(start.filePath("2.bmp"));
+    for (const int onShow : {1, 2}) {
+        if (onShow == 2)
+            form->list21Click(nullptr);
+        Put(form->Sheet1Cells[1], "Ж");
+        Put(form->Sheet2Cells[kSheet2Cells], "9");
+        const int currentBefore = form->CurrentCell;
+        Save(out.filePath("form"));
+        EXPECT_EQ(Messages(), QStringList());
+        EXPECT_EQ(form->SheetOnShow(), onShow);
+        EXPECT_EQ(form->CurrentCell, currentBefore);
+
+        const QRect cell1 = Difference(scan1, bmp::ReadFile(out.filePath("form_1.bmp")));
+        EXPECT_FALSE(cell1.isEmpty());
+        EXPECT_TRUE(QRect(298, 538, 44, 56).contains(cell1)) << "sheet on show " << onShow;
+        const QRect last = Difference(scan2, bmp::ReadFile(out.filePath("form_2.bmp")));
+        EXPECT_FALSE(last.isEmpty());
+        EXPECT_TRUE(Doubled(form->Sheet2Rects[kSheet2Cells]).contains(last)) << "sheet on show " << onShow;
+    }
+}
+
+TEST_F(SaveAsBitmap, ASecondSaveReplacesBothFilesWithoutAsking) {
+    Put(form->Sheet1Cells[5], "A");
+    Put(form->Sheet2Cells[5], "B");
+    Save(out.filePath("form"));
+    ASSERT_NE(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+    Put(form->Sheet1Cells[5], "");
+    Put(form->Sheet2Cells[5], "");
+    Save(out.filePath("form"));
+    EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+    EXPECT_EQ(Bytes(out.filePath("form_2.bmp")), Bytes(start.filePath("2.bmp")));
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_FALSE(DialogAnswers::HasPending());
+}
+
+TEST_F(SaveAsBitmap, CancelWritesNothing) {
+    form->SD1.Filter = "Declarations files|*.brg";
+    Save(std::nullopt);
+    EXPECT_EQ(Written(), QStringList());
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
+}
+
+TEST_F(SaveAsBitmap, AMissingFirstScanStopsBeforeTheDialog) {
+    ASSERT_TRUE(QFile::remove(start.filePath("1.bmp")));
+    Save(out.filePath("form"));
+    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("1.bmp"))});
+    EXPECT_TRUE(DialogAnswers::HasPending()) << "the dialog was never shown";
+    EXPECT_EQ(Written(), QStringList());
+    EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
+}
+
+TEST_F(SaveAsBitmap, AMissingSecondScanKeepsTheFirstFile) {
+    ASSERT_TRUE(QFile::remove(start.filePath("2.bmp")));
+    Save(out.filePath("form"));
+    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("2.bmp"))});
+    EXPECT_EQ(Written(), QStringList{"form_1.bmp"});
+    EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+}
+
+TEST_F(SaveAsBitmap, ADamagedScanIsNotAPicture) {
+    QFile damaged(start.filePath("1.bmp"));
+    ASSERT_TRUE(damaged.resize(5000));
+    Save(out.filePath("form"));
+    EXPECT_EQ(Messages(), QStringList{"Bitmap image is not valid."});
+    EXPECT_TRUE(DialogAnswers::HasPending());
+}
+
+TEST_F(SaveAsBitmap, AFileThatCannotBeCreatedIsNamed) {
+    const QString chosen = out.filePath("no-such-folder/form");
+    Save(chosen);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(QString("Cannot create file \"%1_1.bmp\". ").arg(chosen))) << Messages()[0].toStdString();
+    EXPECT_EQ(Written(), QStringList());
+}
+
+} // namespace
