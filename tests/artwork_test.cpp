@@ -5,6 +5,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -115,6 +117,53 @@ TEST(Artwork, PicturesAreTheRecordedOnes) {
             hash.addData(
                 QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width()));
         EXPECT_EQ(hash.result().toHex().toStdString(), recorded.at(sheet)) << "sheet " << sheet;
+    }
+}
+
+// The program carries these files and the output commands read the scans: both must be
+// this drawing, in the 8-bit grey bottom-up format with the header the pictures are known by.
+TEST(Artwork, BuiltPicturesAndScansAreTheDrawing) {
+    struct File {
+        QString path;
+        int sheet, scale;
+    };
+    const File files[] = {
+        {":/sheets/sheet1.bmp", 1, 1},
+        {":/sheets/sheet2.bmp", 2, 1},
+        {QDir(SCAN_DIR).filePath("1.bmp"), 1, 2},
+        {QDir(SCAN_DIR).filePath("2.bmp"), 2, 2},
+    };
+    for (const File& f : files) {
+        SCOPED_TRACE(f.path.toStdString());
+        QFile file(f.path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+        const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+        const quint32 width = kSheetWidth * f.scale, height = kSheetHeight * f.scale;
+        const quint32 stride = (width + 3) / 4 * 4;
+        ASSERT_EQ(bytes.size(), qsizetype(1078 + stride * height));
+        EXPECT_EQ(bytes.left(2), "BM");
+        EXPECT_EQ(u32(2), quint32(bytes.size()));
+        EXPECT_EQ(u32(10), 1078u);
+        EXPECT_EQ(u32(14), 40u);
+        EXPECT_EQ(u32(18), width);
+        EXPECT_EQ(u32(22), height); // positive: bottom-up
+        EXPECT_EQ(u16(28), 8u);
+        EXPECT_EQ(u32(30), 0u);
+        EXPECT_EQ(u32(34), stride * height);
+        EXPECT_EQ(u32(38), 2834u * f.scale);
+        EXPECT_EQ(u32(46), 256u);
+        EXPECT_EQ(u32(50), 0u);
+        for (int k = 0; k < 256; ++k)
+            ASSERT_EQ(u32(54 + 4 * k), quint32(k | k << 8 | k << 16)) << "palette entry " << k;
+        const QImage& drawn = Sheet(f.sheet, f.scale);
+        int differingRows = 0;
+        for (quint32 y = 0; y < height; ++y)
+            if (memcmp(bytes.constData() + 1078 + (height - 1 - y) * stride, drawn.constScanLine(y), width) !=
+                0)
+                ++differingRows;
+        EXPECT_EQ(differingRows, 0);
     }
 }
 
