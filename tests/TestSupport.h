@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,3 +36,18 @@ inline std::unique_ptr<TForm1> ShownForm() {
 }
 
 inline QWidget* Focused() { return QApplication::focusWidget(); }
+
+// Types text as key presses into whatever has the focus at each character (or into
+// `target`); unlike QTest::keyClicks it takes any character, Cyrillic included.
+inline void Type(const QString& text, QWidget* target = nullptr) {
+    for (QChar c : text) {
+        QWidget* to = target ? target : QApplication::focusWidget();
+        if (!to)
+            return;
+        const int key = c == u' ' ? Qt::Key_Space : c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(to, &release);
+    }
+}

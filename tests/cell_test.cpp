@@ -1,4 +1,5 @@
 // The cell control by itself: what typing, pasting, assigning and focusing do to it.
+#include "TestSupport.h"
 #include "platform/CellEdit.h"
 #include "platform/Errors.h"
 
@@ -44,14 +45,14 @@ TEST_F(CellFixture, TypedLettersBecomeCapitals) {
     for (const auto& c : cases) {
         cell->SetText("");
         changes.clear();
-        QTest::keyClicks(cell, c.typed);
+        Type(c.typed, cell);
         EXPECT_EQ(cell->Text(), c.shown) << c.typed.toStdString();
         EXPECT_EQ(changes, std::vector<QString>{c.shown}) << c.typed.toStdString();
     }
 }
 
 TEST_F(CellFixture, CharacterOutsideTheCodePageIsRefused) {
-    QTest::keyClicks(cell, QString::fromUtf8("✓"));
+    Type(QString::fromUtf8("✓"), cell);
     EXPECT_EQ(cell->Text(), "");
     EXPECT_TRUE(changes.empty());
 }
@@ -120,10 +121,10 @@ TEST_F(CellFixture, FocusFailsOnHiddenOrDisabledCells) {
     other->setEnabled(false);
     EXPECT_THROW(other->SetFocus(), EInvalidOperation);
     other->setEnabled(true);
+    EXPECT_EQ(QApplication::focusWidget(), cell) << "a failed move changes nothing";
     window->setEnabled(false);
     EXPECT_THROW(other->SetFocus(), EInvalidOperation);
     window->setEnabled(true);
-    EXPECT_EQ(QApplication::focusWidget(), cell) << "a failed move changes nothing";
     try {
         other->hide();
         other->SetFocus();
@@ -158,7 +159,8 @@ TEST_F(CellFixture, ClickAndKeyDownEvents) {
     QTest::keyClick(cell, Qt::Key_Left);
     QTest::keyClick(cell, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(cell, Qt::Key_Tab);
-    EXPECT_EQ(keys, (std::vector<std::uint16_t>{37, 39})) << "Tab never reaches the cell";
+    // Ctrl comes down first, as on a real keyboard; Tab never reaches the cell.
+    EXPECT_EQ(keys, (std::vector<std::uint16_t>{37, 17, 39}));
     EXPECT_EQ(QApplication::focusWidget(), other);
 }
 

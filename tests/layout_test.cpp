@@ -39,7 +39,7 @@ TEST(Layout, RunsCoverEveryIndexOnceInReadingOrder) {
     for (int sheet : {1, 2}) {
         int next = 1;
         int lastTop = 0;
-        for (const Run& run : SheetRuns(sheet)) {
+        for (const ::Run& run : SheetRuns(sheet)) {
             EXPECT_EQ(run.first, next) << "sheet " << sheet;
             EXPECT_GE(run.last, run.first);
             EXPECT_GE(run.top, lastTop) << "rows go down the sheet";
