@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "declfile/BrgFormat.h"
+#include "declfile/DeclCommands.h"
 #include "declfile/DeclFile.h"
 #include "platform/FileErrors.h"
 #include "platform/MessageBox.h"
@@ -33,28 +34,32 @@ void OpenForReading(QFile& file) {
 
 } // namespace
 
+void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
+    // Filling the front while the back is on show would move the focus to hidden cells.
+    form.list11Click(sender);
+    BrgLineReader reader(file);
+    for (int n = 1; n <= kSheet1Cells; ++n) {
+        if (reader.AtEnd())
+            break;
+        form.Sheet1Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
+    }
+    form.list21Click(sender);
+    for (int n = 1; n <= kSheet2Cells; ++n) {
+        if (reader.AtEnd())
+            break;
+        form.Sheet2Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
+    }
+    form.list11Click(sender);
+    form.Modified = false;
+}
+
 void TForm1::Opentextfile1Click(QObject* Sender) {
     try {
         if (!OD1.Execute(this))
             return;
         QFile file(OD1.FileName);
         OpenForReading(file);
-        // Filling the front while the back is on show would move the focus to hidden cells.
-        list11Click(Sender);
-        BrgLineReader reader(file);
-        for (int n = 1; n <= kSheet1Cells; ++n) {
-            if (reader.AtEnd())
-                break;
-            Sheet1Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
-        }
-        list21Click(Sender);
-        for (int n = 1; n <= kSheet2Cells; ++n) {
-            if (reader.AtEnd())
-                break;
-            Sheet2Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
-        }
-        list11Click(Sender);
-        Modified = false;
+        FillCellsFrom(*this, file, Sender);
     } catch (...) {
         ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
     }

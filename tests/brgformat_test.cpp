@@ -1,0 +1,93 @@
+// The declaration file as bytes: line rules, the code page, the writer's layout.
+#include "declfile/BrgFormat.h"
+#include "declfile/DeclFile.h"
+#include "platform/Errors.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QByteArray> ReadAll(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BrgLineReader reader(buffer);
+    QList<QByteArray> lines;
+    while (!reader.AtEnd())
+        lines << reader.ReadLine();
+    return lines;
+}
+
+TEST(BrgLines, ReadingRules) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {"empty file", "", {}},
+        {"CR LF", "A\r\nB\r\n", {"A", "B"}},
+        {"LF alone", "A\nB\n", {"A", "B"}},
+        {"lone CR is dropped", "A\rB\r\n", {"AB"}},
+        {"CR-only file is one line", "A\rB\rC\r", {"ABC"}},
+        {"last line without line end", "A\r\nB", {"A", "B"}},
+        {"empty lines", "\r\n\r\nX\r\n", {"", "", "X"}},
+        {"Ctrl-Z at a line start ends the data", "A\r\n\x1a" "B\r\nC\r\n", {"A"}},
+        {"Ctrl-Z inside a line ends its text", "AB\x1a" "CD\r\nE\r\n", {"AB", "E"}},
+        {"NUL and high bytes are kept", QByteArray("A\0B\xff\x98\r\n", 7), {QByteArray("A\0B\xff\x98", 5)}},
+        {"UTF-8 byte-order mark stays", "\xef\xbb\xbfQ\r\n", {"\xef\xbb\xbfQ"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadAll(c.bytes), c.lines) << c.name;
+}
+
+TEST(BrgLines, LongLinesAcrossBufferBoundaries) {
+    const QByteArray big(3 * 1024 * 1024 + 17, 'W');
+    const QList<QByteArray> lines = ReadAll(big + "\r\n" + big.left(65535) + "\r" + "\nZ");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], big);
+    EXPECT_EQ(lines[1], big.left(65535));
+    EXPECT_EQ(lines[2], "Z");
+}
+
+TEST(BrgCodec, EveryByteComesBackUnchanged) {
+    for (int b = 1; b <= 255; ++b) {
+        const QByteArray byte(1, static_cast<char>(b));
+        const QString text = DecodeCellText(byte);
+        ASSERT_EQ(text.size(), 1) << "byte " << b;
+        EXPECT_EQ(EncodeCellText(text), byte) << "byte " << b;
+    }
+    EXPECT_EQ(DecodeCellText(QByteArray("\xc6\xb8", 2)), QString::fromUtf8("Жё"));
+    EXPECT_EQ(DecodeCellText(QByteArray("AB\0CD", 5)), "AB") << "a NUL ends the text";
+}
+
+TEST(BrgWriter, OneCrLfLineACell) {
+    QStringList blank;
+    for (int i = 0; i < 1309; ++i)
+        blank << "";
+    QByteArray blankFile;
+    for (int i = 0; i < 1309; ++i)
+        blankFile += "\r\n";
+    EXPECT_EQ(EncodeDeclaration(blank), blankFile);
+    QStringList texts = blank;
+    texts[0] = QString::fromUtf8("Ж");
+    texts[1308] = "long text";
+    const QByteArray bytes = EncodeDeclaration(texts);
+    EXPECT_TRUE(bytes.startsWith("\xc6\r\n\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\nlong text\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 1309);
+}
+
+TEST(BrgWriter, NameGetsOneBrg) {
+    const std::pair<QString, QString> cases[] = {
+        {"/tmp/form", "/tmp/form.brg"},
+        {"/tmp/form.brg", "/tmp/form.brg"},
+        {"/tmp/form.BRG", "/tmp/form.BRG"},
+        {"/tmp/form.txt", "/tmp/form.txt.brg"},
+        {"/tmp/form.brg.x", "/tmp/form.brg.x.brg"},
+    };
+    for (const auto& [chosen, saved] : cases)
+        EXPECT_EQ(DeclarationFileName(chosen), saved);
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// Save as text and Open text file, through the menu, with answered dialogs.
+#include "TestSupport.h"
+
+#include "declfile/BrgFormat.h"
+#include "declfile/DeclCommands.h"
+#include "platform/Errors.h"
+#include "platform/FileErrors.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Lines(std::initializer_list<QByteArray> lines) {
+    QByteArray out;
+    for (const QByteArray& l : lines)
+        out += l + "\r\n";
+    return out;
+}
+
+struct DeclFile : ::testing::Test {
+    void SetUp() override { form = ShownForm(); }
+    void Save(const QString& path) {
+        DialogAnswers::QueueFile(path);
+        form->Saveastext1->trigger();
+    }
+    void Open(const QString& path) {
+        DialogAnswers::QueueFile(path);
+        form->Opentextfile1->trigger();
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    std::vector<QString> Errors() const {
+        std::vector<QString> out;
+        for (const auto& m : MessageLog::Shown())
+            out.push_back(m.caption + ": " + m.text);
+        return out;
+    }
+    ScriptedUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(DeclFile, BlankAndFullFormsRoundTrip) {
+    Save(Path("blank"));
+    QByteArray blank;
+    for (int i = 0; i < 1309; ++i)
+        blank += "\r\n";
+    EXPECT_EQ(ReadFile(Path("blank.brg")), blank);
+
+    QByteArray full;
+    const QString alphabet = QString::fromUtf8("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789ABCXYZ");
+    for (int i = 0; i < 1309; ++i)
+        full += EncodeCellText(alphabet.mid(i % alphabet.size(), 1)) + "\r\n";
+    WriteFile(Path("full.brg"), full);
+    Open(Path("full.brg"));
+    EXPECT_TRUE(Errors().empty()) << Errors().front().toStdString();
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), QString::fromUtf8("А"));
+    EXPECT_EQ(form->Sheet2Cells[578]->Text(), alphabet.mid(1308 % alphabet.size(), 1));
+    EXPECT_EQ(form->windowTitle(), "list_1");
+    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->CurrentCell, 1);
+    Save(Path("again.brg"));
+    EXPECT_EQ(ReadFile(Path("again.brg")), full) << "a picked .brg name is overwritten, not doubled";
+    EXPECT_EQ(full.size(), 1309 * 3);
+}
+
+TEST_F(DeclFile, OpenWorksWithTheBackOnShow) {
+    form->list21->trigger();
+    WriteFile(Path("a.brg"), Lines({"A", "B", "C"}));
+    Open(Path("a.brg"));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(form->Sheet1Cells[3]->Text(), "C");
+    EXPECT_EQ(form->windowTitle(), "list_1");
+}
+
+TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
+    for (int i = 1; i <= kSheet1Cells; ++i)
+        form->Sheet1Cells[i]->SetText("");
+    form->list11->trigger();
+    form->Sheet1Cells[2]->SetText("old");
+    form->Sheet1Cells[5]->SetText("keep");
+    form->Sheet2Cells[1]->SetText("");
+    form->list11->trigger();
+    // line 1 multi-character, line 2 empty over text, line 3 equal to the cell's text
+    form->Sheet1Cells[3]->SetText("same");
+    WriteFile(Path("short.brg"), Lines({"multi", "", "same"}));
+    Open(Path("short.brg"));
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "multi");
+    EXPECT_EQ(form->Sheet1Cells[2]->Text(), "");
+    EXPECT_EQ(form->Sheet1Cells[3]->Text(), "same");
+    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "keep");
+
+    QByteArray longer;
+    for (int i = 0; i < 1309; ++i)
+        longer += "x\r\n";
+    longer += "extra\r\n";
+    WriteFile(Path("long.brg"), longer);
+    Open(Path("long.brg"));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(form->Sheet2Cells[578]->Text(), "x");
+    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "x");
+}
+
+TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
+    form->Sheet1Cells[4]->SetText("q");
+    form->list21->trigger();
+    WriteFile(Path("empty.brg"), "");
+    Open(Path("empty.brg"));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(form->Sheet1Cells[4]->Text(), "q");
+    EXPECT_EQ(form->windowTitle(), "list_1");
+    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+}
+
+TEST_F(DeclFile, BytesAndMegabyteLinesRoundTrip) {
+    QByteArray line1;
+    for (int b = 1; b <= 255; ++b)
+        if (b != '\r' && b != '\n' && b != 26)
+            line1 += static_cast<char>(b);
+    const QByteArray huge(1 << 20, '\xc6');
+    WriteFile(Path("bytes.brg"), "\xef\xbb\xbf" + line1 + "\r\n" + huge + "\r\n");
+    Open(Path("bytes.brg"));
+    EXPECT_TRUE(Errors().empty());
+    Save(Path("bytes-out"));
+    QByteArray expected = "\xef\xbb\xbf" + line1 + "\r\n" + huge + "\r\n";
+    for (int i = 2; i < 1309; ++i)
+        expected += "\r\n";
+    EXPECT_EQ(ReadFile(Path("bytes-out.brg")), expected);
+}
+
+TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
+    form->Sheet1Cells[1]->SetText("k");
+    form->list21->trigger();
+    const QString folder = Path("folder.brg");
+    QDir().mkdir(folder);
+    // /proc/self/mem opens but fails on the first read, even for root.
+    for (const QString& path : {Path("missing.brg"), folder, QString("/proc/self/mem")}) {
+        MessageLog::Clear();
+        Open(path);
+        ASSERT_EQ(Errors(), std::vector<QString>{"Error: Invalid file!!!!"}) << path.toStdString();
+        EXPECT_EQ(MessageLog::Shown()[0].icon, MsgIcon::Error);
+        EXPECT_EQ(form->Sheet1Cells[1]->Text(), "k");
+        if (path != "/proc/self/mem")
+            EXPECT_EQ(form->windowTitle(), "list_2") << "a file that cannot be opened leaves the sheet on show";
+    }
+}
+
+// A device that fails after handing out `limit` bytes.
+class FailingDevice : public QBuffer {
+public:
+    FailingDevice(const QByteArray& data, qint64 limit) : limit_(limit) { setData(data); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        if (pos() >= limit_)
+            return -1;
+        return QBuffer::readData(out, std::min(max, limit_ - pos()));
+    }
+
+private:
+    qint64 limit_;
+};
+
+TEST_F(DeclFile, ReadErrorPartWayKeepsWhatWasAssigned) {
+    QByteArray data;
+    for (int i = 0; i < 100000; ++i)
+        data += "ab\r\n";
+    FailingDevice device(data, 1000 * 4); // a thousand lines, then the device fails
+    device.open(QIODevice::ReadOnly);
+    EXPECT_ANY_THROW(FillCellsFrom(*form, device, nullptr));
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "ab");
+    EXPECT_EQ(form->Sheet1Cells[731]->Text(), "ab");
+    EXPECT_EQ(form->Sheet2Cells[269]->Text(), "ab");
+    EXPECT_EQ(form->Sheet2Cells[270]->Text(), "") << "lines past the failure never arrive";
+}
+
+TEST_F(DeclFile, SaveFailuresShowTheFileErrorAndKeepTheOldFile) {
+    const QString folderTarget = Path("taken");
+    QDir().mkdir(folderTarget + ".brg");
+    const struct {
+        QString chosen, box;
+    } cases[] = {
+        {Path("no/such/folder/form"), "Invalid filename."},
+        {folderTarget, "File access denied."},
+    };
+    for (const auto& c : cases) {
+        MessageLog::Clear();
+        Save(c.chosen);
+        ASSERT_EQ(MessageLog::Shown().size(), 1u) << c.chosen.toStdString();
+        EXPECT_EQ(MessageLog::Shown()[0].text, c.box);
+        EXPECT_EQ(MessageLog::Shown()[0].caption, QCoreApplication::applicationName());
+        EXPECT_EQ(MessageLog::Shown()[0].icon, MsgIcon::Error);
+    }
+    EXPECT_TRUE(QFileInfo(folderTarget + ".brg").isDir());
+}
+
+// Permission bits stop nothing for root, so the read-only case runs as nobody.
+TEST_F(DeclFile, ReadOnlyTargetIsRefusedAndStaysIntact) {
+    const QString target = Path("ro.brg");
+    WriteFile(target, "old contents\r\n");
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
+    ::chmod(QFile::encodeName(target).constData(), 0444);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        try {
+            SaveFileAtomically(target, "new\r\n");
+        } catch (const EInOutError& e) {
+            ::_exit(e.Message() == "File access denied" ? 0 : 2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadFile(target), "old contents\r\n");
+}
+
+TEST_F(DeclFile, CancelChangesNothing) {
+    form->Sheet1Cells[1]->SetText("z");
+    form->SD1.Filter = "something else";
+    DialogAnswers::QueueFile(std::nullopt);
+    form->Saveastext1->trigger();
+    EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
+    DialogAnswers::QueueFile(std::nullopt);
+    form->Opentextfile1->trigger();
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "z");
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(DeclFile, ClosingWithUnsavedChangesAsksFirst) {
+    form->close();
+    EXPECT_FALSE(form->isVisible()) << "nothing changed, nothing asked";
+    EXPECT_TRUE(MessageLog::Shown().empty());
+
+    form = ShownForm();
+    Type("abc");
+    MessageLog::QueueAnswer(SaveAnswer::Cancel);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    MessageLog::QueueAnswer(SaveAnswer::Save);
+    DialogAnswers::QueueFile(std::nullopt);
+    form->close();
+    EXPECT_TRUE(form->isVisible()) << "a cancelled save keeps the window";
+    MessageLog::QueueAnswer(SaveAnswer::Save);
+    DialogAnswers::QueueFile(Path("closing"));
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(ReadFile(Path("closing.brg")).startsWith("A\r\nB\r\nC\r\n"));
+
+    form = ShownForm();
+    Type("d");
+    MessageLog::QueueAnswer(SaveAnswer::Discard);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+}
+
+} // namespace
