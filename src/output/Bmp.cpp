@@ -11,6 +11,10 @@
 #include <array>
 #include <bit>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace bmp {
 namespace {
 
@@ -62,25 +66,56 @@ void ReadExact(QIODevice& device, uchar* out, qint64 n) {
 
 [[nodiscard]] qint64 Remaining(QIODevice& device) { return device.size() - device.pos(); }
 
-// Pixel bytes a damaged or hostile header asks for are only allocated once the device
-// has shown it holds them: checked up front where the size is known, grown as read otherwise.
-QByteArray ReadPixels(QIODevice& device, qint64 need) {
+void FlipRows(QByteArray& pixels, int stride, int height) {
+    QByteArray row(stride, Qt::Uninitialized);
+    char* base = pixels.data();
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        char* a = base + qsizetype(top) * stride;
+        char* b = base + qsizetype(bottom) * stride;
+        std::copy_n(a, stride, row.data());
+        std::copy_n(b, stride, a);
+        std::copy_n(row.constData(), stride, b);
+    }
+}
+
+// Pixel rows, top row first. Pixel bytes a damaged or hostile header asks for are only
+// allocated once the device has shown it holds them: checked up front where the size is
+// known, grown as read otherwise.
+QByteArray ReadPixels(QIODevice& device, int stride, int height, bool topDown) {
+    const qint64 need = qint64(stride) * height;
     QByteArray out;
-    if (!device.isSequential()) {
-        if (Remaining(device) < need)
-            Invalid();
-        out.resize(need);
+    if (device.isSequential()) {
+        while (out.size() < need) {
+            const qint64 part = std::min(kChunk, need - out.size());
+            const qsizetype at = out.size();
+            out.resize(at + part);
+            if (ReadUpTo(device, out.data() + at, part) != part)
+                Invalid();
+        }
+        if (!topDown)
+            FlipRows(out, stride, height);
+        return out;
+    }
+    if (Remaining(device) < need)
+        Invalid();
+    out = PixelBuffer(need);
+    if (topDown) {
         if (ReadUpTo(device, out.data(), need) != need)
             Invalid();
         return out;
     }
-    while (out.size() < need) {
-        const qint64 part = std::min(kChunk, need - out.size());
-        const qsizetype at = out.size();
-        out.resize(at + part);
-        const qint64 got = ReadUpTo(device, out.data() + at, part);
-        if (got != part)
+    // Bottom-up rows are read a block at a time and dealt straight into their places,
+    // which costs one pass over the pixels rather than a read and a flip.
+    const int rowsPerBlock = int(std::max<qint64>(1, kChunk / stride));
+    QByteArray block(qsizetype(rowsPerBlock) * stride, Qt::Uninitialized);
+    for (int fileRow = 0; fileRow < height; fileRow += rowsPerBlock) {
+        const int rows = std::min(rowsPerBlock, height - fileRow);
+        const qint64 bytes = qint64(rows) * stride;
+        if (ReadUpTo(device, block.data(), bytes) != bytes)
             Invalid();
+        for (int i = 0; i < rows; ++i)
+            std::copy_n(block.constData() + qsizetype(i) * stride, stride,
+                        out.data() + qsizetype(height - 1 - fileRow - i) * stride);
     }
     return out;
 }
@@ -99,18 +134,6 @@ void Skip(QIODevice& device, qint64 n) {
         if (ReadUpTo(device, scratch.data(), part) != part)
             Invalid();
         n -= part;
-    }
-}
-
-void FlipRows(QByteArray& pixels, int stride, int height) {
-    QByteArray row(stride, Qt::Uninitialized);
-    char* base = pixels.data();
-    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
-        char* a = base + qsizetype(top) * stride;
-        char* b = base + qsizetype(bottom) * stride;
-        std::copy_n(a, stride, row.data());
-        std::copy_n(b, stride, a);
-        std::copy_n(row.constData(), stride, b);
     }
 }
 
@@ -238,6 +261,19 @@ QByteArray Headers(const Image& image) {
 }
 
 } // namespace
+
+QByteArray PixelBuffer(qsizetype size) {
+    QByteArray buffer(size, Qt::Uninitialized);
+#ifdef __linux__
+    constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t first = (start + kHuge - 1) & ~(kHuge - 1);
+    const std::uintptr_t last = (start + std::uintptr_t(size)) & ~(kHuge - 1);
+    if (last > first)
+        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE); // advice only
+#endif
+    return buffer;
+}
 
 std::uint32_t LoadValue(const uchar* row, int x, int bitsPerPixel) {
     switch (bitsPerPixel) {
@@ -387,9 +423,7 @@ Image Read(QIODevice& device) {
     }
 
     Skip(device, qint64(offBits) - tableStart - entries * entrySize);
-    image.pixels = ReadPixels(device, qint64(image.Stride()) * image.height);
-    if (!image.topDown)
-        FlipRows(image.pixels, image.Stride(), image.height);
+    image.pixels = ReadPixels(device, image.Stride(), image.height, image.topDown);
     return image;
 }
 
@@ -450,9 +484,12 @@ Image FromGrey8(const QImage& grey, std::int32_t pixelsPerMetre) {
     for (int k = 0; k < 256; ++k)
         image.palette.append(qRgb(k, k, k));
     const int stride = image.Stride();
-    image.pixels = QByteArray(qsizetype(stride) * image.height, '\0');
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(source.constScanLine(y), image.width, image.Row(y));
+    image.pixels = PixelBuffer(qsizetype(stride) * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        uchar* row = image.Row(y);
+        std::copy_n(source.constScanLine(y), image.width, row);
+        std::fill(row + image.width, row + stride, uchar(0));
+    }
     return image;
 }
 

@@ -43,6 +43,11 @@ struct Image {
     [[nodiscard]] uchar* Row(int y);
 };
 
+// An uninitialised buffer for a whole picture's pixels. Fresh memory is mapped in page by
+// page on first touch, which for a full-resolution scan costs more than reading it; large
+// buffers ask the system for huge pages instead.
+[[nodiscard]] QByteArray PixelBuffer(qsizetype size);
+
 // Stores `value` as pixel x of a row of `bitsPerPixel` pixels.
 void StoreValue(uchar* row, int x, int bitsPerPixel, std::uint32_t value);
 [[nodiscard]] std::uint32_t LoadValue(const uchar* row, int x, int bitsPerPixel);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -51,7 +52,8 @@ QByteArray DibHeaderBlock(const DibHeader& h) {
 
 QByteArray DibPixels(const bmp::Image& picture, const DibHeader& header) {
     const std::uint32_t rowSize = DibRowSize(header.biWidth, header.biBitCount);
-    QByteArray out(qsizetype(header.biSizeImage), '\0');
+    QByteArray out = bmp::PixelBuffer(qsizetype(header.biSizeImage));
+    std::memset(out.data(), 0, std::size_t(out.size()));
     // Palette pictures are looked up once per entry rather than once per pixel.
     std::array<QRgb, 256> lookup{};
     if (picture.bitsPerPixel <= 8)
@@ -90,6 +92,8 @@ void PrintBitmap(QPainter& painter, const QRect& target, const bmp::Image& pictu
                             qsizetype(DibRowSize(header.biWidth, header.biBitCount)), QImage::Format_BGR888);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A form of thin lines and small letters: no lossy compression on the way to the printer.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.translate(target.left(), target.top() + target.height());
     painter.scale(1.0, -1.0);
     painter.drawImage(QRect(0, 0, target.width(), target.height()), upsideDown);

@@ -1,6 +1,5 @@
 #include "output/Render.h"
 
-#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -36,15 +35,28 @@ private:
 
 using TileValues = std::array<std::array<std::uint32_t, kTileWidth>, kTileHeight>;
 
-void DrawLetter(LetterTile& tile, const QString& text, int ascent) {
-    tile.image.fill(Qt::white);
-    QPainter painter(&tile.image);
-    painter.setFont(tile.font);
-    painter.setPen(tile.textColour);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(Qt::white);
-    painter.drawText(QPoint(0, ascent), text);
-}
+// One painter serves every letter of a sheet: opening one per letter costs more than the
+// drawing. The raster engine draws straight into the tile, so its pixels can be read
+// while the painter stays open.
+class LetterPainter {
+public:
+    explicit LetterPainter(LetterTile& tile) : tile_(tile), painter_(&tile.image) {
+        painter_.setFont(tile.font);
+        painter_.setPen(tile.textColour);
+        painter_.setBackgroundMode(Qt::OpaqueMode);
+        painter_.setBackground(Qt::white);
+        ascent_ = painter_.fontMetrics().ascent();
+    }
+    void Draw(const QString& text) {
+        painter_.fillRect(tile_.image.rect(), Qt::white);
+        painter_.drawText(QPoint(0, ascent_), text);
+    }
+
+private:
+    LetterTile& tile_;
+    QPainter painter_;
+    int ascent_ = 0;
+};
 
 void ConvertTile(const QImage& tile, ColourMap& map, TileValues& out) {
     for (int y = 0; y < kTileHeight; ++y) {
@@ -108,7 +120,7 @@ void LoadSheetScan(bmp::Image& scan, int sheet, const QString& startDir) {
 void RenderSheet(bmp::Image& scan, LetterTile& tile, std::span<const QString> texts, std::span<const CellRect> rects) {
     if (scan.pixels.isEmpty())
         return;
-    const int ascent = QFontMetrics(tile.font, &tile.image).ascent();
+    LetterPainter painter(tile);
     ColourMap map(scan);
     TileValues values{};
     std::vector<int> cols;
@@ -126,7 +138,7 @@ void RenderSheet(bmp::Image& scan, LetterTile& tile, std::span<const QString> te
             cols = SourceMap(target.width(), kTileWidth);
         if (int(rows.size()) != target.height())
             rows = SourceMap(target.height(), kTileHeight);
-        DrawLetter(tile, texts[i], ascent);
+        painter.Draw(texts[i]);
         ConvertTile(tile.image, map, values);
         Stretch(values, cols, rows, scan, target);
     }
