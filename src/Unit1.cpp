@@ -21,7 +21,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
 
     Image1 = new TImage(client);
-    Image1->SetPicture(SheetPicture(1));
+    Image1->SetPicture({kSheetWidth, kSheetHeight}, [] { return SheetPicture(1); });
 
     // Only the font of the template is ever read; it never shows and never takes the focus.
     Edit1 = new TCellEdit(client);
@@ -32,7 +32,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Edit1->hide();
 
     Image2 = new TImage(client);
-    Image2->SetPicture(SheetPicture(2));
+    Image2->SetPicture({kSheetWidth, kSheetHeight}, [] { return SheetPicture(2); });
 
     SD1.Filter = "Declarations files (*.brg)|*.BRG";
     OD1.Filter = "Declarations files (*.brg)|*.BRG";
@@ -67,6 +67,8 @@ void TForm1::BuildMenu() {
 void TForm1::FormCreate(QObject*) {
     CurrentCell = 1;
     StartDir = QDir::currentPath();
+    CellLook(Image1);
+    CellLook(Image2);
     for (int sheet : {1, 2})
         for (const Run& run : SheetRuns(sheet))
             for (int i = run.first; i <= run.last; ++i)

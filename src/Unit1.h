@@ -62,6 +62,7 @@ public:
 
     // cells/
     void CreateCell(int sheet, int index, int left, int top);
+    void CellLook(TImage* picture) const;
 
     // entry/
     void Sheet1CellChange(QObject* Sender);

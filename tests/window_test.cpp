@@ -26,6 +26,8 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
         ASSERT_TRUE(cell->isVisible());
         ASSERT_EQ(cell->Text(), "");
         ASSERT_EQ(cell->parent(), form->Image1);
+        ASSERT_EQ(cell->font(), form->Edit1->font());
+        ASSERT_EQ(cell->palette().color(QPalette::Base), QColor(Qt::white));
         const QRect g = cell->geometry();
         const CellRect r = form->Sheet1Rects[i];
         ASSERT_EQ((CellRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}), r);

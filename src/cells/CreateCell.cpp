@@ -1,5 +1,13 @@
 #include "Unit1.h"
 
+void TForm1::CellLook(TImage* picture) const {
+    picture->setFont(Edit1->font());
+    QPalette palette = picture->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    picture->setPalette(palette);
+}
+
 void TForm1::CreateCell(int sheet, int index, int left, int top) {
     // Each sheet's picture holds its cells, at the same coordinates as the client area.
     TImage* picture = sheet == 1 ? Image1 : Image2;
@@ -11,12 +19,8 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);
-    cell->setTextMargins(0, 0, 0, 0);
-    cell->setFont(Edit1->font());
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    cell->setPalette(palette);
+    // Font and colours come from the picture, which CellLook gave Edit1's font and the cells'
+    // white: one setting inherited by all cells is much cheaper at start-up than 1309 copies.
     // The handlers come last, so building a cell runs none of them.
     if (sheet == 1) {
         cell->OnChange = [this](QObject* s) { Sheet1CellChange(s); };

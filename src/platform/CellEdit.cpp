@@ -35,7 +35,8 @@ QString NormalizeTyped(const QString& typed) {
 }
 
 TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(1);
+    // The one-character limit is set when the cell takes the focus, the only time the user
+    // can type into it: setting it on 1309 new cells doubled the window's start-up time.
     // textEdited fires for the user's edits only; program assignments dispatch themselves.
     connect(this, &QLineEdit::textEdited, this, &TCellEdit::UserEdited);
 }
@@ -77,7 +78,8 @@ void TCellEdit::SetText(const QString& text) {
         return;
     {
         const QSignalBlocker blocker(this);
-        FitLimitTo(text);
+        if (text.size() > maxLength() || hasFocus())
+            FitLimitTo(text);
         setText(text);
     }
     last_ = text;
@@ -87,7 +89,8 @@ void TCellEdit::SetText(const QString& text) {
 
 void TCellEdit::UserEdited(const QString& edited) {
     QString text = NormalizeTyped(edited);
-    // An edit that would leave more than one character where there was at most one is refused.
+    // An edit that would leave more than one character where there was at most one is
+    // refused (a drop into a cell without the focus can try).
     if (text.size() > 1 && text.size() > last_.size())
         text = last_;
     if (text != edited) {
@@ -134,6 +137,7 @@ void TCellEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCellEdit::focusInEvent(QFocusEvent* event) {
+    FitLimitTo(text());
     QLineEdit::focusInEvent(event);
     // Any focus but a mouse press selects the content, so the next character replaces it.
     if (event->reason() != Qt::MouseFocusReason)

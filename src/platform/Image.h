@@ -3,17 +3,22 @@
 // a sheet are its children, so showing or hiding the sheet is one widget, one repaint.
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 class TImage : public QWidget {
     Q_OBJECT
 public:
     explicit TImage(QWidget* parent = nullptr);
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
+    // The picture is made when the control is first painted; until then only its size is
+    // known. A sheet that is never brought up never costs its picture.
+    void SetPicture(QSize size, std::function<QPixmap()> load);
+    const QPixmap& Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> load_;
 };

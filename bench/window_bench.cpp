@@ -1,0 +1,200 @@
+// The window's own costs, each beside a floor measured in the same run; the "ratio"
+// counter is the figure the targets are set on.
+#include "Unit1.h"
+
+#include "declfile/BrgFormat.h"
+#include "declfile/DeclFile.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+double Seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) * 1e-9; }
+
+void ShowAndPaint(QWidget& w) {
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w))
+        std::abort();
+    w.repaint();
+    QApplication::processEvents();
+}
+
+// The same picture, read from the same place, and 1309 plain line edits at the same
+// places, in a bare main window.
+std::unique_ptr<QMainWindow> FloorWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    auto* client = new QWidget(window.get());
+    window->setCentralWidget(client);
+    auto* image = new QLabel(client);
+    const QPixmap picture(":/sheets/sheet1.bmp");
+    image->setPixmap(picture);
+    image->resize(picture.size());
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            const CellRect r = LayoutRect(sheet, i);
+            auto* edit = new QLineEdit(client);
+            edit->setGeometry(r.Left, r.Top, kCellWidth, kCellHeight);
+            edit->setFrame(false);
+            if (sheet == 2)
+                edit->hide();
+        }
+    return window;
+}
+
+void BM_StartUp(benchmark::State& state) {
+    double form = 0, floor = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        {
+            TForm1 window;
+            ShowAndPaint(window);
+            form += Seconds(t);
+        }
+        t.restart();
+        {
+            auto window = FloorWindow();
+            ShowAndPaint(*window);
+            floor += Seconds(t);
+        }
+        state.SetIterationTime(Seconds(t));
+    }
+    state.counters["form_ms"] = 1e3 * form / state.iterations();
+    state.counters["floor_ms"] = 1e3 * floor / state.iterations();
+    state.counters["ratio"] = form / floor;
+}
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SheetSwitchRoundTrip(benchmark::State& state) {
+    TForm1 form;
+    ShowAndPaint(form);
+    double trip = 0, repaint = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        form.list21->trigger();
+        form.list11->trigger();
+        QApplication::processEvents();
+        trip += Seconds(t);
+        t.restart();
+        form.repaint();
+        repaint += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+    }
+    state.counters["round_trip_ms"] = 1e3 * trip / state.iterations();
+    state.counters["repaint_ms"] = 1e3 * repaint / state.iterations();
+    state.counters["ratio"] = trip / repaint;
+}
+BENCHMARK(BM_SheetSwitchRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+QByteArray FullForm() {
+    QStringList texts;
+    const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ0123456789");
+    for (int i = 0; i < kSheet1Cells + kSheet2Cells; ++i)
+        texts << letters.mid(i % letters.size(), 1);
+    return EncodeDeclaration(texts);
+}
+
+void ClearCells(TForm1& form) {
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            const QSignalBlocker blocker(form.Cell(sheet, i));
+            form.Cell(sheet, i)->SetText("");
+        }
+}
+
+void BM_OpenTextFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("full.brg");
+    const QByteArray bytes = FullForm();
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    TForm1 form;
+    ShowAndPaint(form);
+    MessageLog::Capture(true);
+    double command = 0, floor = 0;
+    for (auto _ : state) {
+        ClearCells(form);
+        QElapsedTimer t;
+        t.start();
+        DialogAnswers::QueueFile(path);
+        form.Opentextfile1->trigger();
+        command += Seconds(t);
+
+        ClearCells(form);
+        t.restart();
+        // Floor: parse the same bytes, assign the texts with no change events, two switches.
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        BrgLineReader reader(f);
+        for (int sheet : {1, 2}) {
+            for (int i = 1; i <= CellCount(sheet) && !reader.AtEnd(); ++i) {
+                TCellEdit* cell = form.Cell(sheet, i);
+                const auto handler = std::exchange(cell->OnChange, nullptr);
+                cell->SetText(DecodeCellText(reader.ReadLine()));
+                cell->OnChange = handler;
+            }
+            sheet == 1 ? form.list21Click(nullptr) : form.list11Click(nullptr);
+        }
+        floor += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+    }
+    MessageLog::Capture(false);
+    if (!MessageLog::Shown().empty())
+        state.SkipWithError("the command failed");
+    state.counters["command_ms"] = 1e3 * command / state.iterations();
+    state.counters["floor_ms"] = 1e3 * floor / state.iterations();
+    state.counters["ratio"] = command / floor;
+}
+BENCHMARK(BM_OpenTextFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SaveAsText(benchmark::State& state) {
+    QTemporaryDir dir;
+    TForm1 form;
+    ShowAndPaint(form);
+    MessageLog::Capture(true);
+    const QByteArray bytes = FullForm();
+    {
+        QFile in(dir.filePath("in.brg"));
+        in.open(QIODevice::WriteOnly);
+        in.write(bytes);
+    }
+    DialogAnswers::QueueFile(dir.filePath("in.brg"));
+    form.Opentextfile1->trigger();
+    double command = 0, floor = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        DialogAnswers::QueueFile(dir.filePath("out"));
+        form.Saveastext1->trigger();
+        command += Seconds(t);
+        t.restart();
+        QFile f(dir.filePath("floor.brg"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        f.close();
+        floor += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+    }
+    MessageLog::Capture(false);
+    state.counters["command_ms"] = 1e3 * command / state.iterations();
+    state.counters["floor_ms"] = 1e3 * floor / state.iterations();
+    state.counters["ratio"] = command / floor;
+}
+BENCHMARK(BM_SaveAsText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
