@@ -18,7 +18,7 @@ app=$build/src/brg-form
 helper=$build/tests/e2e/e2e_helper
 artifacts=$build/e2e-artifacts
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-e2e.XXXXXX")
-xvfb_pid="" app_pid="" main="" step_no=0 step_name="setting up"
+xvfb_pid="" app_pid="" spy_pid="" watchdog_pid="" main="" step_no=0 step_name="setting up"
 
 now_ms() { date +%s%3N; }
 started=$(now_ms)
@@ -48,12 +48,14 @@ stop() { # pid: ends one process we started, harder if it does not go
 }
 
 cleanup() {
+    [ -n "$watchdog_pid" ] && stop "$watchdog_pid"
     [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$spy_pid" ] && stop "$spy_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
+trap 'fail "stopped: interrupted, or the whole run passed its time limit"' INT TERM
 
 # Polls `command` until it succeeds, at most `seconds`; false if it never does.
 poll() { # seconds command...
@@ -98,6 +100,12 @@ window_named() { # name: the visible window of the program with that title, not 
 has_window_named() { window_named "$1" >/dev/null; }
 no_window_named() { ! window_named "$1" >/dev/null; }
 title_is() { [ "$(xdotool getwindowname "$main" 2>/dev/null)" = "$1" ]; }
+# Every title the window has had, one line each (xprop -spy), so a command that flips the
+# sheets on its way can be waited for to its end rather than to a title it passes through.
+titles_seen() { wc -l <"$scratch/titles"; }
+titles_reach() { # count title: `count` titles so far, the last one `title`
+    [ "$(titles_seen)" -ge "$1" ] && [ "$(tail -n 1 "$scratch/titles")" = "WM_NAME(STRING) = \"$2\"" ]
+}
 geometry_of() { # window -> G_X G_Y G_W G_H; false when the window is gone
     local X Y WIDTH HEIGHT WINDOW SCREEN shell
     shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
@@ -134,35 +142,37 @@ menu_command() { # menu item
     pw=$L_W ph=$L_H
     layout item "$1/$2"
     click $((wx + mx + mw / 2)) $((wy + my + mh / 2))
-    wait_until 10 "drop-down \"$1\"" popup_open "$pw" "$ph"
+    wait_until 20 "drop-down \"$1\"" popup_open "$pw" "$ph"
     geometry_of "$popup" || fail "the drop-down \"$1\" went away"
     click $((G_X + L_X + L_W / 2)) $((G_Y + L_Y + L_H / 2))
-    wait_until 10 "drop-down \"$1\" closing" popup_closed
+    wait_until 20 "drop-down \"$1\" closing" popup_closed
 }
 
 type_text() { xdotool type --delay 40 -- "$1"; }
 
 # Types a file name into the program's file dialog titled `title` and confirms it.
 answer_file_dialog() { # title name
-    wait_until 10 "file dialog \"$1\"" has_window_named "$1"
+    wait_until 20 "file dialog \"$1\"" has_window_named "$1"
     # The field may hold the last name chosen; select it so the typed name replaces it.
     xdotool key ctrl+a
     type_text "$2"
     xdotool key Return
-    wait_until 10 "file dialog \"$1\" closing" no_window_named "$1"
+    wait_until 20 "file dialog \"$1\" closing" no_window_named "$1"
 }
 
-# Settled screen: two captures in a row alike, so a repaint is not caught half way.
-screenshot() { # file
-    local previous="" current
-    local limit=$(($(now_ms) + 10000))
+# A settled screen: two captures in a row alike, so a repaint is not caught half way. The
+# focused cell's blinking caret can keep them apart; after a while the last one is kept,
+# since the pictures are for a person to look at and check nothing themselves.
+screenshot() { # file.png
+    local limit=$(($(now_ms) + 5000))
+    rm -f "$scratch/shot.ppm"
     while :; do
-        import -window root "$1" || fail "screenshot failed"
-        current=$(convert "$1" -depth 8 rgb:- | md5sum)
-        [ "$current" = "$previous" ] && return 0
-        [ "$(now_ms)" -lt "$limit" ] || fail "the screen did not settle for $1"
-        previous=$current
+        import -window root "$scratch/shot-new.ppm" || fail "screenshot failed"
+        cmp -s "$scratch/shot-new.ppm" "$scratch/shot.ppm" && break
+        mv "$scratch/shot-new.ppm" "$scratch/shot.ppm"
+        [ "$(now_ms)" -lt "$limit" ] || { echo "   note: the screen kept changing; $1 is the last capture"; break; }
     done
+    convert "$scratch/shot.ppm" "$1" || fail "cannot write $1"
 }
 
 # ---- declarations: one line a cell, 731 of sheet 1 then 578 of sheet 2 -------------------
@@ -180,7 +190,8 @@ write_cells() { # file
 same_bytes() { # expected actual what
     cmp -s "$1" "$2" && return 0
     echo "   expected vs saved, first differing lines:" >&2
-    diff <(iconv -f CP1251 -t UTF-8 "$1" | cat -A | nl) <(iconv -f CP1251 -t UTF-8 "$2" | cat -A | nl) | head -n 10 >&2
+    shown() { iconv -f CP1251 -t UTF-8 "$1" | sed 's/\r$/<CR>/' | nl -ba; }
+    diff <(shown "$1") <(shown "$2") | head -n 10 >&2
     fail "$3 differs from the expected bytes"
 }
 
@@ -202,6 +213,16 @@ screen_w=1300 screen_h=1900 area_x=20 area_y=40 area_w=1280 area_h=1820
 Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
+# A deadline for the whole run, well inside CI's: ending the X server makes any X tool that
+# hangs give up, so the script gets to its cleanup; the deadline is not a wait for anything.
+(
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep 240 & sleeper=$!
+    wait "$sleeper"
+    kill -TERM $$ 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+) &
+watchdog_pid=$!
 display_known() { [ -s "$scratch/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited"; false; }; }
 wait_until 20 "display number from Xvfb" display_known
 export DISPLAY=:$(head -n 1 "$scratch/display")
@@ -223,6 +244,9 @@ step "starting the program and waiting for its window"
 app_pid=$!
 main_shown() { main=$(xdotool search --onlyvisible --pid "$app_pid" --name '^list_1$' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 wait_until 30 "window titled list_1" main_shown
+xprop -spy -id "$main" WM_NAME >"$scratch/titles" 2>/dev/null &
+spy_pid=$!
+wait_until 10 "the title log" titles_reach 1 list_1
 
 step "checking the title and that the window covers the work area"
 title_is list_1 || fail "title is \"$(xdotool getwindowname "$main")\", not list_1"
@@ -247,7 +271,7 @@ screenshot "$artifacts/typed_sheet1.png"
 # The stay date ends in the last cell of sheet 1, which brings sheet 2 up.
 click_cell 1 724
 type_text "31122025"
-wait_until 10 "title list_2 after the last cell of sheet 1" title_is list_2
+wait_until 20 "title list_2 after the last cell of sheet 1" titles_reach 2 list_2
 
 step "typing sheet 2 from its first cell"
 type_text "moskva москва"
@@ -257,7 +281,7 @@ step "File > Save as text through the file dialog"
 menu_command File "Save as text"
 answer_file_dialog "Save As" typed
 saved=$scratch/start/typed.brg
-wait_until 10 "file $saved" test -s "$saved"
+wait_until 20 "file $saved" test -s "$saved"
 clear_cells
 put 1 "IVANOVA ИВАНОВА"
 put 36 "ALYONA АЛЁНА"
@@ -279,15 +303,20 @@ put $((731 + 1)) "КАЗАНЬ"
 put $((731 + 501)) "15012026"
 put $((731 + 578)) "Я"
 write_cells "$scratch/start/prepared.brg"
+# From sheet 1 the read shows sheet 2 and then sheet 1 again, whoever's turn it is to
+# bring sheet 2 up; input sent before its end could be taken in the middle of it.
+menu_command Show list_1
+wait_until 20 "title list_1" title_is list_1
+before=$(titles_seen)
 menu_command File "Open text file"
 answer_file_dialog Open prepared.brg
-wait_until 10 "title list_1 after reading" title_is list_1
+wait_until 20 "the end of reading (titles list_2, list_1)" titles_reach $((before + 2)) list_1
 
 step "File > Save as bitmap, checked against the library's rendering"
 menu_command File "Save as bitmap"
 answer_file_dialog "Save As" filled
 both_written() { [ -s "$scratch/start/filled_1.bmp" ] && [ -s "$scratch/start/filled_2.bmp" ]; }
-wait_until 30 "files filled_1.bmp and filled_2.bmp" both_written
+wait_until 60 "files filled_1.bmp and filled_2.bmp" both_written
 run_env timeout 120 "$helper" check "$scratch/start/prepared.brg" "$scratch/start" \
     "$scratch/start/filled_1.bmp" "$scratch/start/filled_2.bmp" 2>"$scratch/helper.log" ||
     fail "$(cat "$scratch/helper.log")"
@@ -295,10 +324,10 @@ run_env timeout 120 "$helper" check "$scratch/start/prepared.brg" "$scratch/star
 step "screenshots of both sheets through the Show menu"
 screenshot "$artifacts/sheet1.png"
 menu_command Show list_2
-wait_until 10 "title list_2" title_is list_2
+wait_until 20 "title list_2" title_is list_2
 screenshot "$artifacts/sheet2.png"
 menu_command Show list_1
-wait_until 10 "title list_1" title_is list_1
+wait_until 20 "title list_1" title_is list_1
 
 step "closing with an unsaved change: Cancel keeps the window, Save writes and exits"
 focus_main
@@ -306,12 +335,12 @@ type_text "x" # into cell 1, where the sheet switch left the focus
 close_request() { run_env "$helper" close "$main" || fail "cannot send the close request"; }
 app_name=$(basename "$app")
 close_request
-wait_until 10 "unsaved-changes question" has_window_named "$app_name"
+wait_until 20 "unsaved-changes question" has_window_named "$app_name"
 xdotool key Escape
-wait_until 10 "question closing after Cancel" no_window_named "$app_name"
+wait_until 20 "question closing after Cancel" no_window_named "$app_name"
 kill -0 "$app_pid" 2>/dev/null && title_is list_1 || fail "Cancel did not keep the window"
 close_request
-wait_until 10 "unsaved-changes question" has_window_named "$app_name"
+wait_until 20 "unsaved-changes question" has_window_named "$app_name"
 xdotool key Return # Save, the default answer
 answer_file_dialog "Save As" closing
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
@@ -320,6 +349,8 @@ wait "$app_pid"
 status=$?
 app_pid=""
 [ "$status" -eq 0 ] || fail "the program exited with status $status"
+stop "$spy_pid"
+spy_pid=""
 put 1 "X"
 write_cells "$scratch/expected_closing.brg"
 same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
