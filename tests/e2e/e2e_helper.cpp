@@ -48,7 +48,8 @@ int Fail(const QString& why) {
 }
 
 void PrintRect(const char* kind, const QRect& r, const QString& name) {
-    Out() << kind << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << ' ' << name << '\n';
+    Out() << kind << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height() << ' ' << name
+          << '\n';
 }
 
 int Geometry() {
@@ -57,7 +58,8 @@ int Geometry() {
     if (!QTest::qWaitForWindowExposed(&form, 10000))
         return Fail("the twin window was never exposed");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    Out() << "workarea " << area.x() << ' ' << area.y() << ' ' << area.width() << ' ' << area.height() << '\n';
+    Out() << "workarea " << area.x() << ' ' << area.y() << ' ' << area.width() << ' ' << area.height()
+          << '\n';
 
     for (QMenu* menu : {form.File1, form.Show1, form.Print1, form.About1}) {
         const QRect title = form.MainMenu1->actionGeometry(menu->menuAction());
@@ -124,8 +126,8 @@ QString CheckSheet(int sheet, std::span<const QString> texts, std::span<const Ce
         return name + ": differs from the library's rendering of the same texts";
 
     const bmp::Image picture = bmp::ReadFile(saved);
-    if (picture.width != scan.width || picture.height != scan.height || picture.bitsPerPixel != scan.bitsPerPixel ||
-        picture.palette != scan.palette)
+    if (picture.width != scan.width || picture.height != scan.height ||
+        picture.bitsPerPixel != scan.bitsPerPixel || picture.palette != scan.palette)
         return name + ": not in the scan's size and pixel format";
     std::vector<QRect> boxes;
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -152,7 +154,10 @@ QString CheckSheet(int sheet, std::span<const QString> texts, std::span<const Ce
             for (const QRect& box : boxes)
                 inBox = inBox || box.contains(x, y);
             if (!inBox)
-                return QString("%1: pixel (%2, %3) changed outside every filled cell").arg(name).arg(x).arg(y);
+                return QString("%1: pixel (%2, %3) changed outside every filled cell")
+                    .arg(name)
+                    .arg(x)
+                    .arg(y);
         }
     }
     return {};
