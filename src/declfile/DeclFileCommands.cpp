@@ -3,6 +3,7 @@
 #include "declfile/BrgFormat.h"
 #include "declfile/DeclCommands.h"
 #include "declfile/DeclFile.h"
+#include "declfile/DeclRead.h"
 #include "platform/FileErrors.h"
 #include "platform/MessageBox.h"
 
@@ -38,17 +39,9 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     // Filling the front while the back is on show would move the focus to hidden cells.
     form.list11Click(sender);
     BrgLineReader reader(file);
-    for (int n = 1; n <= kSheet1Cells; ++n) {
-        if (reader.AtEnd())
-            break;
-        form.Sheet1Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
-    }
+    ReadSheetLines(reader, kSheet1Cells, [&](int n, const QString& text) { form.Sheet1Cells[n]->SetText(text); });
     form.list21Click(sender);
-    for (int n = 1; n <= kSheet2Cells; ++n) {
-        if (reader.AtEnd())
-            break;
-        form.Sheet2Cells[n]->SetText(DecodeCellText(reader.ReadLine()));
-    }
+    ReadSheetLines(reader, kSheet2Cells, [&](int n, const QString& text) { form.Sheet2Cells[n]->SetText(text); });
     form.list11Click(sender);
     form.Modified = false;
 }
