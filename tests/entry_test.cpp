@@ -185,6 +185,24 @@ TEST_F(Entry, SwitchingSheets) {
     EXPECT_EQ(S1(7)->Text(), "7");
 }
 
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
+    PaintCounter picture, cell;
+    form->Image2->installEventFilter(&picture);
+    form->Sheet2Cells[2]->installEventFilter(&cell);
+    form->list21->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(picture.paints, 1);
+    EXPECT_EQ(cell.paints, 1);
+}
+
 TEST_F(Entry, TypingGoesOnBelowTheVisiblePartWithoutScrolling) {
     form->resize(600, 400);
     QApplication::processEvents();

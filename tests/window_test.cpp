@@ -42,6 +42,10 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
         ASSERT_EQ(form->Sheet2Rects[i], LayoutRect(2, i));
     }
     EXPECT_FALSE(form->Modified) << "creating the cells raised no change event";
+    const QImage empty = form->Sheet1Cells[5]->grab().toImage();
+    for (int y = 0; y < empty.height(); ++y)
+        for (int x = 0; x < empty.width(); ++x)
+            ASSERT_EQ(empty.pixel(x, y), qRgb(255, 255, 255)) << "an empty cell is a white box";
 }
 
 TEST(Window, CoversTheWorkAreaAndComesBackAfterMinimiseAndMove) {

@@ -35,6 +35,9 @@ QString NormalizeTyped(const QString& typed) {
 }
 
 TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
+    // A cell paints its whole box white, so the sheet picture under it need not be repainted
+    // for every keystroke or focus change.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The one-character limit is set when the cell takes the focus, the only time the user
     // can type into it: setting it on 1309 new cells doubled the window's start-up time.
     // textEdited fires for the user's edits only; program assignments dispatch themselves.
