@@ -1,0 +1,59 @@
+#pragma once
+// A declaration drawn as the two filled-in sheets, and where the sheets can go: bitmap
+// files, a PDF or a printer. The drawing is the window's own (RenderSheet), so the pictures
+// are the ones its Save as bitmap and printing make for the same texts and scans.
+#include "declfile/DeclRead.h"
+#include "output/Render.h"
+
+#include <QPoint>
+#include <array>
+
+class QPagedPaintDevice;
+
+// What the letters are drawn onto: the two scans, or (letters only) white pages.
+struct PageGround {
+    std::array<bmp::Image, 2> sheets;
+    bool lettersOnly = false;
+    QPoint offset; // letters only: pixels right and down
+};
+
+// Reads the scans 1.bmp and 2.bmp of `scansDir`; throws the codec's errors with the path.
+[[nodiscard]] PageGround ScanGround(const QString& scansDir);
+// White 8-bit grey pages of the scans' size at 300 pixels per inch.
+[[nodiscard]] PageGround WhiteGround(QPoint offset);
+
+using FilledForm = std::array<bmp::Image, 2>;
+
+// One thread's two sheets, drawn on for one declaration after another. Between forms only
+// the cells' rectangles are put back from the ground, so a form costs no fresh full-size
+// copy of the scans.
+class FormCanvas {
+public:
+    explicit FormCanvas(const PageGround& ground);
+    // Both sheets with the texts drawn in; valid until the next Fill.
+    [[nodiscard]] const FilledForm& Fill(LetterTile& tile, const DeclarationTexts& texts);
+
+private:
+    void PutBackCells();
+    const PageGround& ground_;
+    FilledForm sheets_;
+    FilledForm shifted_; // letters only, with an offset
+    bool drawn_ = false;
+};
+
+// The picture's file, the bytes Save as bitmap writes for it, moved into place when whole.
+// Throws EFCreateError or EWriteError naming `path`.
+void WriteBitmap(const bmp::Image& picture, const QString& path);
+
+// DIR/NAME_1.bmp then DIR/NAME_2.bmp.
+void WriteSheetBitmaps(const FilledForm& form, const QString& dir, const QString& name);
+
+// One A4 page a sheet, each at its true size from the page's top-left corner.
+void PaintSheetPages(QPagedPaintDevice& device, const FilledForm& form);
+
+// The PDF is written beside `path` and moved into place only when whole.
+// Throws EFCreateError or EWriteError naming `path`.
+void WritePdf(const FilledForm& form, const QString& path, const QString& title);
+
+// One job of two pages; an empty printer name is the default printer. Throws EPrinter.
+void PrintForm(const FilledForm& form, const QString& printer, const QString& title);

@@ -1,0 +1,31 @@
+#pragma once
+// What brg-render was asked to do, read from its command line.
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+struct RenderOptions {
+    QStringList inputs;      // declaration files, in the order given
+    QString bitmapsDir;      // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
+    QString pdfOut;          // --pdf: the PDF file, or with several inputs the folder for them
+    bool print = false;      // --print
+    QString printer;         // its optional name; empty for the default printer
+    bool lettersOnly = false;
+    QPointF offsetMm;        // --offset, millimetres right and down
+    QString scansDir;        // --scans; empty for the working directory
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedOptions {
+    RenderOptions options;
+    QString error; // empty when the command line is usable
+};
+
+// `args` without the program's name.
+[[nodiscard]] ParsedOptions ParseRenderArguments(const QStringList& args);
+
+[[nodiscard]] QString RenderUsage();
+
+// How far an offset in millimetres moves the letters on a 300 pixels-per-inch page.
+[[nodiscard]] QPoint OffsetPixels(QPointF offsetMm);

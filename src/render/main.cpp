@@ -1,0 +1,43 @@
+// brg-render: the window's Save as bitmap and printing from the command line, for batches.
+#include "render/RenderOptions.h"
+#include "render/RenderRun.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// Qt's own notes (a missing runtime folder, font fallbacks) would drown the one line a
+// failed file gets; only its serious messages get through.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "brg-render: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietQt);
+    // Fonts and painting need an application object but never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brg-render"));
+    QApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
+
+    const auto err = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+    const ParsedOptions parsed = ParseRenderArguments(QApplication::arguments().mid(1));
+    if (!parsed.error.isEmpty()) {
+        err(QStringLiteral("brg-render: ") + parsed.error);
+        return kNothingDone;
+    }
+    if (parsed.options.help) {
+        std::fputs(RenderUsage().toLocal8Bit().constData(), stdout);
+        return kAllDone;
+    }
+    if (parsed.options.version) {
+        std::printf("brg-render %s\n", BRG_VERSION);
+        return kAllDone;
+    }
+    return RunRender(parsed.options, err);
+}
