@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# brg-render --print through a real CUPS server to its PDF queue: once to the queue by name
+# and once to the default printer; each job must be one PDF of two A4 pages holding the
+# two sheets at 300 pixels per inch (their true size).
+# Usage: render_print_test.sh BUILD_DIR. Needs root (to run cupsd and add a queue).
+set -euo pipefail
+
+build=${1:?usage: render_print_test.sh BUILD_DIR}
+build=$(cd "$build" && pwd)
+tool="$build/src/brg-render"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "SKIP: the CUPS print test needs root to start cupsd and add a queue"
+    exit 0
+fi
+
+need=()
+command -v cupsd >/dev/null || need+=(cups)
+[ -x /usr/lib/cups/backend/cups-pdf ] || need+=(printer-driver-cups-pdf)
+command -v pdfinfo >/dev/null || need+=(poppler-utils)
+if [ ${#need[@]} -gt 0 ]; then
+    echo "installing ${need[*]}"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null
+fi
+
+queue=BrgRenderPDF
+started_pid=""
+previous_default=""
+outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
+work=$(mktemp -d)
+
+cleanup() {
+    if [ -n "$previous_default" ]; then lpadmin -d "$previous_default" 2>/dev/null || true; fi
+    lpadmin -x "$queue" 2>/dev/null || true
+    if [ -n "$started_pid" ]; then
+        kill "$started_pid" 2>/dev/null || true
+        wait "$started_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Use a server that is already up; otherwise start one of our own and stop it afterwards.
+if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    mkdir -p /run/cups
+    cupsd -f &
+    started_pid=$!
+    for _ in $(seq 50); do
+        lpstat -r 2>/dev/null | grep -q "is running" && break
+        sleep 0.2
+    done
+fi
+lpstat -r | grep -q "is running" || { echo "FAIL: cupsd did not start"; exit 1; }
+
+lpadmin -p "$queue" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E
+previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+mkdir -p "$outdir"
+
+# A declaration with a letter in every cell, in Windows-1251.
+for i in $(seq 1309); do printf '\xc6\r\n'; done >"$work/guest.brg"
+
+# Waits for the queue to empty and prints the PDF written since the stamp.
+new_pdf() {
+    local pdf=""
+    for _ in $(seq 120); do
+        pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp" | head -n1)
+        if [ -n "$pdf" ] && ! lpstat -o "$queue" 2>/dev/null | grep -q .; then break; fi
+        sleep 0.5
+    done
+    sleep 1 # the backend renames into place; let it finish
+    echo "$pdf"
+}
+
+check_pdf() {
+    local pdf=$1 how=$2
+    [ -n "$pdf" ] || { echo "FAIL ($how): the PDF queue wrote no file under $outdir"; exit 1; }
+    local info pages
+    info=$(pdfinfo -f 1 -l 2 "$pdf")
+    echo "$info" | grep -E '^(Pages|Page +[0-9]+ size):'
+    pages=$(sed -n 's/^Pages: *//p' <<<"$info")
+    [ "$pages" = 2 ] || { echo "FAIL ($how): $pdf has $pages pages, expected 2"; exit 1; }
+    if [ "$(grep -cE 'size: *59[56](\.[0-9]+)? x 84[12](\.[0-9]+)? pts' <<<"$info")" != 2 ]; then
+        echo "FAIL ($how): the pages are not A4"
+        exit 1
+    fi
+    local images
+    images=$(pdfimages -list "$pdf" | tail -n +3)
+    echo "$images"
+    for page in 1 2; do
+        if ! awk -v p="$page" '$1 == p && $4 == 2480 && $5 == 3506 && $13 >= 299 && $13 <= 301 && $14 >= 299 && $14 <= 301 { found = 1 } END { exit !found }' <<<"$images"; then
+            echo "FAIL ($how): page $page has no 2480 x 3506 picture at 300 ppi"
+            exit 1
+        fi
+    done
+    rm -f "$pdf"
+}
+
+# Named queue.
+touch "$work/stamp"
+(cd "$build/scans" && QT_QPA_PLATFORM= DISPLAY= "$tool" "$work/guest.brg" --print "$queue")
+check_pdf "$(new_pdf)" "named queue"
+
+# Default queue; a declaration name right after --print is not taken for a printer.
+lpadmin -d "$queue"
+sleep 1
+touch "$work/stamp"
+(cd "$build/scans" && QT_QPA_PLATFORM= DISPLAY= "$tool" --print "$work/guest.brg")
+check_pdf "$(new_pdf)" "default queue"
+
+# A printer that does not exist: one line, exit 2, no job.
+set +e
+err=$("$tool" "$work/guest.brg" --print NoSuchQueue --scans "$build/scans" 2>&1 >/dev/null)
+rc=$?
+set -e
+[ "$rc" = 2 ] || { echo "FAIL: an unknown printer gave exit $rc"; exit 1; }
+grep -q "NoSuchQueue: no such printer" <<<"$err" || { echo "FAIL: unclear message: $err"; exit 1; }
+echo "PASS: two A4 pages a job at true size, by name and to the default printer"

@@ -1,0 +1,505 @@
+// brg-render, run as a program: the same files as the window's Save as bitmap, PDF pages
+// at true size, letters-only pages, and a batch that survives its bad files.
+#include "TestSupport.h"
+#include "output/Bmp.h"
+#include "render/RenderOptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+// Runs brg-render with neither a display nor a chosen Qt platform, as on a server.
+ToolRun RenderTool(const QStringList& args, const QString& workDir = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(BRG_RENDER_EXE), args);
+    ToolRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "brg-render did not finish: " << process.readAllStandardError().toStdString();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+QString Tool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?): "
+                      << process.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+// A declaration that exercises the reader: Cyrillic capitals and small letters, digits,
+// empty lines, a space, a several-letter line, bytes a cell shows as signs, a lone CR, a
+// Ctrl-Z inside a line, LF-only ends, and fewer lines than cells.
+QByteArray VariedDeclaration(int seed) {
+    const QByteArray kinds[] = {
+        "\xc0", "\xe6", "7", "", " ", "\xc4\xc2\xc0", "W", "\xb9", "A\rB", "\xdf\x1a\xc0", "\xd1",
+    };
+    QByteArray out;
+    for (int i = 0; i < 1290; ++i) {
+        out += kinds[(i * 7 + seed) % std::size(kinds)];
+        out += i % 5 == 0 ? "\n" : "\r\n";
+    }
+    return out;
+}
+
+// The window's Open text file then Save as bitmap, with scans from `scans`.
+void WindowSaveAsBitmap(const QString& brg, const QString& scans, const QString& saveAs) {
+    ScriptedUi ui;
+    auto form = ShownForm();
+    form->StartDir = scans;
+    DialogAnswers::QueueFile(brg);
+    form->Opentextfile1->trigger();
+    DialogAnswers::QueueFile(saveAs);
+    form->Saveasbitmap1->trigger();
+    EXPECT_TRUE(MessageLog::Shown().empty()) << MessageLog::Shown().front().text.toStdString();
+}
+
+void CopyBuiltScans(const QString& to) {
+    for (const char* name : {"1.bmp", "2.bmp"})
+        ASSERT_TRUE(QFile::copy(QDir(SCAN_DIR).filePath(name), QDir(to).filePath(name)));
+}
+
+// The built scans again as 24-bit pictures, so colours are converted on the way in.
+void WriteTrueColourScans(const QString& to) {
+    for (const char* name : {"1.bmp", "2.bmp"}) {
+        const bmp::Image grey = bmp::ReadFile(QDir(SCAN_DIR).filePath(name));
+        bmp::Image rgb;
+        rgb.width = grey.width;
+        rgb.height = grey.height;
+        rgb.bitsPerPixel = 24;
+        rgb.xPelsPerMeter = rgb.yPelsPerMeter = 11811;
+        rgb.pixels = QByteArray(qsizetype(rgb.Stride()) * rgb.height, '\0');
+        for (int y = 0; y < rgb.height; ++y) {
+            const uchar* from = grey.Row(y);
+            uchar* row = rgb.Row(y);
+            for (int x = 0; x < rgb.width; ++x)
+                row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = uchar(qGray(grey.palette[from[x]]));
+        }
+        bmp::WriteFile(rgb, QDir(to).filePath(name));
+    }
+}
+
+// White 8-bit scans at 300 pixels per inch with a black block on each: the sheets'
+// fingerprints when a test must tell where a page's pixels came from.
+const QRect kMark1(40, 20, 300, 150);
+const QRect kMark2(1800, 3000, 450, 300);
+void WriteMarkedScans(const QString& to, QRect mark1 = kMark1, QRect mark2 = kMark2) {
+    for (int sheet : {1, 2}) {
+        QImage image(2480, 3506, QImage::Format_Grayscale8);
+        image.fill(255);
+        const QRect mark = sheet == 1 ? mark1 : mark2;
+        for (int y = mark.top(); y <= mark.bottom(); ++y)
+            std::fill_n(image.scanLine(y) + mark.left(), mark.width(), uchar(0));
+        bmp::WriteFile(bmp::FromGrey8(image, 11811), QDir(to).filePath(sheet == 1 ? "1.bmp" : "2.bmp"));
+    }
+}
+
+TEST(RenderTool, BitmapsAreTheWindowsSaveAsBitmapByteForByte) {
+    for (const bool trueColour : {false, true}) {
+        SCOPED_TRACE(trueColour ? "24-bit scans" : "the built 8-bit scans");
+        QTemporaryDir dir;
+        const QString scans = dir.filePath("scans");
+        QDir().mkpath(scans);
+        if (trueColour)
+            WriteTrueColourScans(scans);
+        else
+            CopyBuiltScans(scans);
+        const QString brg = dir.filePath("guest.brg");
+        WriteBytes(brg, VariedDeclaration(trueColour ? 3 : 0));
+        WindowSaveAsBitmap(brg, scans, dir.filePath("window"));
+
+        // Run from elsewhere, so the scans come from --scans and not the working folder.
+        const ToolRun run = RenderTool({brg, "--bitmaps", dir.filePath("tool"), "--scans", scans}, dir.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join('\n').toStdString();
+        for (const char* sheet : {"_1.bmp", "_2.bmp"}) {
+            const QByteArray window = Bytes(dir.filePath("window") + sheet);
+            ASSERT_GT(window.size(), 1000000) << sheet;
+            EXPECT_TRUE(window == Bytes(dir.filePath("tool/guest") + sheet)) << sheet;
+            EXPECT_FALSE(window == Bytes(QDir(scans).filePath(QString(sheet).mid(1)))) << "letters were drawn";
+        }
+    }
+}
+
+TEST(RenderTool, ScansDefaultToTheWorkingFolderAndEachFormIsDrawnAfresh) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.path());
+    // A full form first, then a nearly empty one: nothing of the first may show in the second.
+    WriteBytes(dir.filePath("a.brg"), VariedDeclaration(1));
+    WriteBytes(dir.filePath("b.brg"), "\xc0\r\n");
+    WriteBytes(dir.filePath("c.brg"), "");
+    const ToolRun run = RenderTool({"a.brg", "b.brg", "c.brg", "--bitmaps", "out"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+    for (const char* name : {"a", "b"}) {
+        const ToolRun alone = RenderTool({QString(name) + ".brg", "--bitmaps", QString("alone_") + name}, dir.path());
+        ASSERT_EQ(alone.exitCode, 0);
+        for (const char* sheet : {"_1.bmp", "_2.bmp"})
+            EXPECT_TRUE(Bytes(dir.filePath(QString("out/") + name + sheet)) ==
+                        Bytes(dir.filePath(QString("alone_") + name + "/" + name + sheet)))
+                << name << sheet;
+    }
+    EXPECT_TRUE(Bytes(dir.filePath("out/c_1.bmp")) == Bytes(dir.filePath("1.bmp"))) << "an empty form is the scan";
+    EXPECT_TRUE(Bytes(dir.filePath("out/c_2.bmp")) == Bytes(dir.filePath("2.bmp")));
+}
+
+struct PdfImage {
+    int page, width, height, xppi, yppi;
+};
+
+std::vector<PdfImage> PdfImages(const QString& pdf) {
+    std::vector<PdfImage> images;
+    const QStringList lines = Tool("pdfimages", {"-list", pdf}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = lines[i].simplified().split(u' ');
+        if (f.size() >= 14)
+            images.push_back({f[0].toInt(), f[3].toInt(), f[4].toInt(), f[12].toInt(), f[13].toInt()});
+    }
+    return images;
+}
+
+// Page sizes in points, as pdfinfo reports them.
+std::vector<QSizeF> PdfPageSizes(const QString& pdf) {
+    std::vector<QSizeF> sizes;
+    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "99", pdf});
+    const QRegularExpression size(R"(Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)");
+    for (auto it = size.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        sizes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+// Page `page`'s picture as stored in the PDF, as grey rows.
+std::vector<QByteArray> PdfPicture(const QString& pdf, int page, const QString& scratch) {
+    Tool("pdfimages", {"-f", QString::number(page), "-l", QString::number(page), pdf, scratch});
+    const QByteArray data = Bytes(scratch + "-000.ppm");
+    QFile::remove(scratch + "-000.ppm");
+    const auto header = QRegularExpression(R"(^P6\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
+    if (!header.hasMatch())
+        return {};
+    const int w = header.captured(1).toInt();
+    const int h = header.captured(2).toInt();
+    std::vector<QByteArray> rows;
+    for (int y = 0; y < h; ++y) {
+        QByteArray row(w, '\0');
+        const char* p = data.constData() + header.capturedLength(0) + qsizetype(y) * w * 3;
+        for (int x = 0; x < w; ++x)
+            row[x] = char(qGray(uchar(p[3 * x]), uchar(p[3 * x + 1]), uchar(p[3 * x + 2])));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<QByteArray> BitmapRows(const QString& path) {
+    const bmp::Image image = bmp::ReadFile(path);
+    std::vector<QByteArray> rows;
+    for (int y = 0; y < image.height; ++y) {
+        QByteArray row(image.width, '\0');
+        for (int x = 0; x < image.width; ++x)
+            row[x] = char(qGray(image.Pixel(x, y)));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The picture in the PDF holds the bitmap's pixels. Its row order is the printing path's
+// business; where the rows land on the page is checked by rendering the page.
+void ExpectSamePixels(const QString& pdf, int page, const QString& bitmap, const QString& scratch) {
+    std::vector<QByteArray> inPdf = PdfPicture(pdf, page, scratch);
+    const std::vector<QByteArray> expected = BitmapRows(bitmap);
+    ASSERT_EQ(inPdf.size(), expected.size()) << "page " << page;
+    if (inPdf != expected)
+        std::reverse(inPdf.begin(), inPdf.end());
+    EXPECT_TRUE(inPdf == expected) << "page " << page << " differs from " << bitmap.toStdString();
+}
+
+// The bounding box of the dark pixels of a page rendered at `dpi`.
+QRect DarkArea(const QString& pdf, int page, int dpi, const QString& scratch) {
+    Tool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", QString::number(page), "-l", QString::number(page),
+                      "-singlefile", pdf, scratch});
+    const QByteArray data = Bytes(scratch + ".pgm");
+    const auto header = QRegularExpression(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
+    if (!header.hasMatch())
+        return {};
+    const int w = header.captured(1).toInt();
+    const int h = header.captured(2).toInt();
+    QRect box;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (uchar(data[header.capturedLength(0) + qsizetype(y) * w + x]) < 128)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+void ExpectNear(const QRect& got, const QRect& want, int slack) {
+    EXPECT_LE(std::abs(got.left() - want.left()), slack) << "left";
+    EXPECT_LE(std::abs(got.top() - want.top()), slack) << "top";
+    EXPECT_LE(std::abs(got.right() - want.right()), slack) << "right";
+    EXPECT_LE(std::abs(got.bottom() - want.bottom()), slack) << "bottom";
+}
+
+TEST(RenderTool, PdfIsTwoA4PagesOfTheBitmapsPixels) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.path());
+    WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(2));
+    const ToolRun run = RenderTool({"guest.brg", "--pdf", "guest.pdf", "--bitmaps", "."}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+    const QString pdf = dir.filePath("guest.pdf");
+    const auto sizes = PdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 2u);
+    for (const QSizeF& size : sizes) {
+        EXPECT_NEAR(size.width() * 25.4 / 72, 210.0, 0.1);
+        EXPECT_NEAR(size.height() * 25.4 / 72, 297.0, 0.1);
+    }
+    const auto images = PdfImages(pdf);
+    ASSERT_EQ(images.size(), 2u);
+    for (int page : {1, 2}) {
+        const PdfImage& image = images[std::size_t(page - 1)];
+        EXPECT_EQ(image.page, page);
+        EXPECT_EQ(image.width, 2480);
+        EXPECT_EQ(image.height, 3506);
+        EXPECT_EQ(image.xppi, 300) << "true size";
+        EXPECT_EQ(image.yppi, 300) << "true size";
+        ExpectSamePixels(pdf, page, dir.filePath(QString("guest_%1.bmp").arg(page)), dir.filePath("scratch"));
+    }
+}
+
+TEST(RenderTool, PdfPagesStartAtThePagesTopLeftInSheetOrder) {
+    QTemporaryDir dir;
+    WriteMarkedScans(dir.path());
+    WriteBytes(dir.filePath("empty.brg"), "");
+    const ToolRun run = RenderTool({"empty.brg", "--pdf", "empty.pdf"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+    // At 100 dots per inch a scan pixel is a third of a page pixel.
+    const auto third = [](QRect r) { return QRect(QPoint(r.left() / 3, r.top() / 3), QPoint(r.right() / 3, r.bottom() / 3)); };
+    ExpectNear(DarkArea(dir.filePath("empty.pdf"), 1, 100, dir.filePath("p1")), third(kMark1), 1);
+    ExpectNear(DarkArea(dir.filePath("empty.pdf"), 2, 100, dir.filePath("p2")), third(kMark2), 1);
+}
+
+TEST(RenderTool, SeveralFilesGetOnePdfEachInTheFolder) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.path());
+    WriteBytes(dir.filePath("anna.brg"), VariedDeclaration(4));
+    WriteBytes(dir.filePath("boris.BRG"), VariedDeclaration(5));
+    const ToolRun run = RenderTool({"anna.brg", "boris.BRG", "--pdf", "pdfs"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+    EXPECT_EQ(QDir(dir.filePath("pdfs")).entryList(QDir::Files), QStringList({"anna.pdf", "boris.pdf"}));
+    for (const char* name : {"pdfs/anna.pdf", "pdfs/boris.pdf"})
+        EXPECT_EQ(PdfPageSizes(dir.filePath(name)).size(), 2u) << name;
+}
+
+TEST(RenderTool, LettersOnlyPagesAreTheLettersOnWhite) {
+    QTemporaryDir dir;
+    // Scans on hand must not be used: letters-only pages have none of their pixels.
+    WriteMarkedScans(dir.path());
+    const QString white = dir.filePath("white");
+    QDir().mkpath(white);
+    QImage blank(2480, 3506, QImage::Format_Grayscale8);
+    blank.fill(255);
+    for (const char* name : {"1.bmp", "2.bmp"})
+        bmp::WriteFile(bmp::FromGrey8(blank, 11811), QDir(white).filePath(name));
+    WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(6));
+
+    const ToolRun letters = RenderTool({"guest.brg", "--letters-only", "--bitmaps", "letters", "--pdf", "letters.pdf"},
+                                   dir.path());
+    ASSERT_EQ(letters.exitCode, 0) << letters.errLines.join('\n').toStdString();
+    const ToolRun onWhite = RenderTool({"guest.brg", "--scans", "white", "--bitmaps", "onwhite"}, dir.path());
+    ASSERT_EQ(onWhite.exitCode, 0);
+    for (int sheet : {1, 2}) {
+        const QString name = QString("/guest_%1.bmp").arg(sheet);
+        EXPECT_TRUE(Bytes(dir.filePath("letters") + name) == Bytes(dir.filePath("onwhite") + name)) << sheet;
+        ExpectSamePixels(dir.filePath("letters.pdf"), sheet, dir.filePath("letters") + name, dir.filePath("scratch"));
+    }
+}
+
+TEST(RenderTool, OffsetMovesTheLettersInWholePixels) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(7));
+    ASSERT_EQ(RenderTool({"guest.brg", "--letters-only", "--bitmaps", "plain"}, dir.path()).exitCode, 0);
+    const struct {
+        const char* offset;
+        QPoint pixels; // at 300 pixels per inch
+    } cases[] = {{"2.54,-1.27", {30, -15}}, {"-0.5,4", {-6, 47}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offset);
+        const ToolRun run = RenderTool({"guest.brg", "--letters-only", "--offset", c.offset, "--bitmaps", "moved"}, dir.path());
+        ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+        for (int sheet : {1, 2}) {
+            const bmp::Image plain = bmp::ReadFile(dir.filePath(QString("plain/guest_%1.bmp").arg(sheet)));
+            const bmp::Image moved = bmp::ReadFile(dir.filePath(QString("moved/guest_%1.bmp").arg(sheet)));
+            ASSERT_EQ(moved.width, plain.width);
+            ASSERT_EQ(moved.height, plain.height);
+            int wrong = 0;
+            for (int y = 0; y < moved.height; ++y)
+                for (int x = 0; x < moved.width; ++x) {
+                    const QPoint from = QPoint(x, y) - c.pixels;
+                    const QRgb want = QRect(0, 0, plain.width, plain.height).contains(from)
+                                          ? plain.Pixel(from.x(), from.y())
+                                          : qRgb(255, 255, 255);
+                    wrong += moved.Pixel(x, y) != want;
+                }
+            EXPECT_EQ(wrong, 0) << "sheet " << sheet;
+        }
+    }
+}
+
+TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.path());
+    WriteBytes(dir.filePath("anna.brg"), VariedDeclaration(8));
+    WriteBytes(dir.filePath("boris.brg"), VariedDeclaration(9));
+    WriteBytes(dir.filePath("blocked.brg"), VariedDeclaration(10));
+    QDir().mkpath(dir.filePath("folder.brg"));
+    QDir().mkpath(dir.filePath("other"));
+    WriteBytes(dir.filePath("other/anna.brg"), "\xc0\r\n");
+    // A folder where a picture is to be written: that target cannot be written.
+    QDir().mkpath(dir.filePath("out/blocked_1.bmp"));
+    const ToolRun alone = RenderTool({"anna.brg", "--bitmaps", "alone"}, dir.path());
+    ASSERT_EQ(alone.exitCode, 0);
+
+    const ToolRun run = RenderTool(
+        {"anna.brg", "folder.brg", "missing.brg", "other/anna.brg", "blocked.brg", "boris.brg", "--bitmaps", "out"},
+        dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.errLines.size(), 4) << run.errLines.join('\n').toStdString();
+    const struct {
+        const char* file;
+        const char* cause;
+    } expected[] = {
+        {"folder.brg", "folder"},
+        {"missing.brg", "No such file"},
+        {"other/anna.brg", "same name as anna.brg"},
+        {"blocked.brg", "Cannot create file"},
+    };
+    for (const auto& e : expected) {
+        const QString prefix = QString("brg-render: %1: ").arg(e.file);
+        const auto line = std::find_if(run.errLines.begin(), run.errLines.end(),
+                                       [&](const QString& l) { return l.startsWith(prefix); });
+        ASSERT_NE(line, run.errLines.end()) << e.file;
+        EXPECT_TRUE(line->contains(e.cause)) << line->toStdString();
+    }
+    for (const char* sheet : {"_1.bmp", "_2.bmp"}) {
+        EXPECT_TRUE(Bytes(dir.filePath(QString("out/anna") + sheet)) == Bytes(dir.filePath(QString("alone/anna") + sheet)))
+            << "the second anna.brg replaced nothing";
+        EXPECT_EQ(Bytes(dir.filePath(QString("out/boris") + sheet)).size(), 8695958) << "done after the failures";
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/blocked_2.bmp")));
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"anna_1.bmp", "anna_2.bmp", "boris_1.bmp", "boris_2.bmp"}))
+        << "no half-written files are left";
+}
+
+TEST(RenderTool, AnUnusableScanStopsEverythingWithOneLine) {
+    const struct {
+        const char* what;
+        QByteArray sheet2; // empty: no file
+        const char* cause;
+    } cases[] = {
+        {"not a picture", QByteArray("GIF89a") + QByteArray(100, '\0'), "Bitmap image is not valid"},
+        {"cut short", Bytes(QDir(SCAN_DIR).filePath("2.bmp")).left(30), "Stream read error"},
+        {"missing", {}, "Cannot open file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        CopyBuiltScans(dir.path());
+        QFile::remove(dir.filePath("2.bmp"));
+        if (!c.sheet2.isEmpty())
+            WriteBytes(dir.filePath("2.bmp"), c.sheet2);
+        WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(0));
+        const ToolRun run = RenderTool({"guest.brg", "--bitmaps", "out"}, dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QDir::toNativeSeparators(dir.filePath("2.bmp")))) << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(c.cause)) << run.errLines[0].toStdString();
+        EXPECT_TRUE(QDir(dir.filePath("out")).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
+    const struct {
+        QStringList args;
+        const char* says;
+    } mistakes[] = {
+        {{"a.brg"}, "--bitmaps DIR, --pdf OUT or --print"},
+        {{"--bitmaps", "out"}, "no declaration files"},
+        {{"a.brg", "--bitmaps"}, "--bitmaps needs a folder"},
+        {{"a.brg", "--pdf", "x.pdf", "--offset", "1,2"}, "needs --letters-only"},
+        {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1;2"}, "X,Y in millimetres"},
+        {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1,500"}, "more than 100 mm"},
+        {{"a.brg", "--bitmap", "out"}, "unknown option --bitmap"},
+    };
+    for (const auto& m : mistakes) {
+        const ToolRun run = RenderTool(m.args);
+        EXPECT_EQ(run.exitCode, 2) << m.says;
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines[0].startsWith("brg-render: ") && run.errLines[0].contains(m.says))
+            << run.errLines[0].toStdString();
+    }
+    const ToolRun help = RenderTool({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--bitmaps", "--pdf", "--print", "--letters-only", "--offset", "--scans", "--help", "--version"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+    const ToolRun version = RenderTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(R"(^brg-render \d+\.\d+)").match(version.out).hasMatch()) << version.out.toStdString();
+}
+
+TEST(RenderOptions, PrintTakesANameOnlyWhenOneFollows) {
+    const struct {
+        QStringList args;
+        QString printer;
+        QStringList inputs;
+    } cases[] = {
+        {{"a.brg", "--print"}, "", {"a.brg"}},
+        {{"--print", "a.brg", "b.BRG"}, "", {"a.brg", "b.BRG"}},
+        {{"--print", "Office", "a.brg"}, "Office", {"a.brg"}},
+        {{"--print=Office", "a.brg"}, "Office", {"a.brg"}},
+        {{"--print", "--letters-only", "a.brg"}, "", {"a.brg"}},
+        {{"--print", "--", "-odd.brg"}, "", {"-odd.brg"}},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions parsed = ParseRenderArguments(c.args);
+        EXPECT_TRUE(parsed.error.isEmpty()) << parsed.error.toStdString();
+        EXPECT_TRUE(parsed.options.print);
+        EXPECT_EQ(parsed.options.printer, c.printer) << c.args.join(' ').toStdString();
+        EXPECT_EQ(parsed.options.inputs, c.inputs) << c.args.join(' ').toStdString();
+    }
+}
+
+} // namespace
