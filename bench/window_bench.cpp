@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -34,6 +35,7 @@ void ShowAndPaint(QWidget& w) {
 // places, in a bare main window.
 std::unique_ptr<QMainWindow> FloorWindow() {
     auto window = std::make_unique<QMainWindow>();
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
     auto* image = new QLabel(client);
@@ -76,9 +78,13 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The floor paints every visible widget of the window once: QWidget::repaint() on the
+// main window paints none of its children, so it is no measure of a repaint.
 void BM_SheetSwitchRoundTrip(benchmark::State& state) {
     TForm1 form;
     ShowAndPaint(form);
+    form.list21->trigger(); // the back's picture is made on its first showing
+    form.list11->trigger();
     double trip = 0, repaint = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -88,7 +94,7 @@ void BM_SheetSwitchRoundTrip(benchmark::State& state) {
         QApplication::processEvents();
         trip += Seconds(t);
         t.restart();
-        form.repaint();
+        const QPixmap painted = form.grab();
         repaint += Seconds(t);
         state.SetIterationTime(Seconds(t));
     }
