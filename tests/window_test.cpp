@@ -110,6 +110,12 @@ TEST(Window, StartDirKeepsUnusualPathsExactly) {
     EXPECT_EQ(form.StartDir, odd);
 }
 
+TEST(Window, DialogFiltersAlsoListLowerCaseNames) {
+    EXPECT_EQ(QtNameFilters("Declarations files (*.brg)|*.BRG"),
+              QStringList{"Declarations files (*.brg) (*.BRG *.brg)"});
+    EXPECT_EQ(QtNameFilters("Two bitmaps files (*.bmp)|*.BMP"), QStringList{"Two bitmaps files (*.bmp) (*.BMP *.bmp)"});
+}
+
 TEST(Window, ErrorBoxAddsAFullStopAfterLettersOnly) {
     EXPECT_EQ(ExceptionBoxText("File access denied"), "File access denied.");
     EXPECT_EQ(ExceptionBoxText("Invalid file!!!!"), "Invalid file!!!!");
