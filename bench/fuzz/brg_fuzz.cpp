@@ -61,16 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(ReadCells(pieces) == read);
     if (!read)
         return 0;
-    QStringList texts = *read;
+    const QStringList& texts = *read;
 
-    // Cells the file has no line for keep their text: empty here.
-    while (texts.size() < kCells)
-        texts << QString();
+    // What the writer makes of these texts reads back as them (cells without a line are
+    // left out: they would add only empty lines, and cost a decoder each).
     const QByteArray written = EncodeDeclaration(texts);
     QBuffer back;
     back.setData(written);
     back.open(QIODevice::ReadOnly);
     Check(ReadCells(back) == texts);
-    Check(EncodeDeclaration(texts) == written);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "declfile/BrgFormat.h"
 
+#include "platform/Errors.h"
 #include "platform/FileErrors.h"
 
 #include <QIODevice>
@@ -58,6 +59,8 @@ QByteArray BrgLineReader::ReadLine() {
                 }
                 line += data[k];
             }
+            if (line.size() > kMaxLineBytes)
+                throw EReadError(kStreamReadError);
         }
         pos_ = i;
         if (i < end) {

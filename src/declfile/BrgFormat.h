@@ -10,8 +10,13 @@ class QIODevice;
 // at the start of a line ends the data, and one inside a line ends that line's text.
 class BrgLineReader {
 public:
+    // A cell shows one character; a line far longer than this is not a declaration, and a
+    // 64 MiB one takes a cell minutes and gigabytes to lay out. Nothing stops the whole file.
+    static constexpr qsizetype kMaxLineBytes = qsizetype(4) << 20;
+
     explicit BrgLineReader(QIODevice& device) : device_(device) {}
-    // Throws EInOutError when the device fails.
+    // Throws EInOutError when the device fails, EReadError on a line over kMaxLineBytes
+    // (refused after reading no more than that much of it).
     [[nodiscard]] bool AtEnd();
     [[nodiscard]] QByteArray ReadLine();
 

@@ -8,7 +8,9 @@
 #include "platform/MessageBox.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void TForm1::Saveastext1Click(QObject*) {
     SD1.Filter = "Declarations files (*.brg)|*.BRG";
@@ -26,11 +28,20 @@ void TForm1::Saveastext1Click(QObject*) {
 
 namespace {
 
+// Only a regular file can be a declaration: opening a FIFO would wait for a writer and a
+// device may never end, so the name is opened without waiting and checked before reading.
 void OpenForReading(QFile& file) {
-    if (QFileInfo(file.fileName()).isDir())
-        ThrowInOutError(EISDIR);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        ThrowInOutError(errno);
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         ThrowInOutError(EACCES);
+    }
 }
 
 } // namespace
