@@ -31,7 +31,6 @@ struct Run {
     int top;
     int col0;        // column of the first cell (grid runs and, for the artwork, own-rule runs)
     RunRule rule;
-    const char* label; // the printed field, Russian, UTF-8
 };
 
 std::span<const Run> SheetRuns(int sheet);
