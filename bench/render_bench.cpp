@@ -70,14 +70,16 @@ struct Batch {
     }
 
     void Render() const {
-        if (RunRender(options, [](const QString&) {}, kThreads) != kAllDone)
+        if (RunRender(
+                options, [](const QString&) {}, kThreads) != kAllDone)
             throw std::runtime_error("brg-render failed");
     }
 
     void CopyScans() const {
         OnBothCores(kForms, [&](int f) {
             for (const char* sheet : {"1", "2"}) {
-                const QString target = dir.filePath(QStringLiteral("copies/guest%1_%2.bmp").arg(f).arg(sheet));
+                const QString target =
+                    dir.filePath(QStringLiteral("copies/guest%1_%2.bmp").arg(f).arg(sheet));
                 QFile::copy(dir.filePath(QStringLiteral("%1.bmp").arg(sheet)), target);
             }
         });

@@ -144,14 +144,16 @@ TEST(RenderTool, BitmapsAreTheWindowsSaveAsBitmapByteForByte) {
         WindowSaveAsBitmap(brg, scans, dir.filePath("window"));
 
         // Run from elsewhere, so the scans come from --scans and not the working folder.
-        const ToolRun run = RenderTool({brg, "--bitmaps", dir.filePath("tool"), "--scans", scans}, dir.path());
+        const ToolRun run =
+            RenderTool({brg, "--bitmaps", dir.filePath("tool"), "--scans", scans}, dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
         EXPECT_TRUE(run.errLines.isEmpty()) << run.errLines.join('\n').toStdString();
         for (const char* sheet : {"_1.bmp", "_2.bmp"}) {
             const QByteArray window = Bytes(dir.filePath("window") + sheet);
             ASSERT_GT(window.size(), 1000000) << sheet;
             EXPECT_TRUE(window == Bytes(dir.filePath("tool/guest") + sheet)) << sheet;
-            EXPECT_FALSE(window == Bytes(QDir(scans).filePath(QString(sheet).mid(1)))) << "letters were drawn";
+            EXPECT_FALSE(window == Bytes(QDir(scans).filePath(QString(sheet).mid(1))))
+                << "letters were drawn";
         }
     }
 }
@@ -166,14 +168,16 @@ TEST(RenderTool, ScansDefaultToTheWorkingFolderAndEachFormIsDrawnAfresh) {
     const ToolRun run = RenderTool({"a.brg", "b.brg", "c.brg", "--bitmaps", "out"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
     for (const char* name : {"a", "b"}) {
-        const ToolRun alone = RenderTool({QString(name) + ".brg", "--bitmaps", QString("alone_") + name}, dir.path());
+        const ToolRun alone =
+            RenderTool({QString(name) + ".brg", "--bitmaps", QString("alone_") + name}, dir.path());
         ASSERT_EQ(alone.exitCode, 0);
         for (const char* sheet : {"_1.bmp", "_2.bmp"})
             EXPECT_TRUE(Bytes(dir.filePath(QString("out/") + name + sheet)) ==
                         Bytes(dir.filePath(QString("alone_") + name + "/" + name + sheet)))
                 << name << sheet;
     }
-    EXPECT_TRUE(Bytes(dir.filePath("out/c_1.bmp")) == Bytes(dir.filePath("1.bmp"))) << "an empty form is the scan";
+    EXPECT_TRUE(Bytes(dir.filePath("out/c_1.bmp")) == Bytes(dir.filePath("1.bmp")))
+        << "an empty form is the scan";
     EXPECT_TRUE(Bytes(dir.filePath("out/c_2.bmp")) == Bytes(dir.filePath("2.bmp")));
 }
 
@@ -209,7 +213,8 @@ std::vector<QByteArray> PdfPicture(const QString& pdf, int page, const QString& 
     Tool("pdfimages", {"-f", QString::number(page), "-l", QString::number(page), pdf, scratch});
     const QByteArray data = Bytes(scratch + "-000.ppm");
     QFile::remove(scratch + "-000.ppm");
-    const auto header = QRegularExpression(R"(^P6\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
+    const auto header =
+        QRegularExpression(R"(^P6\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
     if (!header.hasMatch())
         return {};
     const int w = header.captured(1).toInt();
@@ -250,10 +255,11 @@ void ExpectSamePixels(const QString& pdf, int page, const QString& bitmap, const
 
 // The bounding box of the dark pixels of a page rendered at `dpi`.
 QRect DarkArea(const QString& pdf, int page, int dpi, const QString& scratch) {
-    Tool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", QString::number(page), "-l", QString::number(page),
-                      "-singlefile", pdf, scratch});
+    Tool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", QString::number(page), "-l",
+                      QString::number(page), "-singlefile", pdf, scratch});
     const QByteArray data = Bytes(scratch + ".pgm");
-    const auto header = QRegularExpression(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
+    const auto header =
+        QRegularExpression(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
     if (!header.hasMatch())
         return {};
     const int w = header.captured(1).toInt();
@@ -306,7 +312,9 @@ TEST(RenderTool, PdfPagesStartAtThePagesTopLeftInSheetOrder) {
     const ToolRun run = RenderTool({"empty.brg", "--pdf", "empty.pdf"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
     // At 100 dots per inch a scan pixel is a third of a page pixel.
-    const auto third = [](QRect r) { return QRect(QPoint(r.left() / 3, r.top() / 3), QPoint(r.right() / 3, r.bottom() / 3)); };
+    const auto third = [](QRect r) {
+        return QRect(QPoint(r.left() / 3, r.top() / 3), QPoint(r.right() / 3, r.bottom() / 3));
+    };
     ExpectNear(DarkArea(dir.filePath("empty.pdf"), 1, 100, dir.filePath("p1")), third(kMark1), 1);
     ExpectNear(DarkArea(dir.filePath("empty.pdf"), 2, 100, dir.filePath("p2")), third(kMark2), 1);
 }
@@ -335,15 +343,16 @@ TEST(RenderTool, LettersOnlyPagesAreTheLettersOnWhite) {
         bmp::WriteFile(bmp::FromGrey8(blank, 11811), QDir(white).filePath(name));
     WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(6));
 
-    const ToolRun letters = RenderTool({"guest.brg", "--letters-only", "--bitmaps", "letters", "--pdf", "letters.pdf"},
-                                   dir.path());
+    const ToolRun letters = RenderTool(
+        {"guest.brg", "--letters-only", "--bitmaps", "letters", "--pdf", "letters.pdf"}, dir.path());
     ASSERT_EQ(letters.exitCode, 0) << letters.errLines.join('\n').toStdString();
     const ToolRun onWhite = RenderTool({"guest.brg", "--scans", "white", "--bitmaps", "onwhite"}, dir.path());
     ASSERT_EQ(onWhite.exitCode, 0);
     for (int sheet : {1, 2}) {
         const QString name = QString("/guest_%1.bmp").arg(sheet);
         EXPECT_TRUE(Bytes(dir.filePath("letters") + name) == Bytes(dir.filePath("onwhite") + name)) << sheet;
-        ExpectSamePixels(dir.filePath("letters.pdf"), sheet, dir.filePath("letters") + name, dir.filePath("scratch"));
+        ExpectSamePixels(dir.filePath("letters.pdf"), sheet, dir.filePath("letters") + name,
+                         dir.filePath("scratch"));
     }
 }
 
@@ -357,7 +366,8 @@ TEST(RenderTool, OffsetMovesTheLettersInWholePixels) {
     } cases[] = {{"2.54,-1.27", {30, -15}}, {"-0.5,4", {-6, 47}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offset);
-        const ToolRun run = RenderTool({"guest.brg", "--letters-only", "--offset", c.offset, "--bitmaps", "moved"}, dir.path());
+        const ToolRun run = RenderTool(
+            {"guest.brg", "--letters-only", "--offset", c.offset, "--bitmaps", "moved"}, dir.path());
         ASSERT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
         for (int sheet : {1, 2}) {
             const bmp::Image plain = bmp::ReadFile(dir.filePath(QString("plain/guest_%1.bmp").arg(sheet)));
@@ -392,9 +402,9 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
     const ToolRun alone = RenderTool({"anna.brg", "--bitmaps", "alone"}, dir.path());
     ASSERT_EQ(alone.exitCode, 0);
 
-    const ToolRun run = RenderTool(
-        {"anna.brg", "folder.brg", "missing.brg", "other/anna.brg", "blocked.brg", "boris.brg", "--bitmaps", "out"},
-        dir.path());
+    const ToolRun run = RenderTool({"anna.brg", "folder.brg", "missing.brg", "other/anna.brg", "blocked.brg",
+                                    "boris.brg", "--bitmaps", "out"},
+                                   dir.path());
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.errLines.size(), 4) << run.errLines.join('\n').toStdString();
     const struct {
@@ -414,9 +424,11 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
         EXPECT_TRUE(line->contains(e.cause)) << line->toStdString();
     }
     for (const char* sheet : {"_1.bmp", "_2.bmp"}) {
-        EXPECT_TRUE(Bytes(dir.filePath(QString("out/anna") + sheet)) == Bytes(dir.filePath(QString("alone/anna") + sheet)))
+        EXPECT_TRUE(Bytes(dir.filePath(QString("out/anna") + sheet)) ==
+                    Bytes(dir.filePath(QString("alone/anna") + sheet)))
             << "the second anna.brg replaced nothing";
-        EXPECT_EQ(Bytes(dir.filePath(QString("out/boris") + sheet)).size(), 8695958) << "done after the failures";
+        EXPECT_EQ(Bytes(dir.filePath(QString("out/boris") + sheet)).size(), 8695958)
+            << "done after the failures";
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("out/blocked_2.bmp")));
     EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden),
@@ -445,7 +457,8 @@ TEST(RenderTool, AnUnusableScanStopsEverythingWithOneLine) {
         const ToolRun run = RenderTool({"guest.brg", "--bitmaps", "out"}, dir.path());
         EXPECT_EQ(run.exitCode, 2);
         ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('\n').toStdString();
-        EXPECT_TRUE(run.errLines[0].contains(QDir::toNativeSeparators(dir.filePath("2.bmp")))) << run.errLines[0].toStdString();
+        EXPECT_TRUE(run.errLines[0].contains(QDir::toNativeSeparators(dir.filePath("2.bmp"))))
+            << run.errLines[0].toStdString();
         EXPECT_TRUE(run.errLines[0].contains(c.cause)) << run.errLines[0].toStdString();
         EXPECT_TRUE(QDir(dir.filePath("out")).entryList(QDir::Files).isEmpty());
     }
@@ -473,11 +486,13 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     }
     const ToolRun help = RenderTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--bitmaps", "--pdf", "--print", "--letters-only", "--offset", "--scans", "--help", "--version"})
+    for (const char* option :
+         {"--bitmaps", "--pdf", "--print", "--letters-only", "--offset", "--scans", "--help", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_TRUE(QRegularExpression(R"(^brg-render \d+\.\d+)").match(version.out).hasMatch()) << version.out.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^brg-render \d+\.\d+)").match(version.out).hasMatch())
+        << version.out.toStdString();
 }
 
 TEST(RenderOptions, PrintTakesANameOnlyWhenOneFollows) {

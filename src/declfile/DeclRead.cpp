@@ -3,7 +3,8 @@
 #include "cells/Layout.h"
 #include "declfile/BrgFormat.h"
 
-void ReadSheetLines(BrgLineReader& reader, int count, const std::function<void(int index, const QString& text)>& assign) {
+void ReadSheetLines(BrgLineReader& reader, int count,
+                    const std::function<void(int index, const QString& text)>& assign) {
     for (int n = 1; n <= count; ++n) {
         if (reader.AtEnd())
             return;
@@ -16,7 +17,9 @@ DeclarationTexts ReadDeclaration(QIODevice& device) {
     texts.sheet1.resize(kSheet1Cells + 1);
     texts.sheet2.resize(kSheet2Cells + 1);
     BrgLineReader reader(device);
-    ReadSheetLines(reader, kSheet1Cells, [&](int n, const QString& text) { texts.sheet1[std::size_t(n)] = text; });
-    ReadSheetLines(reader, kSheet2Cells, [&](int n, const QString& text) { texts.sheet2[std::size_t(n)] = text; });
+    ReadSheetLines(reader, kSheet1Cells,
+                   [&](int n, const QString& text) { texts.sheet1[std::size_t(n)] = text; });
+    ReadSheetLines(reader, kSheet2Cells,
+                   [&](int n, const QString& text) { texts.sheet2[std::size_t(n)] = text; });
     return texts;
 }

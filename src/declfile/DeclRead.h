@@ -11,7 +11,8 @@ class QIODevice;
 // Reads up to `count` lines of one sheet's block and hands each to `assign` (index from 1)
 // as soon as it is read, so a failure later in the file keeps what was already assigned.
 // Stops early at the end of the data. Throws the reader's errors and whatever `assign` throws.
-void ReadSheetLines(BrgLineReader& reader, int count, const std::function<void(int index, const QString& text)>& assign);
+void ReadSheetLines(BrgLineReader& reader, int count,
+                    const std::function<void(int index, const QString& text)>& assign);
 
 // Both sheets' texts, index 0 unused so that [i] is cell i; cells without a line are empty.
 struct DeclarationTexts {

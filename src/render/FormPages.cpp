@@ -67,11 +67,13 @@ PageGround ScanGround(const QString& scansDir) {
             LoadSheetScan(ground.sheets[std::size_t(sheet - 1)], sheet, scansDir);
         } catch (const EInvalidGraphic& e) {
             // The codec's message says what is wrong but not with which file.
-            throw EInvalidGraphic(QDir::toNativeSeparators(QFileInfo(ScanPath(scansDir, sheet)).absoluteFilePath()) +
-                                  QStringLiteral(": ") + e.Message());
+            throw EInvalidGraphic(
+                QDir::toNativeSeparators(QFileInfo(ScanPath(scansDir, sheet)).absoluteFilePath()) +
+                QStringLiteral(": ") + e.Message());
         } catch (const EReadError& e) {
-            throw EReadError(QDir::toNativeSeparators(QFileInfo(ScanPath(scansDir, sheet)).absoluteFilePath()) +
-                             QStringLiteral(": ") + e.Message());
+            throw EReadError(
+                QDir::toNativeSeparators(QFileInfo(ScanPath(scansDir, sheet)).absoluteFilePath()) +
+                QStringLiteral(": ") + e.Message());
         }
     }
     return ground;
@@ -119,8 +121,8 @@ const FilledForm& FormCanvas::Fill(LetterTile& tile, const DeclarationTexts& tex
         PutBackCells();
     drawn_ = true;
     for (int sheet : {1, 2})
-        RenderSheet(sheets_[std::size_t(sheet - 1)], tile, std::span<const QString>(texts.Sheet(sheet)).subspan(1),
-                    Rects(sheet));
+        RenderSheet(sheets_[std::size_t(sheet - 1)], tile,
+                    std::span<const QString>(texts.Sheet(sheet)).subspan(1), Rects(sheet));
     if (!ground_.lettersOnly || ground_.offset.isNull())
         return sheets_;
     for (std::size_t s = 0; s < sheets_.size(); ++s)
@@ -133,8 +135,9 @@ void WriteBitmap(const bmp::Image& picture, const QString& path) {
     try {
         bmp::Write(picture, file.Device());
     } catch (const EWriteError& e) {
-        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), e.Message()));
+        throw EWriteError(
+            QStringLiteral("Cannot write file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), e.Message()));
     }
     file.Commit();
 }

@@ -28,12 +28,12 @@ using FilledForm = std::array<bmp::Image, 2>;
 // the cells' rectangles are put back from the ground, so a form costs no fresh full-size
 // copy of the scans.
 class FormCanvas {
-public:
+  public:
     explicit FormCanvas(const PageGround& ground);
     // Both sheets with the texts drawn in; valid until the next Fill.
     [[nodiscard]] const FilledForm& Fill(LetterTile& tile, const DeclarationTexts& texts);
 
-private:
+  private:
     void PutBackCells();
     const PageGround& ground_;
     FilledForm sheets_;

@@ -9,7 +9,9 @@ constexpr double kPixelsPerMm = 300.0 / 25.4;
 // Printer margins differ by millimetres; anything near a page's width is a typing slip.
 constexpr double kMaxOffsetMm = 100.0;
 
-bool IsDeclarationName(const QString& arg) { return arg.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive); }
+bool IsDeclarationName(const QString& arg) {
+    return arg.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive);
+}
 
 QString ParseOffset(const QString& text, QPointF& out) {
     const QStringList parts = text.split(u',');
@@ -100,9 +102,11 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     if (o.inputs.isEmpty())
         return fail(QStringLiteral("no declaration files given (see --help)"));
     if (o.bitmapsDir.isEmpty() && o.pdfOut.isEmpty() && !o.print)
-        return fail(QStringLiteral("say where the forms go: --bitmaps DIR, --pdf OUT or --print (see --help)"));
+        return fail(
+            QStringLiteral("say where the forms go: --bitmaps DIR, --pdf OUT or --print (see --help)"));
     if (offsetGiven && !o.lettersOnly)
-        return fail(QStringLiteral("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
+        return fail(
+            QStringLiteral("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
     return parsed;
 }
 

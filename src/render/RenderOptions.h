@@ -5,14 +5,14 @@
 #include <QStringList>
 
 struct RenderOptions {
-    QStringList inputs;      // declaration files, in the order given
-    QString bitmapsDir;      // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
-    QString pdfOut;          // --pdf: the PDF file, or with several inputs the folder for them
-    bool print = false;      // --print
-    QString printer;         // its optional name; empty for the default printer
+    QStringList inputs; // declaration files, in the order given
+    QString bitmapsDir; // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
+    QString pdfOut;     // --pdf: the PDF file, or with several inputs the folder for them
+    bool print = false; // --print
+    QString printer;    // its optional name; empty for the default printer
     bool lettersOnly = false;
-    QPointF offsetMm;        // --offset, millimetres right and down
-    QString scansDir;        // --scans; empty for the working directory
+    QPointF offsetMm; // --offset, millimetres right and down
+    QString scansDir; // --scans; empty for the working directory
     bool help = false;
     bool version = false;
 };

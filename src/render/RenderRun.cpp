@@ -18,7 +18,9 @@
 
 namespace {
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 DeclarationTexts ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);
@@ -49,10 +51,12 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
         // Two inputs of one name would write the same files; the second would silently
         // replace the first's.
         if (const auto it = byName.constFind(job.name); it != byName.constEnd())
-            job.refused = QStringLiteral("has the same name as %1, so its output would replace that one's").arg(Shown(*it));
+            job.refused = QStringLiteral("has the same name as %1, so its output would replace that one's")
+                              .arg(Shown(*it));
         else
             byName.insert(job.name, input);
-        if (!job.pdf.isEmpty() && QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
+        if (!job.pdf.isEmpty() &&
+            QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
             job.refused = QStringLiteral("is also the --pdf target; it would be overwritten");
         jobs.push_back(job);
     }
@@ -144,7 +148,8 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     };
 
     // Print jobs are sent from this thread, in the order given.
-    std::size_t count = o.print ? 1 : std::size_t(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
+    std::size_t count =
+        o.print ? 1 : std::size_t(threads > 0 ? threads : std::max(1, QThread::idealThreadCount()));
     count = std::min(count, jobs.size());
     std::vector<std::thread> workers;
     for (std::size_t t = 1; t < count; ++t)

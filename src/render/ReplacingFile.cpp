@@ -13,7 +13,9 @@ namespace {
 
 mode_t g_umask = 022;
 
-QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
 
 QFileDevice::Permissions NewFilePermissions() {
     const mode_t mode = 0666 & ~g_umask;
@@ -45,15 +47,18 @@ ReplacingFile::ReplacingFile(const QString& path)
     if (QFileInfo(path).isDir())
         throw EFCreateError(QStringLiteral("Cannot create file \"%1\". It is a folder").arg(Shown(path)));
     if (!temp_.open())
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(Shown(path), temp_.errorString()));
+        throw EFCreateError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(Shown(path), temp_.errorString()));
 }
 
 void ReplacingFile::Commit() {
     if (!temp_.flush() || !temp_.setPermissions(NewFilePermissions()))
-        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path_), temp_.errorString()));
-    temp_.close();
-    if (std::rename(QFile::encodeName(temp_.fileName()).constData(), QFile::encodeName(path_).constData()) != 0)
         throw EWriteError(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path_), QString::fromLocal8Bit(std::strerror(errno))));
+            QStringLiteral("Cannot write file \"%1\". %2").arg(Shown(path_), temp_.errorString()));
+    temp_.close();
+    if (std::rename(QFile::encodeName(temp_.fileName()).constData(), QFile::encodeName(path_).constData()) !=
+        0)
+        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2")
+                              .arg(Shown(path_), QString::fromLocal8Bit(std::strerror(errno))));
     temp_.setAutoRemove(false);
 }

@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 
 class ReplacingFile {
-public:
+  public:
     // Throws EFCreateError "Cannot create file "%1". %2" when no file can be made there.
     explicit ReplacingFile(const QString& path);
     [[nodiscard]] QIODevice& Device() { return temp_; }
@@ -18,7 +18,7 @@ public:
     // any thread writes.
     static void ReadUmask();
 
-private:
+  private:
     QString path_;
     QTemporaryFile temp_;
 };

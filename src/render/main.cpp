@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("brg-render"));
     QApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
 
-    const auto err = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+    const auto err = [](const QString& line) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    };
     const ParsedOptions parsed = ParseRenderArguments(QApplication::arguments().mid(1));
     if (!parsed.error.isEmpty()) {
         err(QStringLiteral("brg-render: ") + parsed.error);
