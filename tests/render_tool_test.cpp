@@ -394,6 +394,7 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
     WriteBytes(dir.filePath("anna.brg"), VariedDeclaration(8));
     WriteBytes(dir.filePath("boris.brg"), VariedDeclaration(9));
     WriteBytes(dir.filePath("blocked.brg"), VariedDeclaration(10));
+    WriteBytes(dir.filePath("huge.brg"), QByteArray(5 << 20, 'A') + "\r\n");
     QDir().mkpath(dir.filePath("folder.brg"));
     QDir().mkpath(dir.filePath("other"));
     WriteBytes(dir.filePath("other/anna.brg"), "\xc0\r\n");
@@ -402,16 +403,17 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
     const ToolRun alone = RenderTool({"anna.brg", "--bitmaps", "alone"}, dir.path());
     ASSERT_EQ(alone.exitCode, 0);
 
-    const ToolRun run = RenderTool({"anna.brg", "folder.brg", "missing.brg", "other/anna.brg", "blocked.brg",
-                                    "boris.brg", "--bitmaps", "out"},
+    const ToolRun run = RenderTool({"anna.brg", "folder.brg", "huge.brg", "missing.brg", "other/anna.brg",
+                                    "blocked.brg", "boris.brg", "--bitmaps", "out"},
                                    dir.path());
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.errLines.size(), 4) << run.errLines.join('\n').toStdString();
+    ASSERT_EQ(run.errLines.size(), 5) << run.errLines.join('\n').toStdString();
     const struct {
         const char* file;
         const char* cause;
     } expected[] = {
         {"folder.brg", "folder"},
+        {"huge.brg", "not a declaration file"},
         {"missing.brg", "No such file"},
         {"other/anna.brg", "same name as anna.brg"},
         {"blocked.brg", "Cannot create file"},

@@ -1,6 +1,7 @@
 #include "render/RenderRun.h"
 
 #include "assets/Fonts.h"
+#include "declfile/BrgFormat.h"
 #include "platform/Errors.h"
 #include "render/FormPages.h"
 #include "render/ReplacingFile.h"
@@ -29,7 +30,15 @@ DeclarationTexts ReadDeclarationFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("cannot be opened: %1").arg(file.errorString()), EIO);
-    return ReadDeclaration(file);
+    try {
+        return ReadDeclaration(file);
+    } catch (const EReadError&) {
+        // The reader refuses only a line too long for any cell.
+        throw EReadError(QStringLiteral("not a declaration file: a line is longer than %1 MiB")
+                             .arg(BrgLineReader::kMaxLineBytes >> 20));
+    } catch (const EInOutError& e) {
+        throw EInOutError(QStringLiteral("reading failed: %1").arg(e.Message()), e.ErrorCode());
+    }
 }
 
 // Where each declaration's output goes, or why it cannot go anywhere.
