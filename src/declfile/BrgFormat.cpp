@@ -1,11 +1,10 @@
 #include "declfile/BrgFormat.h"
 
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileErrors.h"
 
 #include <QIODevice>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
@@ -72,11 +71,7 @@ QByteArray BrgLineReader::ReadLine() {
 
 QString DecodeCellText(const QByteArray& line) {
     const qsizetype nul = line.indexOf('\0');
-    QStringDecoder decoder("windows-1251");
-    return decoder.decode(nul < 0 ? QByteArrayView(line) : QByteArrayView(line).first(nul));
+    return FromCodePage(nul < 0 ? QByteArrayView(line) : QByteArrayView(line).first(nul));
 }
 
-QByteArray EncodeCellText(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    return encoder.encode(text);
-}
+QByteArray EncodeCellText(const QString& text) { return ToCodePage(text); }

@@ -1,5 +1,6 @@
 #include "platform/CellEdit.h"
 
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/MessageBox.h"
 
@@ -7,20 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QStringEncoder>
-
-namespace {
-
-// A character the code page can hold comes back from it unchanged.
-bool InCodePage(QChar c) {
-    QStringEncoder encoder("windows-1251");
-    QStringDecoder decoder("windows-1251");
-    const QByteArray bytes = encoder.encode(QStringView(&c, 1));
-    const QString back = decoder.decode(bytes);
-    return bytes.size() == 1 && back.size() == 1 && back[0] == c;
-}
-
-} // namespace
 
 QString NormalizeTyped(const QString& typed) {
     QString out;
