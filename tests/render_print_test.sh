@@ -9,67 +9,11 @@ build=${1:?usage: render_print_test.sh BUILD_DIR}
 build=$(cd "$build" && pwd)
 tool="$build/src/brg-render"
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "SKIP: the CUPS print test needs root to start cupsd and add a queue"
-    exit 0
-fi
-
-need=()
-command -v cupsd >/dev/null || need+=(cups)
-[ -x /usr/lib/cups/backend/cups-pdf ] || need+=(printer-driver-cups-pdf)
-command -v pdfinfo >/dev/null || need+=(poppler-utils)
-if [ ${#need[@]} -gt 0 ]; then
-    echo "installing ${need[*]}"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null
-fi
-
-queue=BrgRenderPDF
-started_pid=""
-previous_default=""
-outdir=$(getent passwd "$(id -un)" | cut -d: -f6)/PDF
-work=$(mktemp -d)
-
-cleanup() {
-    if [ -n "$previous_default" ]; then lpadmin -d "$previous_default" 2>/dev/null || true; fi
-    lpadmin -x "$queue" 2>/dev/null || true
-    if [ -n "$started_pid" ]; then
-        kill "$started_pid" 2>/dev/null || true
-        wait "$started_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Use a server that is already up; otherwise start one of our own and stop it afterwards.
-if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-    mkdir -p /run/cups
-    cupsd -f &
-    started_pid=$!
-    for _ in $(seq 50); do
-        lpstat -r 2>/dev/null | grep -q "is running" && break
-        sleep 0.2
-    done
-fi
-lpstat -r | grep -q "is running" || { echo "FAIL: cupsd did not start"; exit 1; }
-
-lpadmin -p "$queue" -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E
-previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
-mkdir -p "$outdir"
+source "$(dirname "$0")/cups_queue.sh"
+start_pdf_queue BrgRenderPDF
 
 # A declaration with a letter in every cell, in Windows-1251.
 for i in $(seq 1309); do printf '\xc6\r\n'; done >"$work/guest.brg"
-
-# Waits for the queue to empty and prints the PDF written since the stamp.
-new_pdf() {
-    local pdf=""
-    for _ in $(seq 120); do
-        pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp" | head -n1)
-        if [ -n "$pdf" ] && ! lpstat -o "$queue" 2>/dev/null | grep -q .; then break; fi
-        sleep 0.5
-    done
-    sleep 1 # the backend renames into place; let it finish
-    echo "$pdf"
-}
 
 check_pdf() {
     local pdf=$1 how=$2
