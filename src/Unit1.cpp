@@ -28,6 +28,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Edit1->setGeometry(136, 56, 25, 30);
     Edit1->setFrame(false);
     Edit1->setFont(CellFont());
+    // The letters are black on white whatever the desktop's colour scheme: the printed and
+    // saved letters take their colour from here.
+    QPalette look = Edit1->palette();
+    look.setColor(QPalette::Base, Qt::white);
+    look.setColor(QPalette::Text, Qt::black);
+    Edit1->setPalette(look);
     Edit1->setText("EDIT1");
     Edit1->hide();
 

@@ -3,8 +3,8 @@
 void TForm1::CellLook(TImage* picture) const {
     picture->setFont(Edit1->font());
     QPalette palette = picture->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Edit1->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Text, Edit1->palette().color(QPalette::Text));
     picture->setPalette(palette);
 }
 
