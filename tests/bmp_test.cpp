@@ -1,5 +1,6 @@
 // The BMP codec: every variant it reads comes back as it was, damaged files fail with
 // the right message, and the grey pictures the build draws have the exact header.
+#include "PieceDevice.h"
 #include "output/Bmp.h"
 #include "platform/Errors.h"
 
@@ -342,49 +343,24 @@ TEST(Bmp, HugeClaimsAllocateNothing) {
     EXPECT_EQ(refused, 2);
 }
 
-// A pipe-like device: no size known in advance, data handed out a few bytes at a time.
-class Trickle : public QIODevice {
-public:
-    explicit Trickle(QByteArray data, qint64 failAt = -1) : data_(std::move(data)), failAt_(failAt) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        if (failAt_ >= 0 && at_ >= failAt_)
-            return -1;
-        const qint64 n = std::min<qint64>({max, 7, data_.size() - at_});
-        std::copy_n(data_.constData() + at_, n, out);
-        at_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray data_;
-    qint64 failAt_;
-    qint64 at_ = 0;
-};
-
 TEST(Bmp, ReadsFromADeviceOfUnknownSize) {
     const Variant v{"seq", 40, 24, 0, {}, false, 0};
-    Trickle whole(BuildBmp(v));
+    PieceDevice whole(BuildBmp(v), 7);
     EXPECT_EQ(bmp::Encode(bmp::Read(whole)), BuildBmp(v));
 
-    Trickle cut(BuildBmp(v).left(70));
+    PieceDevice cut(BuildBmp(v).left(70), 7);
     EXPECT_THROW((void)bmp::Read(cut), EInvalidGraphic);
 
     QByteArray huge = BuildBmp(v);
     Poke32(huge, 18, 32768);
     Poke32(huge, 22, 32768);
-    Trickle claim(huge);
+    PieceDevice claim(huge, 7);
     EXPECT_THROW((void)bmp::Read(claim), EInvalidGraphic);
 }
 
 TEST(Bmp, ADeviceErrorIsAReadError) {
     for (const qint64 failAt : {5, 60, 200}) {
-        Trickle failing(GoodFile(), failAt);
+        PieceDevice failing(GoodFile(), 7, failAt);
         EXPECT_THROW((void)bmp::Read(failing), EReadError) << failAt;
     }
 }

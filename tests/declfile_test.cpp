@@ -1,4 +1,5 @@
 // Save as text and Open text file, through the menu, with answered dialogs.
+#include "PieceDevice.h"
 #include "TestSupport.h"
 
 #include "declfile/BrgFormat.h"
@@ -6,7 +7,6 @@
 #include "platform/Errors.h"
 #include "platform/FileErrors.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -161,28 +161,11 @@ TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
     }
 }
 
-// A device that fails after handing out `limit` bytes.
-class FailingDevice : public QBuffer {
-public:
-    FailingDevice(const QByteArray& data, qint64 limit) : limit_(limit) { setData(data); }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        if (pos() >= limit_)
-            return -1;
-        return QBuffer::readData(out, std::min(max, limit_ - pos()));
-    }
-
-private:
-    qint64 limit_;
-};
-
 TEST_F(DeclFile, ReadErrorPartWayKeepsWhatWasAssigned) {
     QByteArray data;
     for (int i = 0; i < 100000; ++i)
         data += "ab\r\n";
-    FailingDevice device(data, 1000 * 4); // a thousand lines, then the device fails
-    device.open(QIODevice::ReadOnly);
+    PieceDevice device(data, 1 << 16, 1000 * 4); // a thousand lines, then the device fails
     EXPECT_ANY_THROW(FillCellsFrom(*form, device, nullptr));
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "ab");
     EXPECT_EQ(form->Sheet1Cells[731]->Text(), "ab");

@@ -1,7 +1,7 @@
 // The BMP reader: any bytes give a picture or one of its two errors, never a crash, a hang
 // or an allocation beyond what the bytes hold; the same outcome from a pipe as from a file;
 // and a picture it gives is written back as a file that reads as the same picture.
-#include "FuzzDevice.h"
+#include "PieceDevice.h"
 #include "output/Bmp.h"
 #include "platform/Errors.h"
 

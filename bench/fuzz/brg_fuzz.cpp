@@ -1,7 +1,7 @@
 // The declaration file reader: any bytes give at most 1309 texts, read the same whether the
 // device delivers them whole or in pieces, and whatever texts come out, the writer's bytes
 // for them read back as the same texts.
-#include "FuzzDevice.h"
+#include "PieceDevice.h"
 #include "declfile/BrgFormat.h"
 #include "declfile/DeclFile.h"
 
