@@ -3,9 +3,8 @@
 // and printing sheet 1 to a PDF file beside drawing the same rendered sheet, already in
 // the 24-bit layout, onto the same kind of printer (target: ratio <= 1.2).
 #include "Unit1.h"
-#include "output/FormSheet.h"
-#include "output/PrintBitmap.h"
-#include "platform/Dialogs.h"
+#include "output/Pages.h"
+#include "ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +53,8 @@ double PeakAboveIdleMiB(const std::function<void()>& work) {
 struct FullForm {
     QTemporaryDir start;
     QTemporaryDir out;
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form{ui};
 
     FullForm() {
         for (const char* name : {"1.bmp", "2.bmp"})
@@ -68,7 +68,7 @@ struct FullForm {
 };
 
 void SaveAsBitmap(FullForm& f) {
-    DialogAnswers::QueueFile(f.out.filePath("form"));
+    f.ui.QueueFile(f.out.filePath("form"));
     f.form.Saveasbitmap1Click(nullptr);
 }
 
@@ -126,16 +126,16 @@ void BM_PrintSheetToPdf(benchmark::State& state) {
     const QString pdf = f.out.filePath("sheet1.pdf");
     UsePdf(f.form.PD1.Printer(), pdf);
     const auto print = [&] {
-        DialogAnswers::QueuePrint(true);
+        f.ui.QueuePrint(true);
         f.form.Printall1Click(nullptr);
     };
     const double peak = PeakAboveIdleMiB(print);
 
     // The floor: the same rendered sheet, already a 24-bit image, drawn onto the same printer.
     bmp::Image scan;
-    LetterTile tile = FormLetterTile(f.form);
+    LetterTile tile = f.form.CellLetterTile();
     LoadSheetScan(scan, 1, f.start.path());
-    RenderFormSheet(f.form, scan, tile, 1);
+    RenderSheet(scan, tile, f.form.GatherDeclaration(), 1);
     const QByteArray rows = DibPixels(scan, TrueColourDibHeader(scan.width, scan.height));
     const QImage rendered = QImage(reinterpret_cast<const uchar*>(rows.constData()), scan.width, scan.height,
                                    DibRowSize(scan.width, 24), QImage::Format_BGR888)

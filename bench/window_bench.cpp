@@ -3,9 +3,8 @@
 #include "Unit1.h"
 
 #include "declfile/BrgFormat.h"
-#include "declfile/DeclFile.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
+#include "declfile/Declaration.h"
+#include "ScriptedUi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -60,7 +59,8 @@ void BM_StartUp(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         {
-            TForm1 window;
+            ScriptedUi ui;
+            TForm1 window(ui);
             ShowAndPaint(window);
             form += Seconds(t);
         }
@@ -81,7 +81,8 @@ BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 // The floor paints every visible widget of the window once: QWidget::repaint() on the
 // main window paints none of its children, so it is no measure of a repaint.
 void BM_SheetSwitchRoundTrip(benchmark::State& state) {
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form{ui};
     ShowAndPaint(form);
     form.list21->trigger(); // the back's picture is made on its first showing
     form.list11->trigger();
@@ -109,7 +110,7 @@ QByteArray FullForm() {
     const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ0123456789");
     for (int i = 0; i < kSheet1Cells + kSheet2Cells; ++i)
         texts << letters.mid(i % letters.size(), 1);
-    return EncodeDeclaration(texts);
+    return EncodeDeclaration(Declaration::FromLines(texts));
 }
 
 void ClearCells(TForm1& form) {
@@ -129,15 +130,15 @@ void BM_OpenTextFile(benchmark::State& state) {
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
     }
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form{ui};
     ShowAndPaint(form);
-    MessageLog::Capture(true);
     double command = 0, floor = 0;
     for (auto _ : state) {
         ClearCells(form);
         QElapsedTimer t;
         t.start();
-        DialogAnswers::QueueFile(path);
+        ui.QueueFile(path);
         form.Opentextfile1->trigger();
         command += Seconds(t);
 
@@ -159,8 +160,7 @@ void BM_OpenTextFile(benchmark::State& state) {
         floor += Seconds(t);
         state.SetIterationTime(Seconds(t));
     }
-    MessageLog::Capture(false);
-    if (!MessageLog::Shown().empty())
+    if (!ui.Shown().empty())
         state.SkipWithError("the command failed");
     state.counters["command_ms"] = 1e3 * command / state.iterations();
     state.counters["floor_ms"] = 1e3 * floor / state.iterations();
@@ -170,22 +170,22 @@ BENCHMARK(BM_OpenTextFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 void BM_SaveAsText(benchmark::State& state) {
     QTemporaryDir dir;
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form{ui};
     ShowAndPaint(form);
-    MessageLog::Capture(true);
     const QByteArray bytes = FullForm();
     {
         QFile in(dir.filePath("in.brg"));
         in.open(QIODevice::WriteOnly);
         in.write(bytes);
     }
-    DialogAnswers::QueueFile(dir.filePath("in.brg"));
+    ui.QueueFile(dir.filePath("in.brg"));
     form.Opentextfile1->trigger();
     double command = 0, floor = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        DialogAnswers::QueueFile(dir.filePath("out"));
+        ui.QueueFile(dir.filePath("out"));
         form.Saveastext1->trigger();
         command += Seconds(t);
         t.restart();
@@ -196,7 +196,6 @@ void BM_SaveAsText(benchmark::State& state) {
         floor += Seconds(t);
         state.SetIterationTime(Seconds(t));
     }
-    MessageLog::Capture(false);
     state.counters["command_ms"] = 1e3 * command / state.iterations();
     state.counters["floor_ms"] = 1e3 * floor / state.iterations();
     state.counters["ratio"] = command / floor;

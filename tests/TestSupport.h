@@ -1,8 +1,7 @@
 #pragma once
-// Shared fixtures: a shown, active window, recorded message boxes, answered dialogs.
+// Shared fixtures: a shown, active window, whose dialogs and message boxes a script answers.
 #include "Unit1.h"
-#include "platform/Dialogs.h"
-#include "platform/MessageBox.h"
+#include "ScriptedUi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,23 +9,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Records message boxes and answers dialogs for one test; nothing is left over after it.
-struct ScriptedUi {
-    ScriptedUi() {
-        MessageLog::Capture(true);
-        MessageLog::Clear();
-        DialogAnswers::Clear();
-    }
-    ~ScriptedUi() {
-        DialogAnswers::Clear();
-        MessageLog::Clear();
-        MessageLog::Capture(false);
-    }
-};
-
 // A window as the user first sees it: shown, active, focus in sheet-1 cell 1.
-inline std::unique_ptr<TForm1> ShownForm() {
-    auto form = std::make_unique<TForm1>();
+inline std::unique_ptr<TForm1> ShownForm(ScriptedUi& ui) {
+    if (!ui.Unanswered)
+        ui.Unanswered = [](const char* what) { ADD_FAILURE() << what; };
+    auto form = std::make_unique<TForm1>(ui);
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))

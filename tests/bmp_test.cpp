@@ -1,18 +1,17 @@
 // The BMP codec: every variant it reads comes back as it was, damaged files fail with
 // the right message, and the grey pictures the build draws have the exact header.
 #include "PieceDevice.h"
+#include "Posix.h"
 #include "output/Bmp.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -322,15 +321,9 @@ TEST(Bmp, HugeClaimsAllocateNothing) {
     Poke32(wide, 18, 32768);
     Poke32(wide, 22, std::uint32_t(-32768));
 
-    QFile statm("/proc/self/statm");
-    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
-    const qint64 pages = statm.readAll().split(' ').at(0).toLongLong();
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
-    rlimit capped = saved;
-    capped.rlim_cur = rlim_t(pages) * 4096 + (256u << 20);
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
     int refused = 0;
+    MemoryLimit capped(256ll << 20);
+    ASSERT_TRUE(capped.Ok());
     for (const QByteArray& file : {deep, wide}) {
         try {
             (void)ReadBytes(file);
@@ -339,7 +332,6 @@ TEST(Bmp, HugeClaimsAllocateNothing) {
         } catch (const std::bad_alloc&) {
         }
     }
-    setrlimit(RLIMIT_AS, &saved);
     EXPECT_EQ(refused, 2);
 }
 
@@ -476,21 +468,17 @@ TEST(BmpFile, AFailedWriteKeepsTheEarlierFile) {
     grey.fill(9);
     const bmp::Image big = bmp::FromGrey8(grey, 0);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 50000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
-    try {
-        bmp::WriteFile(big, path);
-    } catch (const EWriteError& e) {
-        threw = true;
-        EXPECT_EQ(e.Message(), kStreamWriteError);
+    {
+        FileSizeLimit full(50000);
+        ASSERT_TRUE(full.Ok());
+        try {
+            bmp::WriteFile(big, path);
+        } catch (const EWriteError& e) {
+            threw = true;
+            EXPECT_EQ(e.Message(), kStreamWriteError);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(threw);
     QFile kept(path);

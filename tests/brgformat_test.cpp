@@ -1,7 +1,7 @@
 // The declaration file as bytes: line rules, the code page, the writer's layout.
 #include "declfile/BrgFormat.h"
-#include "declfile/DeclFile.h"
-#include "platform/Errors.h"
+#include "declfile/Declaration.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -68,11 +68,11 @@ TEST(BrgWriter, OneCrLfLineACell) {
     QByteArray blankFile;
     for (int i = 0; i < 1309; ++i)
         blankFile += "\r\n";
-    EXPECT_EQ(EncodeDeclaration(blank), blankFile);
+    EXPECT_EQ(EncodeDeclaration(Declaration::FromLines(blank)), blankFile);
     QStringList texts = blank;
     texts[0] = QString::fromUtf8("Ж");
     texts[1308] = "long text";
-    const QByteArray bytes = EncodeDeclaration(texts);
+    const QByteArray bytes = EncodeDeclaration(Declaration::FromLines(texts));
     EXPECT_TRUE(bytes.startsWith("\xc6\r\n\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\nlong text\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 1309);

@@ -1,7 +1,7 @@
 // The cell control by itself: what typing, pasting, assigning and focusing do to it.
 #include "TestSupport.h"
 #include "platform/CellEdit.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,18 +1,17 @@
 // Save as text and Open text file, through the menu, with answered dialogs.
 #include "PieceDevice.h"
+#include "Posix.h"
 #include "TestSupport.h"
 
 #include "declfile/BrgFormat.h"
 #include "declfile/DeclCommands.h"
-#include "platform/Errors.h"
-#include "platform/FileErrors.h"
+#include "Errors.h"
+#include "files/FileErrors.h"
+#include "files/SafeSave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,19 +34,19 @@ QByteArray Lines(std::initializer_list<QByteArray> lines) {
 }
 
 struct DeclFile : ::testing::Test {
-    void SetUp() override { form = ShownForm(); }
+    void SetUp() override { form = ShownForm(ui); }
     void Save(const QString& path) {
-        DialogAnswers::QueueFile(path);
+        ui.QueueFile(path);
         form->Saveastext1->trigger();
     }
     void Open(const QString& path) {
-        DialogAnswers::QueueFile(path);
+        ui.QueueFile(path);
         form->Opentextfile1->trigger();
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     std::vector<QString> Errors() const {
         std::vector<QString> out;
-        for (const auto& m : MessageLog::Shown())
+        for (const auto& m : ui.Shown())
             out.push_back(m.caption + ": " + m.text);
         return out;
     }
@@ -151,10 +150,10 @@ TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
     QDir().mkdir(folder);
     // /proc/self/mem opens but fails on the first read, even for root.
     for (const QString& path : {Path("missing.brg"), folder, QString("/proc/self/mem")}) {
-        MessageLog::Clear();
+        ui.ClearShown();
         Open(path);
         ASSERT_EQ(Errors(), std::vector<QString>{"Error: Invalid file!!!!"}) << path.toStdString();
-        EXPECT_EQ(MessageLog::Shown()[0].icon, MsgIcon::Error);
+        EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
         EXPECT_EQ(form->Sheet1Cells[1]->Text(), "k");
         if (path != "/proc/self/mem")
             EXPECT_EQ(form->windowTitle(), "list_2") << "a file that cannot be opened leaves the sheet on show";
@@ -183,12 +182,12 @@ TEST_F(DeclFile, SaveFailuresShowTheFileErrorAndKeepTheOldFile) {
         {folderTarget, "File access denied."},
     };
     for (const auto& c : cases) {
-        MessageLog::Clear();
+        ui.ClearShown();
         Save(c.chosen);
-        ASSERT_EQ(MessageLog::Shown().size(), 1u) << c.chosen.toStdString();
-        EXPECT_EQ(MessageLog::Shown()[0].text, c.box);
-        EXPECT_EQ(MessageLog::Shown()[0].caption, QCoreApplication::applicationName());
-        EXPECT_EQ(MessageLog::Shown()[0].icon, MsgIcon::Error);
+        ASSERT_EQ(ui.Shown().size(), 1u) << c.chosen.toStdString();
+        EXPECT_EQ(ui.Shown()[0].text, c.box);
+        EXPECT_EQ(ui.Shown()[0].caption, QCoreApplication::applicationName());
+        EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
     }
     EXPECT_TRUE(QFileInfo(folderTarget + ".brg").isDir());
 }
@@ -197,34 +196,27 @@ TEST_F(DeclFile, SaveFailuresShowTheFileErrorAndKeepTheOldFile) {
 TEST_F(DeclFile, ReadOnlyTargetIsRefusedAndStaysIntact) {
     const QString target = Path("ro.brg");
     WriteFile(target, "old contents\r\n");
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0777);
-    ::chmod(QFile::encodeName(target).constData(), 0444);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        try {
-            SaveFileAtomically(target, "new\r\n");
-        } catch (const EInOutError& e) {
-            ::_exit(e.Message() == "File access denied" ? 0 : 2);
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    SetMode(dir.path(), 0777);
+    SetMode(target, 0444);
+    EXPECT_EQ(RunAsNobody([&] {
+                  try {
+                      SaveTextFile(target, "new\r\n");
+                  } catch (const EInOutError& e) {
+                      return e.Message() == "File access denied" ? 0 : 2;
+                  }
+                  return 1;
+              }),
+              0);
     EXPECT_EQ(ReadFile(target), "old contents\r\n");
 }
 
 TEST_F(DeclFile, CancelChangesNothing) {
     form->Sheet1Cells[1]->SetText("z");
     form->SD1.Filter = "something else";
-    DialogAnswers::QueueFile(std::nullopt);
+    ui.QueueFile(std::nullopt);
     form->Saveastext1->trigger();
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
-    DialogAnswers::QueueFile(std::nullopt);
+    ui.QueueFile(std::nullopt);
     form->Opentextfile1->trigger();
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "z");
     EXPECT_TRUE(Errors().empty());
@@ -234,26 +226,26 @@ TEST_F(DeclFile, CancelChangesNothing) {
 TEST_F(DeclFile, ClosingWithUnsavedChangesAsksFirst) {
     form->close();
     EXPECT_FALSE(form->isVisible()) << "nothing changed, nothing asked";
-    EXPECT_TRUE(MessageLog::Shown().empty());
+    EXPECT_TRUE(ui.Shown().empty());
 
-    form = ShownForm();
+    form = ShownForm(ui);
     Type("abc");
-    MessageLog::QueueAnswer(SaveAnswer::Cancel);
+    ui.QueueAnswer(SaveAnswer::Cancel);
     form->close();
     EXPECT_TRUE(form->isVisible());
-    MessageLog::QueueAnswer(SaveAnswer::Save);
-    DialogAnswers::QueueFile(std::nullopt);
+    ui.QueueAnswer(SaveAnswer::Save);
+    ui.QueueFile(std::nullopt);
     form->close();
     EXPECT_TRUE(form->isVisible()) << "a cancelled save keeps the window";
-    MessageLog::QueueAnswer(SaveAnswer::Save);
-    DialogAnswers::QueueFile(Path("closing"));
+    ui.QueueAnswer(SaveAnswer::Save);
+    ui.QueueFile(Path("closing"));
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(ReadFile(Path("closing.brg")).startsWith("A\r\nB\r\nC\r\n"));
 
-    form = ShownForm();
+    form = ShownForm(ui);
     Type("d");
-    MessageLog::QueueAnswer(SaveAnswer::Discard);
+    ui.QueueAnswer(SaveAnswer::Discard);
     form->close();
     EXPECT_FALSE(form->isVisible());
 }

@@ -1,12 +1,12 @@
 // Typing through the form: the focus advance, arrows, clicks and the two sheets.
 #include "TestSupport.h"
 
-#include "platform/Errors.h"
+#include "Errors.h"
 
 namespace {
 
 struct Entry : ::testing::Test {
-    void SetUp() override { form = ShownForm(); }
+    void SetUp() override { form = ShownForm(ui); }
     TCellEdit* S1(int i) const { return form->Sheet1Cells[i]; }
     TCellEdit* S2(int i) const { return form->Sheet2Cells[i]; }
     void Click(TCellEdit* cell) { QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(11, 14)); }
@@ -15,6 +15,7 @@ struct Entry : ::testing::Test {
         return form->windowTitle() == (sheet == 1 ? "list_1" : "list_2") && form->SheetOnShow() == sheet &&
                (sheet == 1 ? S1(1) : S2(1))->isVisible() && !(sheet == 1 ? S2(1) : S1(1))->isVisible();
     }
+    ScriptedUi ui;
     std::unique_ptr<TForm1> form;
 };
 

@@ -2,25 +2,19 @@
 // that are folders, FIFOs or devices, a scan that goes away, an absurdly long line. Each
 // must end in a clear message, leave every earlier file as it was, and leave the window
 // ready for the next command.
+#include "Posix.h"
 #include "TestSupport.h"
 #include "declfile/BrgFormat.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 QByteArray Bytes(const QString& path) {
     QFile f(path);
@@ -38,33 +32,10 @@ QStringList Listing(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Lowers the size a process may give any file, for one scope: writes past it fail with
-// EFBIG, as on a full disk, instead of raising SIGXFSZ.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*old_handler_)(int) = nullptr;
-    bool ok_ = false;
-};
-
 class Faults : public ::testing::Test {
 protected:
     ScriptedUi ui;
-    std::unique_ptr<TForm1> form = ShownForm();
+    std::unique_ptr<TForm1> form = ShownForm(ui);
     QTemporaryDir start; // the start-up folder, with the scans
     QTemporaryDir out;
 
@@ -74,26 +45,26 @@ protected:
         form->StartDir = start.path();
     }
     void SaveText(const QString& chosen) {
-        DialogAnswers::QueueFile(chosen);
+        ui.QueueFile(chosen);
         form->Saveastext1->trigger();
     }
     void SaveBitmap(const QString& chosen) {
-        DialogAnswers::QueueFile(chosen);
+        ui.QueueFile(chosen);
         form->Saveasbitmap1->trigger();
     }
     void Open(const QString& path) {
-        DialogAnswers::QueueFile(path);
+        ui.QueueFile(path);
         form->Opentextfile1->trigger();
     }
     QStringList Messages() const {
         QStringList texts;
-        for (const auto& m : MessageLog::Shown())
+        for (const auto& m : ui.Shown())
             texts << m.text;
         return texts;
     }
     // A command that works: the window is still fit for use after whatever came before.
     void ExpectOpenWorks(const QByteArray& firstLine = "Q") {
-        MessageLog::Clear();
+        ui.ClearShown();
         const QString good = out.filePath("good.brg");
         Write(good, firstLine + "\r\n");
         Open(good);
@@ -110,7 +81,7 @@ TEST_F(Faults, ADiskThatFillsWhileSavingKeepsTheEarlierFiles) {
         const char* command;
         QString chosen;
         QStringList files;
-        rlim_t room; // bytes that still fit: part of the new file, never all of it
+        long long room; // bytes that still fit: part of the new file, never all of it
         QString message;
     } cases[] = {
         {"Save as text", out.filePath("form"), {"form.brg"}, 3000, "I/O error 27."},
@@ -143,13 +114,13 @@ TEST_F(Faults, ADiskThatFillsWhileSavingKeepsTheEarlierFiles) {
         EXPECT_EQ(Listing(out.path()), listing) << "no partial or temporary file is left";
 
         // With room again the same command saves the new contents.
-        MessageLog::Clear();
+        ui.ClearShown();
         save();
         EXPECT_EQ(Messages(), QStringList());
         EXPECT_NE(Bytes(out.filePath(c.files[0])), earlier[0]);
         if (text)
             EXPECT_TRUE(Bytes(out.filePath("form.brg")).startsWith("\xc6\r\n\xc6\r\n"));
-        MessageLog::Clear();
+        ui.ClearShown();
     }
     ExpectOpenWorks();
 }
@@ -160,59 +131,50 @@ TEST_F(Faults, AFolderThatBecomesReadOnlyRefusesTheSaveAndKeepsTheFiles) {
     const QString docs = out.filePath("docs");
     ASSERT_TRUE(QDir().mkdir(docs));
     for (const QString& path : {out.path(), start.path()})
-        ::chmod(QFile::encodeName(path).constData(), 0755);
+        SetMode(path, 0755);
     for (const char* scan : {"1.bmp", "2.bmp"})
-        ::chmod(QFile::encodeName(start.filePath(scan)).constData(), 0644);
-    const bool root = ::getuid() == 0;
-    if (root)
-        ASSERT_EQ(::chown(QFile::encodeName(docs).constData(), kNobody, kNobody), 0);
+        SetMode(start.filePath(scan), 0644);
+    if (RunningAsRoot())
+        ASSERT_TRUE(GiveToNobody(docs));
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(120); // a hang fails the test rather than stalling the run
-        if (root && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(10);
-        auto fail = [](int step, const QString& why) {
+    const int failedStep = RunAsNobody([&] {
+        const auto fail = [](int step, const QString& why) {
             std::fprintf(stderr, "step %d: %s\n", step, qPrintable(why));
-            ::_exit(step);
+            return step;
         };
         const QString chosen = QDir(docs).filePath("form");
         form->Sheet1Cells[1]->SetText("A");
         SaveText(chosen);
         SaveBitmap(chosen);
         if (!Messages().isEmpty())
-            fail(1, Messages().join('|'));
+            return fail(1, Messages().join('|'));
         const QStringList names{"form.brg", "form_1.bmp", "form_2.bmp"};
         std::vector<QByteArray> before;
         for (const QString& n : names)
             before.push_back(Bytes(QDir(docs).filePath(n)));
 
-        ::chmod(QFile::encodeName(docs).constData(), 0555);
+        SetMode(docs, 0555);
         form->Sheet1Cells[1]->SetText("B");
         SaveText(chosen);
         SaveBitmap(chosen);
         const QStringList shown = Messages();
         if (shown.size() != 2 || shown[0] != "File access denied." ||
             !shown[1].startsWith(QString("Cannot create file \"%1_1.bmp\". ").arg(chosen)))
-            fail(2, shown.join('|'));
+            return fail(2, shown.join('|'));
         for (size_t i = 0; i < before.size(); ++i)
             if (Bytes(QDir(docs).filePath(names[int(i)])) != before[i])
-                fail(3, names[int(i)] + " changed");
+                return fail(3, names[int(i)] + " changed");
         if (Listing(docs) != names)
-            fail(4, Listing(docs).join(' '));
+            return fail(4, Listing(docs).join(' '));
 
-        ::chmod(QFile::encodeName(docs).constData(), 0755);
-        MessageLog::Clear();
+        SetMode(docs, 0755);
+        ui.ClearShown();
         SaveText(chosen);
         if (!Messages().isEmpty() || !Bytes(chosen + ".brg").startsWith("B\r\n"))
-            fail(5, Messages().join('|'));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "child ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step that failed; its reason is on stderr";
+            return fail(5, Messages().join('|'));
+        return 0;
+    });
+    EXPECT_EQ(failedStep, 0) << "the step that failed (-1: crashed or hung); its reason is on stderr";
 }
 
 TEST_F(Faults, ATargetThatIsAFolderIsRefusedAndStays) {
@@ -229,7 +191,7 @@ TEST_F(Faults, ATargetThatIsAFolderIsRefusedAndStays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageLog::Clear();
+        ui.ClearShown();
         const QString folder = out.filePath(c.folder);
         ASSERT_TRUE(QDir().mkdir(folder));
         Write(QDir(folder).filePath("inside"), "kept");
@@ -243,7 +205,7 @@ TEST_F(Faults, ATargetThatIsAFolderIsRefusedAndStays) {
             EXPECT_EQ(Bytes(out.filePath(w)).left(2), "BM") << w.toStdString();
     }
     // Every other name still saves.
-    MessageLog::Clear();
+    ui.ClearShown();
     SaveText(out.filePath("d"));
     SaveBitmap(out.filePath("d"));
     EXPECT_EQ(Messages(), QStringList());
@@ -271,7 +233,7 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
     const QByteArray ref1 = Bytes(out.filePath("ref_1.bmp"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageLog::Clear();
+        ui.ClearShown();
         c.spoil();
         SaveBitmap(out.filePath("form"));
         ASSERT_EQ(Messages().size(), 1);
@@ -283,7 +245,7 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
         QDir(scan2).removeRecursively();
         QFile::remove(scan2);
         Write(scan2, good2);
-        MessageLog::Clear();
+        ui.ClearShown();
         SaveBitmap(out.filePath("again"));
         EXPECT_EQ(Messages(), QStringList());
         EXPECT_EQ(Bytes(out.filePath("again_2.bmp")), good2);
@@ -294,15 +256,16 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
 // A FIFO would wait for a writer for ever and a device never ends: neither is a declaration.
 TEST_F(Faults, AFifoOrADeviceIsRefusedAtOnce) {
     const QString fifo = out.filePath("pipe.brg");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(fifo));
     form->Sheet1Cells[2]->SetText("k");
     form->list21->trigger();
     for (const QString& path : {fifo, QString("/dev/zero"), QString("/dev/null")}) {
         SCOPED_TRACE(path.toStdString());
-        MessageLog::Clear();
-        ::alarm(60); // a read that blocks ends the test program instead of the whole run
-        Open(path);
-        ::alarm(0);
+        ui.ClearShown();
+        {
+            const Watchdog watchdog(60);
+            Open(path);
+        }
         EXPECT_EQ(Messages(), QStringList{"Invalid file!!!!"});
         EXPECT_EQ(form->Sheet1Cells[2]->Text(), "k");
         EXPECT_EQ(form->windowTitle(), "list_2") << "nothing happens before the file is known to be one";

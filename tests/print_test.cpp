@@ -2,8 +2,7 @@
 // PDF files that poppler's tools then measure.
 #include "TestSupport.h"
 #include "output/Bmp.h"
-#include "output/PrintBitmap.h"
-#include "platform/Commands.h"
+#include "output/Pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +126,7 @@ const QRect kBlock2(1200, 300, 600, 300); // two inches wide, four from the left
 class PrintSheet : public ::testing::Test {
 protected:
     ScriptedUi ui;
-    std::unique_ptr<TForm1> form = ShownForm();
+    std::unique_ptr<TForm1> form = ShownForm(ui);
     QTemporaryDir start;
     QTemporaryDir out;
 
@@ -140,8 +139,8 @@ protected:
     }
     void Print(int sheet, const QString& pdf, bool confirm = true) {
         form->PD1.Printer().setOutputFileName(pdf);
-        DialogAnswers::QueuePrint(confirm);
-        RunCommand(form.get(), [&] { sheet == 1 ? form->Printall1Click(nullptr) : form->Printlist21Click(nullptr); });
+        ui.QueuePrint(confirm);
+        form->RunCommand([&] { sheet == 1 ? form->Printall1Click(nullptr) : form->Printlist21Click(nullptr); });
     }
     // Where a scan rectangle should show on the page rendered at `dpi`: its true size, from
     // the printable area's top-left.
@@ -153,7 +152,7 @@ protected:
     }
     QStringList Messages() const {
         QStringList texts;
-        for (const auto& m : MessageLog::Shown())
+        for (const auto& m : ui.Shown())
             texts << m.text;
         return texts;
     }
@@ -227,7 +226,7 @@ TEST_F(PrintSheet, AMissingScanStopsBeforeTheDialog) {
     ASSERT_TRUE(QFile::remove(start.filePath("2.bmp")));
     Print(2, out.filePath("sheet2.pdf"));
     EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("2.bmp"))});
-    EXPECT_TRUE(DialogAnswers::HasPending());
+    EXPECT_TRUE(ui.HasPending());
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList());
     Print(1, out.filePath("sheet1.pdf"));
     EXPECT_EQ(PageCount(out.filePath("sheet1.pdf")), 1) << "sheet 1 still prints";
@@ -244,14 +243,14 @@ TEST(CupsPrint, PrintsSheetOneOnTheDefaultPrinter) {
     if (qEnvironmentVariableIsEmpty("BRG_CUPS_SCANS"))
         GTEST_SKIP() << "run by cups_print_test.sh only";
     ScriptedUi ui;
-    auto form = ShownForm();
+    auto form = ShownForm(ui);
     form->StartDir = qEnvironmentVariable("BRG_CUPS_SCANS");
     static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("Ж");
     ASSERT_EQ(form->PD1.Printer().outputFormat(), QPrinter::NativeFormat);
     ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
-    DialogAnswers::QueuePrint(true);
-    RunCommand(form.get(), [&] { form->Printall1Click(nullptr); });
-    EXPECT_TRUE(MessageLog::Shown().empty());
+    ui.QueuePrint(true);
+    form->RunCommand([&] { form->Printall1Click(nullptr); });
+    EXPECT_TRUE(ui.Shown().empty());
 }
 
 } // namespace

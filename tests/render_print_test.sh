@@ -41,10 +41,10 @@ check_pdf() {
 
 # Named queue.
 touch "$work/stamp"
-(cd "$build/scans" && QT_QPA_PLATFORM= DISPLAY= "$tool" "$work/guest.brg" --print "$queue")
+(cd "$build/scans" && QT_QPA_PLATFORM= DISPLAY= "$tool" "$work/guest.brg" --printer "$queue")
 check_pdf "$(new_pdf)" "named queue"
 
-# Default queue; a declaration name right after --print is not taken for a printer.
+# Default queue.
 lpadmin -d "$queue"
 sleep 1
 touch "$work/stamp"
@@ -53,7 +53,7 @@ check_pdf "$(new_pdf)" "default queue"
 
 # A printer that does not exist: one line, exit 2, no job.
 set +e
-err=$("$tool" "$work/guest.brg" --print NoSuchQueue --scans "$build/scans" 2>&1 >/dev/null)
+err=$("$tool" "$work/guest.brg" --printer NoSuchQueue --scans "$build/scans" 2>&1 >/dev/null)
 rc=$?
 set -e
 [ "$rc" = 2 ] || { echo "FAIL: an unknown printer gave exit $rc"; exit 1; }

@@ -2,7 +2,7 @@
 // are enlarged and converted, and what is cut off.
 #include "assets/Fonts.h"
 #include "output/Render.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QDir>
 #include <QFile>

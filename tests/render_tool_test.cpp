@@ -1,5 +1,6 @@
 // brg-render, run as a program: the same files as the window's Save as bitmap, PDF pages
 // at true size, letters-only pages, and a batch that survives its bad files.
+#include "Posix.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "render/RenderOptions.h"
@@ -19,9 +20,12 @@ struct ToolRun {
     QStringList errLines;
 };
 
-// Runs brg-render with neither a display nor a chosen Qt platform, as on a server.
-ToolRun RenderTool(const QStringList& args, const QString& workDir = {}) {
+// Runs brg-render with neither a display nor a chosen Qt platform, as on a server; with a
+// file-size limit, as on a disk with that much room.
+ToolRun RenderTool(const QStringList& args, const QString& workDir = {}, long long room = -1) {
     QProcess process;
+    if (room >= 0)
+        LimitFileSizeOf(process, room);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
@@ -80,13 +84,13 @@ QByteArray VariedDeclaration(int seed) {
 // The window's Open text file then Save as bitmap, with scans from `scans`.
 void WindowSaveAsBitmap(const QString& brg, const QString& scans, const QString& saveAs) {
     ScriptedUi ui;
-    auto form = ShownForm();
+    auto form = ShownForm(ui);
     form->StartDir = scans;
-    DialogAnswers::QueueFile(brg);
+    ui.QueueFile(brg);
     form->Opentextfile1->trigger();
-    DialogAnswers::QueueFile(saveAs);
+    ui.QueueFile(saveAs);
     form->Saveasbitmap1->trigger();
-    EXPECT_TRUE(MessageLog::Shown().empty()) << MessageLog::Shown().front().text.toStdString();
+    EXPECT_TRUE(ui.Shown().empty()) << ui.Shown().front().text.toStdString();
 }
 
 void CopyBuiltScans(const QString& to) {
@@ -466,6 +470,42 @@ TEST(RenderTool, AnUnusableScanStopsEverythingWithOneLine) {
     }
 }
 
+// A disk that fills while a file is written: the run fails, and neither the file nor a
+// temporary one is left; a file written before stays as it was.
+TEST(RenderTool, AFullDiskFailsTheRunAndLeavesNoFile) {
+    const struct {
+        const char* what;
+        QStringList args;
+        QStringList outputs;
+    } cases[] = {
+        {"pdf", {"anna.brg", "--pdf", "out/anna.pdf"}, {"anna.pdf"}},
+        {"bitmaps", {"anna.brg", "--bitmaps", "out"}, {"anna_1.bmp", "anna_2.bmp"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        CopyBuiltScans(dir.path());
+        WriteBytes(dir.filePath("anna.brg"), VariedDeclaration(3));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("out"));
+        for (const QString& name : c.outputs)
+            WriteBytes(dir.filePath("out/" + name), "earlier");
+        const ToolRun run = RenderTool(c.args, dir.path(), 100000);
+        EXPECT_NE(run.exitCode, 0);
+        ASSERT_EQ(run.errLines.size(), 1) << run.errLines.join('\n').toStdString();
+        EXPECT_TRUE(run.errLines[0].startsWith("brg-render: anna.brg: ")) << run.errLines[0].toStdString();
+        EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files | QDir::Hidden), c.outputs)
+            << "no temporary file is left";
+        for (const QString& name : c.outputs)
+            EXPECT_EQ(Bytes(dir.filePath("out/" + name)), "earlier") << name.toStdString();
+
+        // With room, the same run works.
+        const ToolRun roomy = RenderTool(c.args, dir.path());
+        EXPECT_EQ(roomy.exitCode, 0) << roomy.errLines.join('\n').toStdString();
+        for (const QString& name : c.outputs)
+            EXPECT_GT(Bytes(dir.filePath("out/" + name)).size(), 100000) << name.toStdString();
+    }
+}
+
 TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     const struct {
         QStringList args;
@@ -473,11 +513,12 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     } mistakes[] = {
         {{"a.brg"}, "--bitmaps DIR, --pdf OUT or --print"},
         {{"--bitmaps", "out"}, "no declaration files"},
-        {{"a.brg", "--bitmaps"}, "--bitmaps needs a folder"},
+        {{"a.brg", "--bitmaps"}, "Missing value after '--bitmaps'"},
+        {{"a.brg", "--bitmaps="}, "--bitmaps needs a folder"},
         {{"a.brg", "--pdf", "x.pdf", "--offset", "1,2"}, "needs --letters-only"},
         {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1;2"}, "X,Y in millimetres"},
         {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1,500"}, "more than 100 mm"},
-        {{"a.brg", "--bitmap", "out"}, "unknown option --bitmap"},
+        {{"a.brg", "--bitmap", "out"}, "Unknown option 'bitmap'"},
     };
     for (const auto& m : mistakes) {
         const ToolRun run = RenderTool(m.args);
@@ -488,8 +529,9 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     }
     const ToolRun help = RenderTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option :
-         {"--bitmaps", "--pdf", "--print", "--letters-only", "--offset", "--scans", "--help", "--version"})
+    EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
+    for (const char* option : {"--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
+                               "--help", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -497,7 +539,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
         << version.out.toStdString();
 }
 
-TEST(RenderOptions, PrintTakesANameOnlyWhenOneFollows) {
+TEST(RenderOptions, PrinterNamesAPrinterAndPrintTakesTheDefault) {
     const struct {
         QStringList args;
         QString printer;
@@ -505,8 +547,9 @@ TEST(RenderOptions, PrintTakesANameOnlyWhenOneFollows) {
     } cases[] = {
         {{"a.brg", "--print"}, "", {"a.brg"}},
         {{"--print", "a.brg", "b.BRG"}, "", {"a.brg", "b.BRG"}},
-        {{"--print", "Office", "a.brg"}, "Office", {"a.brg"}},
-        {{"--print=Office", "a.brg"}, "Office", {"a.brg"}},
+        {{"--printer", "Office", "a.brg"}, "Office", {"a.brg"}},
+        {{"--printer=Office", "a.brg"}, "Office", {"a.brg"}},
+        {{"--print", "--printer", "Office", "a.brg"}, "Office", {"a.brg"}},
         {{"--print", "--letters-only", "a.brg"}, "", {"a.brg"}},
         {{"--print", "--", "-odd.brg"}, "", {"-odd.brg"}},
     };

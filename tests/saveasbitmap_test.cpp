@@ -2,8 +2,7 @@
 // a start-up folder of the test's own, the files written checked byte by byte.
 #include "TestSupport.h"
 #include "output/Bmp.h"
-#include "platform/Commands.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +36,7 @@ void Put(TCellEdit* cell, const QString& text) { static_cast<QLineEdit*>(cell)->
 class SaveAsBitmap : public ::testing::Test {
 protected:
     ScriptedUi ui;
-    std::unique_ptr<TForm1> form = ShownForm();
+    std::unique_ptr<TForm1> form = ShownForm(ui);
     QTemporaryDir start;
     QTemporaryDir out;
 
@@ -47,13 +46,13 @@ protected:
         form->StartDir = start.path();
     }
     void Save(std::optional<QString> answer) {
-        DialogAnswers::QueueFile(std::move(answer));
-        RunCommand(form.get(), [&] { form->Saveasbitmap1Click(nullptr); });
+        ui.QueueFile(std::move(answer));
+        form->RunCommand([&] { form->Saveasbitmap1Click(nullptr); });
     }
     QStringList Written() const { return QDir(out.path()).entryList(QDir::Files | QDir::Hidden); }
     QStringList Messages() const {
         QStringList texts;
-        for (const auto& m : MessageLog::Shown())
+        for (const auto& m : ui.Shown())
             texts << m.text;
         return texts;
     }
@@ -121,7 +120,7 @@ TEST_F(SaveAsBitmap, ASecondSaveReplacesBothFilesWithoutAsking) {
     EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
     EXPECT_EQ(Bytes(out.filePath("form_2.bmp")), Bytes(start.filePath("2.bmp")));
     EXPECT_EQ(Messages(), QStringList());
-    EXPECT_FALSE(DialogAnswers::HasPending());
+    EXPECT_FALSE(ui.HasPending());
 }
 
 TEST_F(SaveAsBitmap, CancelWritesNothing) {
@@ -136,7 +135,7 @@ TEST_F(SaveAsBitmap, AMissingFirstScanStopsBeforeTheDialog) {
     ASSERT_TRUE(QFile::remove(start.filePath("1.bmp")));
     Save(out.filePath("form"));
     EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("1.bmp"))});
-    EXPECT_TRUE(DialogAnswers::HasPending()) << "the dialog was never shown";
+    EXPECT_TRUE(ui.HasPending()) << "the dialog was never shown";
     EXPECT_EQ(Written(), QStringList());
     EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
 }
@@ -154,7 +153,7 @@ TEST_F(SaveAsBitmap, ADamagedScanIsNotAPicture) {
     ASSERT_TRUE(damaged.resize(5000));
     Save(out.filePath("form"));
     EXPECT_EQ(Messages(), QStringList{"Bitmap image is not valid."});
-    EXPECT_TRUE(DialogAnswers::HasPending());
+    EXPECT_TRUE(ui.HasPending());
 }
 
 TEST_F(SaveAsBitmap, AFileThatCannotBeCreatedIsNamed) {

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
     ScriptedUi ui;
-    auto form = ShownForm();
+    auto form = ShownForm(ui);
     EXPECT_EQ(form->windowTitle(), "list_1");
     EXPECT_EQ(form->CurrentCell, 1);
     EXPECT_EQ(form->StartDir, QDir::currentPath());
@@ -49,7 +49,8 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
 }
 
 TEST(Window, CoversTheWorkAreaAndComesBackAfterMinimiseAndMove) {
-    auto form = ShownForm();
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(form->frameGeometry(), area);
     form->showMinimized();
@@ -63,7 +64,8 @@ TEST(Window, CoversTheWorkAreaAndComesBackAfterMinimiseAndMove) {
 }
 
 TEST(Window, MenusCarryTheirCaptions) {
-    auto form = ShownForm();
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
     QStringList captions;
     for (QAction* top : form->MainMenu1->actions()) {
         captions << top->text();
@@ -77,7 +79,8 @@ TEST(Window, MenusCarryTheirCaptions) {
 }
 
 TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {
-    auto form = ShownForm();
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
     QTest::keyClick(Focused(), Qt::Key_Tab);
     EXPECT_EQ(Focused(), form->Sheet1Cells[2]);
     QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -90,11 +93,11 @@ TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {
 
 TEST(Window, AboutShowsTheSupportBox) {
     ScriptedUi ui;
-    auto form = ShownForm();
+    auto form = ShownForm(ui);
     form->info1->trigger();
-    ASSERT_EQ(MessageLog::Shown().size(), 1u);
-    EXPECT_EQ(MessageLog::Shown()[0].caption, QString::fromUtf8("Информация"));
-    EXPECT_TRUE(MessageLog::Shown()[0].text.startsWith(
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown()[0].caption, QString::fromUtf8("Информация"));
+    EXPECT_TRUE(ui.Shown()[0].text.startsWith(
         QString::fromUtf8("Техническая поддержка и менеджмент проекта : ")));
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
 }
@@ -105,7 +108,8 @@ TEST(Window, StartDirKeepsUnusualPathsExactly) {
     const QString odd = base.path() + "/with space " + QString::fromUtf8("кириллица ") + QString(200, u'x');
     ASSERT_TRUE(QDir().mkpath(odd));
     ASSERT_TRUE(QDir::setCurrent(odd));
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form(ui);
     QDir::setCurrent(saved);
     EXPECT_EQ(form.StartDir, odd);
 }

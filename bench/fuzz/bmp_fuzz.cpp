@@ -3,7 +3,7 @@
 // and a picture it gives is written back as a file that reads as the same picture.
 #include "PieceDevice.h"
 #include "output/Bmp.h"
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <cstdlib>

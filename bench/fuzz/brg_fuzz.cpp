@@ -3,9 +3,9 @@
 // for them read back as the same texts.
 #include "PieceDevice.h"
 #include "declfile/BrgFormat.h"
-#include "declfile/DeclFile.h"
+#include "declfile/Declaration.h"
 
-#include "platform/Errors.h"
+#include "Errors.h"
 
 #include <QBuffer>
 #include <QStringList>
@@ -63,12 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const QStringList& texts = *read;
 
-    // What the writer makes of these texts reads back as them (cells without a line are
-    // left out: they would add only empty lines, and cost a decoder each).
-    const QByteArray written = EncodeDeclaration(texts);
+    // What the writer makes of these texts reads back as them; cells without a line are
+    // written empty.
+    const QByteArray written = EncodeDeclaration(Declaration::FromLines(texts));
     QBuffer back;
     back.setData(written);
     back.open(QIODevice::ReadOnly);
-    Check(ReadCells(back) == texts);
+    QStringList padded = texts;
+    while (padded.size() < kCells)
+        padded << QString();
+    Check(ReadCells(back) == padded);
     return 0;
 }

@@ -1,6 +1,6 @@
 // Writes the seed corpora: declaration files of the shapes the reader meets, and one small
 // BMP of every variant the codec knows. Usage: make_seeds DIR (writes DIR/brg, DIR/bmp).
-#include "declfile/DeclFile.h"
+#include "declfile/Declaration.h"
 #include "output/Bmp.h"
 
 #include <QDir>
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
         blank << QString();
         full << QString(QChar(u"АБВ1Z "[i % 6]));
     }
-    Put(brg, "blank", EncodeDeclaration(blank));
-    Put(brg, "full", EncodeDeclaration(full));
+    Put(brg, "blank", EncodeDeclaration(Declaration::FromLines(blank)));
+    Put(brg, "full", EncodeDeclaration(Declaration::FromLines(full)));
     Put(brg, "short-lf", "A\nBB\n\nC");
     Put(brg, "cr-only", "A\rB\rC\r");
     Put(brg, "ctrl-z", "A\r\nB\x1a" "C\r\n\x1a" "D\r\n");

@@ -8,8 +8,8 @@ struct RenderOptions {
     QStringList inputs; // declaration files, in the order given
     QString bitmapsDir; // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
     QString pdfOut;     // --pdf: the PDF file, or with several inputs the folder for them
-    bool print = false; // --print
-    QString printer;    // its optional name; empty for the default printer
+    bool print = false; // --print or --printer
+    QString printer;    // --printer; empty for the default printer
     bool lettersOnly = false;
     QPointF offsetMm; // --offset, millimetres right and down
     QString scansDir; // --scans; empty for the working directory
@@ -19,13 +19,12 @@ struct RenderOptions {
 
 struct ParsedOptions {
     RenderOptions options;
-    QString error; // empty when the command line is usable
+    QString error;    // empty when the command line is usable
+    QString helpText; // the parser's "Usage: brg-render [options] ..." text
 };
 
 // `args` without the program's name.
 [[nodiscard]] ParsedOptions ParseRenderArguments(const QStringList& args);
-
-[[nodiscard]] QString RenderUsage();
 
 // How far an offset in millimetres moves the letters on a 300 pixels-per-inch page.
 [[nodiscard]] QPoint OffsetPixels(QPointF offsetMm);

@@ -1,10 +1,11 @@
 #include "render/RenderRun.h"
 
+#include "Errors.h"
 #include "assets/Fonts.h"
 #include "declfile/BrgFormat.h"
-#include "platform/Errors.h"
-#include "render/FormPages.h"
-#include "render/ReplacingFile.h"
+#include "output/FormCanvas.h"
+#include "output/Pages.h"
+#include "render/Printing.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-DeclarationTexts ReadDeclarationFile(const QString& path) {
+Declaration ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
         throw EInOutError(QStringLiteral("is a folder, not a declaration file"), EISDIR);
@@ -118,7 +119,6 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         return kNothingDone;
     }
 
-    ReplacingFile::ReadUmask();
     // The font is registered and the layout built here, before any worker draws.
     const QFont font = CellFont();
     const std::vector<Job> jobs = PlanJobs(o);
@@ -145,7 +145,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())
-                    WritePdf(form, job.pdf, job.name);
+                    WritePdf(form, job.pdf, job.name, QStringLiteral("brg-render"));
                 if (o.print)
                     PrintForm(form, o.printer, job.name);
             } catch (const Exception& e) {

@@ -2,7 +2,7 @@
 #include "render/RenderOptions.h"
 #include "render/RenderRun.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -21,20 +21,20 @@ int main(int argc, char** argv) {
     // Fonts and painting need an application object but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("brg-render"));
-    QApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("brg-render"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
 
     const auto err = [](const QString& line) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     };
-    const ParsedOptions parsed = ParseRenderArguments(QApplication::arguments().mid(1));
+    const ParsedOptions parsed = ParseRenderArguments(QGuiApplication::arguments().mid(1));
     if (!parsed.error.isEmpty()) {
         err(QStringLiteral("brg-render: ") + parsed.error);
         return kNothingDone;
     }
     if (parsed.options.help) {
-        std::fputs(RenderUsage().toLocal8Bit().constData(), stdout);
+        std::fputs(parsed.helpText.toLocal8Bit().constData(), stdout);
         return kAllDone;
     }
     if (parsed.options.version) {

@@ -17,6 +17,7 @@
 //       Asks a window to close the way a window manager's close button does
 //       (WM_DELETE_WINDOW); the display has no window manager to do it.
 #include "Unit1.h"
+#include "ScriptedUi.h"
 #include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "output/Bmp.h"
@@ -53,7 +54,8 @@ void PrintRect(const char* kind, const QRect& r, const QString& name) {
 }
 
 int Geometry() {
-    TForm1 form;
+    ScriptedUi ui;
+    TForm1 form(ui);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form, 10000))
         return Fail("the twin window was never exposed");

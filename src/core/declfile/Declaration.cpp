@@ -1,0 +1,67 @@
+#include "declfile/Declaration.h"
+
+#include "declfile/BrgFormat.h"
+
+#include <cassert>
+
+const QString& Declaration::Text(int sheet, int index) const {
+    assert(index >= 1 && index <= CellCount(sheet));
+    return sheet == 1 ? sheet1_[std::size_t(index - 1)] : sheet2_[std::size_t(index - 1)];
+}
+
+void Declaration::SetText(int sheet, int index, QString text) {
+    assert(index >= 1 && index <= CellCount(sheet));
+    (sheet == 1 ? sheet1_[std::size_t(index - 1)] : sheet2_[std::size_t(index - 1)]) = std::move(text);
+}
+
+std::span<const QString> Declaration::Sheet(int sheet) const {
+    return sheet == 1 ? std::span<const QString>(sheet1_) : std::span<const QString>(sheet2_);
+}
+
+Declaration Declaration::FromLines(const QStringList& lines) {
+    Declaration d;
+    for (int n = 1; n <= std::min<int>(int(lines.size()), kDeclarationLines); ++n)
+        n <= kSheet1Cells ? d.SetText(1, n, lines[n - 1]) : d.SetText(2, n - kSheet1Cells, lines[n - 1]);
+    return d;
+}
+
+void ReadDeclaration(QIODevice& device, Declaration& into, int& lines) {
+    lines = 0;
+    BrgLineReader reader(device);
+    while (lines < kDeclarationLines && !reader.AtEnd()) {
+        QString text = DecodeCellText(reader.ReadLine());
+        const int n = lines + 1;
+        n <= kSheet1Cells ? into.SetText(1, n, std::move(text))
+                          : into.SetText(2, n - kSheet1Cells, std::move(text));
+        lines = n;
+    }
+}
+
+Declaration ReadDeclaration(QIODevice& device) {
+    Declaration declaration;
+    int lines = 0;
+    ReadDeclaration(device, declaration, lines);
+    return declaration;
+}
+
+QByteArray EncodeDeclaration(const Declaration& declaration) {
+    QByteArray out;
+    qsizetype size = 0;
+    for (int sheet : {1, 2})
+        for (const QString& text : declaration.Sheet(sheet))
+            size += text.size() + 2;
+    out.reserve(size);
+    for (int sheet : {1, 2})
+        for (const QString& text : declaration.Sheet(sheet)) {
+            out += EncodeCellText(text);
+            out += kCrLf;
+        }
+    return out;
+}
+
+QString DeclarationFileName(const QString& chosen) {
+    // Picking an existing declaration to overwrite must overwrite it, not write "x.brg.brg".
+    if (chosen.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen + QStringLiteral(".brg");
+}

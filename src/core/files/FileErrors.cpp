@@ -1,0 +1,40 @@
+#include "files/FileErrors.h"
+
+#include "Errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+
+QString InOutErrorText(int err) {
+    switch (err) {
+    case ENOENT:
+        return QStringLiteral("File not found");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return QStringLiteral("Invalid filename");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("Too many open files");
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+        return QStringLiteral("File access denied");
+    default:
+        return QStringLiteral("I/O error %1").arg(err);
+    }
+}
+
+void ThrowInOutError(int err) {
+    throw EInOutError(InOutErrorText(err), err);
+}
+
+QString SystemErrorText(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}

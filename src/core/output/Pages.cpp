@@ -1,0 +1,158 @@
+#include "output/Pages.h"
+
+#include "Errors.h"
+#include "files/FileErrors.h"
+#include "files/SafeSave.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kScanDotsPerInch = 300;
+
+void Put(QByteArray& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((v >> (8 * i)) & 0xFF));
+}
+
+void StoreBgr(uchar* out, QRgb c) {
+    out[0] = uchar(qBlue(c));
+    out[1] = uchar(qGreen(c));
+    out[2] = uchar(qRed(c));
+}
+
+} // namespace
+
+DibHeader TrueColourDibHeader(int width, int height) {
+    DibHeader h;
+    h.biWidth = width;
+    h.biHeight = height;
+    h.biSizeImage = DibRowSize(width, h.biBitCount) * std::uint32_t(height);
+    return h;
+}
+
+QByteArray DibHeaderBlock(const DibHeader& h) {
+    QByteArray out;
+    out.reserve(kDibBlockSize);
+    Put(out, h.biSize, 4);
+    Put(out, std::uint32_t(h.biWidth), 4);
+    Put(out, std::uint32_t(h.biHeight), 4);
+    Put(out, h.biPlanes, 2);
+    Put(out, h.biBitCount, 2);
+    Put(out, h.biCompression, 4);
+    Put(out, h.biSizeImage, 4);
+    Put(out, std::uint32_t(h.biXPelsPerMeter), 4);
+    Put(out, std::uint32_t(h.biYPelsPerMeter), 4);
+    Put(out, h.biClrUsed, 4);
+    Put(out, h.biClrImportant, 4);
+    Put(out, 0, 4);
+    return out;
+}
+
+QByteArray DibPixels(const bmp::Image& picture, const DibHeader& header) {
+    const std::uint32_t rowSize = DibRowSize(header.biWidth, header.biBitCount);
+    QByteArray out = bmp::PixelBuffer(qsizetype(header.biSizeImage));
+    std::memset(out.data(), 0, std::size_t(out.size()));
+    // Palette pictures are looked up once per entry rather than once per pixel.
+    std::array<QRgb, 256> lookup{};
+    if (picture.bitsPerPixel <= 8)
+        for (std::uint32_t v = 0; v < lookup.size(); ++v)
+            lookup[v] = picture.ColourOf(v);
+    const int width = std::min(picture.width, int(header.biWidth));
+    const int height = std::min(picture.height, int(header.biHeight));
+    for (int r = 0; r < height; ++r) {
+        const int y = header.biHeight - 1 - r;
+        if (y >= picture.height)
+            continue;
+        auto* dst = reinterpret_cast<uchar*>(out.data()) + qsizetype(r) * rowSize;
+        const uchar* src = picture.Row(y);
+        if (picture.bitsPerPixel == 24) {
+            std::copy_n(src, qsizetype(width) * 3, dst);
+        } else if (picture.bitsPerPixel == 8) {
+            for (int x = 0; x < width; ++x)
+                StoreBgr(dst + 3 * x, lookup[src[x]]);
+        } else if (picture.bitsPerPixel < 8) {
+            for (int x = 0; x < width; ++x)
+                StoreBgr(dst + 3 * x, lookup[bmp::LoadValue(src, x, picture.bitsPerPixel)]);
+        } else {
+            for (int x = 0; x < width; ++x)
+                StoreBgr(dst + 3 * x, picture.ColourOf(bmp::LoadValue(src, x, picture.bitsPerPixel)));
+        }
+    }
+    return out;
+}
+
+void PrintBitmap(QPainter& painter, const QRect& target, const bmp::Image& picture) {
+    const DibHeader header = TrueColourDibHeader(picture.width, picture.height);
+    const QByteArray pixels = DibPixels(picture, header);
+    // The rows lie bottom-up in memory, so the image seen top-down is upside down; the
+    // painter turns it back instead of the rows being copied once more.
+    const QImage upsideDown(reinterpret_cast<const uchar*>(pixels.constData()), header.biWidth, header.biHeight,
+                            qsizetype(DibRowSize(header.biWidth, header.biBitCount)), QImage::Format_BGR888);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // A form of thin lines and small letters: no lossy compression on the way to the printer.
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.translate(target.left(), target.top() + target.height());
+    painter.scale(1.0, -1.0);
+    painter.drawImage(QRect(0, 0, target.width(), target.height()), upsideDown);
+    painter.restore();
+}
+
+QRect TrueSizeRect(int width, int height, int dotsPerInch) {
+    return {0, 0, int(std::lround(double(width) * dotsPerInch / kScanDotsPerInch)),
+            int(std::lround(double(height) * dotsPerInch / kScanDotsPerInch))};
+}
+
+void PrepareA4(QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+}
+
+void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw EPrinter(kPrinterNotValid);
+    const int dpi = device.logicalDpiX();
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        if (s > 0 && !device.newPage())
+            throw EWriteError(kStreamWriteError);
+        PrintBitmap(painter, TrueSizeRect(sheets[s].width, sheets[s].height, dpi), sheets[s]);
+    }
+    // Should the transfer raise, the painter's destructor still ends the job.
+    if (!painter.end())
+        throw EWriteError(kStreamWriteError);
+}
+
+void WritePdf(std::span<const bmp::Image> sheets, const QString& path, const QString& title,
+              const QString& creator) {
+    const auto cannotWrite = [&](const QString& cause) {
+        return EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(ShownPath(path), cause));
+    };
+    try {
+        SafeSave file(path);
+        {
+            QPdfWriter pdf(&file.Device());
+            pdf.setTitle(title);
+            pdf.setCreator(creator);
+            pdf.setResolution(1200);
+            PrepareA4(pdf);
+            PaintSheetPages(pdf, sheets);
+        }
+        file.Commit();
+    } catch (const ESaveFailed& e) {
+        if (e.FailedStep() == ESaveFailed::Step::Create)
+            ThrowAsStreamError(e);
+        throw cannotWrite(SystemErrorText(e.ErrorCode()));
+    } catch (const EWriteError& e) {
+        throw cannotWrite(e.Message());
+    }
+}

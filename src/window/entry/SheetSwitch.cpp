@@ -1,0 +1,35 @@
+#include "Unit1.h"
+
+#include "Errors.h"
+
+#include <QApplication>
+
+void TForm1::list11Click(QObject*) {
+    if (Image2->isHidden())
+        return;
+    ShowSheet(1);
+}
+
+void TForm1::list21Click(QObject*) {
+    if (Image1->isHidden())
+        return;
+    ShowSheet(2);
+}
+
+// Brings a sheet up without asking whether it already is; the commands guard, the
+// hand-off from the last front cell does not.
+void TForm1::ShowSheet(int sheet) {
+    TImage* leaving = sheet == 1 ? Image2 : Image1;
+    TImage* coming = sheet == 1 ? Image1 : Image2;
+    // Each picture holds its sheet's cells, so two widgets change and the window repaints once.
+    leaving->hide();
+    coming->show();
+    QApplication::processEvents();
+    try {
+        Cell(sheet, 1)->SetFocus();
+    } catch (const EInvalidOperation&) {
+        // The window itself cannot take the focus now (hidden or disabled); the switch goes on.
+    }
+    CurrentCell = 1;
+    setWindowTitle(sheet == 1 ? "list_1" : "list_2");
+}

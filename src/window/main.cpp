@@ -1,0 +1,11 @@
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication Application(argc, argv);
+    QtUi ui;
+    TForm1 Form1(ui);
+    Form1.show();
+    return Application.exec();
+}

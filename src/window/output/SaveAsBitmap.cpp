@@ -1,0 +1,18 @@
+// File > Save as bitmap: both sheets, filled in, as full-resolution pictures.
+#include "Unit1.h"
+
+void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
+    SD1.Filter = QStringLiteral("Two bitmaps files (*.bmp)|*.BMP");
+    bmp::Image scan;
+    LetterTile tile = CellLetterTile();
+    // Sheet 1's scan is read before asking, so a missing scan stops the command up front.
+    LoadSheetScan(scan, 1, StartDir);
+    if (!SD1.Execute(this))
+        return;
+    const Declaration texts = GatherDeclaration();
+    RenderSheet(scan, tile, texts, 1);
+    bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_1.bmp"));
+    LoadSheetScan(scan, 2, StartDir);
+    RenderSheet(scan, tile, texts, 2);
+    bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_2.bmp"));
+}

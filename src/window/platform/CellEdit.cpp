@@ -1,0 +1,152 @@
+#include "platform/CellEdit.h"
+
+#include "Errors.h"
+#include "declfile/CodePage.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+QString NormalizeTyped(const QString& typed) {
+    QString out;
+    out.reserve(typed.size());
+    for (QChar c : typed) {
+        if (!InCodePage(c))
+            continue;
+        const QChar upper = c.toUpper();
+        out += InCodePage(upper) ? upper : c;
+    }
+    return out;
+}
+
+TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
+    // A cell paints its whole box white, so the sheet picture under it need not be repainted
+    // for every keystroke or focus change.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The one-character limit is set when the cell takes the focus, the only time the user
+    // can type into it: setting it on 1309 new cells doubled the window's start-up time.
+    // textEdited fires for the user's edits only; program assignments dispatch themselves.
+    connect(this, &QLineEdit::textEdited, this, &TCellEdit::UserEdited);
+}
+
+std::uint16_t TCellEdit::VirtualKey(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+    }
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return static_cast<std::uint16_t>(qtKey);
+    return 0;
+}
+
+// The line edit's own length limit also cuts assigned text, so the limit follows the text:
+// a program-assigned long text stays whole, and typing can never make a cell longer.
+void TCellEdit::FitLimitTo(const QString& text) {
+    const int limit = std::max<qsizetype>(1, text.size());
+    if (maxLength() != limit)
+        setMaxLength(limit);
+}
+
+void TCellEdit::SetText(const QString& text) {
+    if (text == last_)
+        return;
+    {
+        const QSignalBlocker blocker(this);
+        if (text.size() > maxLength() || hasFocus())
+            FitLimitTo(text);
+        setText(text);
+    }
+    last_ = text;
+    if (OnChange)
+        OnChange(this); // may throw: the assigning code gets the failure
+}
+
+void TCellEdit::UserEdited(const QString& edited) {
+    QString text = NormalizeTyped(edited);
+    // An edit that would leave more than one character where there was at most one is
+    // refused (a drop into a cell without the focus can try).
+    if (text.size() > 1 && text.size() > last_.size())
+        text = last_;
+    if (text != edited) {
+        const QSignalBlocker blocker(this);
+        const int cursor = std::min<int>(cursorPosition(), text.size());
+        setText(text);
+        setCursorPosition(cursor);
+    }
+    if (text.size() <= 1)
+        FitLimitTo(text);
+    if (text == last_)
+        return;
+    last_ = text;
+    Dispatch(OnChange);
+}
+
+void TCellEdit::SetFocus() {
+    if (!isVisible() || !isEnabled())
+        throw EInvalidOperation(kCannotFocus);
+    setFocus(Qt::OtherFocusReason);
+}
+
+// Events arrive through Qt's dispatch, which an exception must not cross.
+void TCellEdit::Dispatch(const NotifyEvent& handler) {
+    if (!handler)
+        return;
+    try {
+        handler(this);
+    } catch (const std::exception& e) {
+        Report(e);
+    }
+}
+
+void TCellEdit::Report(const std::exception& error) {
+    if (auto* sink = dynamic_cast<CellErrorSink*>(window()))
+        sink->CellHandlerFailed(error);
+}
+
+void TCellEdit::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        std::uint16_t key = VirtualKey(event->key());
+        try {
+            OnKeyDown(this, key, event->modifiers());
+        } catch (const std::exception& e) {
+            Report(e);
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TCellEdit::focusInEvent(QFocusEvent* event) {
+    FitLimitTo(text());
+    QLineEdit::focusInEvent(event);
+    // Any focus but a mouse press selects the content, so the next character replaces it.
+    if (event->reason() != Qt::MouseFocusReason)
+        selectAll();
+}
+
+void TCellEdit::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TCellEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+    if (click)
+        Dispatch(OnClick);
+}

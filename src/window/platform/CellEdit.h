@@ -1,0 +1,63 @@
+#pragma once
+// The one-character cell: a line edit whose change event fires for the user's edits and,
+// synchronously, for the program's assignments, so that a failure raised by the change
+// handler reaches the code that assigned the text.
+#include <QLineEdit>
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+// The window a cell lives in shows what the cell's handlers raise while it dispatches a
+// user's edit, click or key; no exception may cross Qt's event dispatch.
+class CellErrorSink {
+public:
+    virtual void CellHandlerFailed(const std::exception& error) = 0;
+
+protected:
+    ~CellErrorSink() = default;
+};
+
+class TCellEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using NotifyEvent = std::function<void(QObject* sender)>;
+    using KeyEvent = std::function<void(QObject* sender, std::uint16_t& key, Qt::KeyboardModifiers shift)>;
+
+    explicit TCellEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // Assigned text is kept whole at any length; raises OnChange when it differs.
+    void SetText(const QString& text);
+    // Fails with EInvalidOperation when the cell or any parent is hidden or disabled.
+    void SetFocus();
+
+    NotifyEvent OnChange;
+    NotifyEvent OnClick;
+    KeyEvent OnKeyDown;
+
+    // Virtual-key codes the key handlers see.
+    static constexpr std::uint16_t VK_LEFT = 37;
+    static constexpr std::uint16_t VK_UP = 38;
+    static constexpr std::uint16_t VK_RIGHT = 39;
+    static constexpr std::uint16_t VK_DOWN = 40;
+    static std::uint16_t VirtualKey(int qtKey);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void UserEdited(const QString& text);
+    void FitLimitTo(const QString& text);
+    void Dispatch(const NotifyEvent& handler);
+    void Report(const std::exception& error);
+
+    QString last_;
+    bool pressed_ = false;
+};
+
+// What a typed letter becomes in a cell: its capital where the code page has one, and
+// nothing at all for a character a declaration file cannot store.
+QString NormalizeTyped(const QString& typed);

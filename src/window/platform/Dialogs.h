@@ -1,0 +1,47 @@
+#pragma once
+// The form's file and print dialogs, as the commands use them; each asks through the
+// window's Ui.
+#include "platform/Ui.h"
+
+#include <QString>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+class TFileDialog {
+  public:
+    QString Filter; // "Description|pattern[|Description|pattern...]"
+    QString FileName;
+    [[nodiscard]] bool Execute(QWidget* parent);
+
+  protected:
+    TFileDialog(Ui& ui, bool save) : ui_(ui), save_(save) {}
+
+  private:
+    Ui& ui_;
+    bool save_;
+};
+
+class TSaveDialog : public TFileDialog {
+  public:
+    explicit TSaveDialog(Ui& ui) : TFileDialog(ui, true) {}
+};
+
+class TOpenDialog : public TFileDialog {
+  public:
+    explicit TOpenDialog(Ui& ui) : TFileDialog(ui, false) {}
+};
+
+class TPrintDialog {
+  public:
+    explicit TPrintDialog(Ui& ui);
+    ~TPrintDialog();
+    // The printer the dialog chose, kept with its settings for the next command.
+    QPrinter& Printer();
+    [[nodiscard]] bool Execute(QWidget* parent);
+
+  private:
+    Ui& ui_;
+    std::unique_ptr<QPrinter> printer_;
+};

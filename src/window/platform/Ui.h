@@ -1,0 +1,64 @@
+#pragma once
+// What the window asks of the person at it: file names, a printer, answers, and notices.
+// The window is given one Ui when it is made; the program's shows Qt's dialogs, a test's
+// answers from a script.
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+enum class MsgIcon { None, Information, Error };
+enum class SaveAnswer { Save, Discard, Cancel };
+
+struct FileRequest {
+    bool save = false;
+    QString filter;   // "Description|pattern[|Description|pattern...]"
+    QString fileName; // offered at first
+};
+
+class Ui {
+  public:
+    virtual ~Ui() = default;
+    // The chosen path, or nothing for Cancel.
+    [[nodiscard]] virtual std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) = 0;
+    // Whether the user confirmed; the printer then has the chosen settings.
+    [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A modal box with one OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) = 0;
+    // Asked before unsaved changes would be lost.
+    [[nodiscard]] virtual SaveAnswer AskSaveChanges(QWidget* parent) = 0;
+};
+
+// The real dialogs and message boxes.
+class QtUi final : public Ui {
+  public:
+    std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) override;
+    SaveAnswer AskSaveChanges(QWidget* parent) override;
+};
+
+// Qt's name filters for a "Description|pattern" filter; the patterns also match lower case,
+// since this system's file names are case-sensitive.
+[[nodiscard]] QStringList QtNameFilters(const QString& filter);
+
+// What the application does with an exception no command caught: the application's name
+// as caption, the error icon, OK, and a full stop after a message that ends past '.'.
+void ShowExceptionBox(Ui& ui, QWidget* parent, const std::exception& error);
+[[nodiscard]] QString ExceptionBoxText(const QString& message);
+
+// Runs a menu command and shows what it raises in the default error box, so that no
+// exception unwinds through Qt's event dispatch.
+template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowExceptionBox(ui, parent, e);
+    }
+}
+
+inline const QString kSaveChangesQuestion =
+    QStringLiteral("The form has changes that were not saved. Save them as text before closing?");

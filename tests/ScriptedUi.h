@@ -1,0 +1,75 @@
+#pragma once
+// A Ui for tests, benchmarks and helper programs: dialogs answered from a script, message
+// boxes recorded instead of shown.
+#include "platform/Ui.h"
+
+#include <QCoreApplication>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct ShownMessage {
+    QString caption;
+    QString text;
+    MsgIcon icon;
+};
+
+// Answers the window's dialogs from queues and records its message boxes. A dialog with no
+// answer queued is answered Cancel and reported to Unanswered: a test's own mistake.
+class ScriptedUi : public Ui {
+  public:
+    // A chosen path, or nullopt for Cancel.
+    void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+    void QueuePrint(bool confirm) { prints_.push_back(confirm); }
+    // Answers to the unsaved-changes question; Cancel when none is queued.
+    void QueueAnswer(SaveAnswer answer) { answers_.push_back(answer); }
+    [[nodiscard]] bool HasPending() const { return !files_.empty() || !prints_.empty(); }
+    [[nodiscard]] const std::vector<ShownMessage>& Shown() const { return shown_; }
+    // The file dialogs as they were asked, in order.
+    [[nodiscard]] const std::vector<FileRequest>& FileRequests() const { return requests_; }
+    void ClearShown() { shown_.clear(); }
+    std::function<void(const char*)> Unanswered;
+
+    std::optional<QString> ChooseFile(QWidget*, const FileRequest& request) override {
+        requests_.push_back(request);
+        if (files_.empty()) {
+            Report("a file dialog was shown with no answer queued");
+            return std::nullopt;
+        }
+        auto answer = std::move(files_.front());
+        files_.pop_front();
+        return answer;
+    }
+    bool ChoosePrinter(QWidget*, QPrinter&) override {
+        if (prints_.empty()) {
+            Report("a print dialog was shown with no answer queued");
+            return false;
+        }
+        const bool answer = prints_.front();
+        prints_.pop_front();
+        return answer;
+    }
+    void ShowMessage(QWidget*, const QString& caption, const QString& text, MsgIcon icon) override {
+        shown_.push_back({caption, text, icon});
+    }
+    SaveAnswer AskSaveChanges(QWidget*) override {
+        shown_.push_back({QCoreApplication::applicationName(), kSaveChangesQuestion, MsgIcon::None});
+        if (answers_.empty())
+            return SaveAnswer::Cancel;
+        const SaveAnswer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+
+  private:
+    void Report(const char* what) {
+        if (Unanswered)
+            Unanswered(what);
+    }
+    std::deque<std::optional<QString>> files_;
+    std::deque<bool> prints_;
+    std::deque<SaveAnswer> answers_;
+    std::vector<ShownMessage> shown_;
+    std::vector<FileRequest> requests_;
+};

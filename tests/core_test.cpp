@@ -1,0 +1,69 @@
+// The core on its own, in an executable with no widget, dialog or printer in it: a
+// declaration read and drawn by the core gives the window's own bitmaps, byte for byte.
+#include "assets/Fonts.h"
+#include "declfile/Declaration.h"
+#include "files/RegularFile.h"
+#include "output/Bmp.h"
+#include "output/Render.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(Core, DrawsADeclarationAsTheWindowSavesIt) {
+    QTemporaryDir dir;
+    // Capitals and small Cyrillic letters, digits, a space, a several-letter line, blanks.
+    const QByteArray kinds[] = {"\xc6", "\xe6", "7", "", " ", "\xc4\xc2\xc0", "W", ""};
+    QByteArray file;
+    for (int i = 0; i < kDeclarationLines; ++i)
+        file += kinds[i % std::size(kinds)] + QByteArray("\r\n");
+    const QString brg = dir.filePath("anna.brg");
+    {
+        QFile f(brg);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+    }
+
+    QProcess window;
+    window.start(QStringLiteral(WINDOW_SAVE_EXE), {brg, QStringLiteral(SCAN_DIR), dir.filePath("window")});
+    ASSERT_TRUE(window.waitForFinished(120000));
+    ASSERT_EQ(window.exitCode(), 0) << window.readAllStandardError().toStdString();
+
+    QFile in(brg);
+    OpenRegularFile(in);
+    const Declaration texts = ReadDeclaration(in);
+    LetterTile tile = PrepareLetterTile(CellFont());
+    for (int sheet : {1, 2}) {
+        bmp::Image scan;
+        LoadSheetScan(scan, sheet, QStringLiteral(SCAN_DIR));
+        RenderSheet(scan, tile, texts, sheet);
+        const QString name = QStringLiteral("_%1.bmp").arg(sheet);
+        bmp::WriteFile(scan, dir.filePath("core" + name));
+        EXPECT_EQ(Bytes(dir.filePath("core" + name)), Bytes(dir.filePath("window" + name)))
+            << "sheet " << sheet;
+    }
+}
+
+TEST(Core, ADeclarationRoundTripsThroughItsFile) {
+    Declaration d;
+    d.SetText(1, 1, QString::fromUtf8("Ж"));
+    d.SetText(1, 731, QStringLiteral("last of the front"));
+    d.SetText(2, 578, QString::fromUtf8("ё"));
+    QByteArray bytes = EncodeDeclaration(d);
+    EXPECT_EQ(bytes.count("\r\n"), kDeclarationLines);
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadDeclaration(buffer), d);
+}
+
+} // namespace
