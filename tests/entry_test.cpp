@@ -1,6 +1,8 @@
 // Typing through the form: the focus advance, arrows, clicks and the two sheets.
 #include "TestSupport.h"
 
+#include <QScrollArea>
+
 #include "Errors.h"
 
 namespace {
@@ -204,14 +206,17 @@ TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
     EXPECT_EQ(cell.paints, 1);
 }
 
-TEST_F(Entry, TypingGoesOnBelowTheVisiblePartWithoutScrolling) {
+TEST_F(Entry, TypingBelowTheVisiblePartBringsItIntoView) {
     form->resize(600, 400);
     QApplication::processEvents();
     Click(S1(500));
     Type(QString::fromUtf8("ЖЁ12"));
     EXPECT_EQ(S1(501)->Text(), QString::fromUtf8("Ё"));
     EXPECT_EQ(Focused(), S1(504));
-    EXPECT_EQ(form->Image1->pos(), QPoint(0, 0)) << "the sheet does not scroll";
+    EXPECT_EQ(form->Image1->pos(), QPoint(0, 0)) << "cells keep their places on the picture";
+    const QRect view(QPoint(0, 0), form->ScrollBox1->viewport()->size());
+    EXPECT_TRUE(view.contains(QRect(S1(504)->mapTo(form->ScrollBox1->viewport(), QPoint(0, 0)), S1(504)->size())))
+        << "the focused box is in view";
 }
 
 } // namespace

@@ -2,24 +2,58 @@
 
 #include "Pictures.h"
 #include "assets/Fonts.h"
+#include "cells/Places.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QWindow>
+
+namespace {
+
+// Keys belong to the cells: one a cell lets go of (Up, Down, Page Up...) does not move the
+// view, which only ever follows the focus.
+class TScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     setWindowTitle("Form1");
-    auto* client = new QWidget(this);
+    // The sheet scrolls, so every box can be reached on any screen; where the whole sheet
+    // fits there are no scroll bars and it sits at the client area's top-left.
+    ScrollBox1 = new TScrollBox(this);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setBackgroundRole(QPalette::Button);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
     client->setBackgroundRole(QPalette::Button);
     client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    client->setFixedSize(kSheetWidth, kSheetHeight);
+    ScrollBox1->setWidget(client);
+    setCentralWidget(ScrollBox1);
+    StatusBar1 = statusBar();
+    StatusPlace = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusPlace);
 
     Image1 = new TImage(client);
-    Image1->SetPicture({kSheetWidth, kSheetHeight}, [] { return SheetPicture(1); });
+    Image1->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(1, dpr); });
 
     // Only the font of the template is ever read; it never shows and never takes the focus.
     Edit1 = new TCellEdit(client);
@@ -36,12 +70,13 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     Edit1->hide();
 
     Image2 = new TImage(client);
-    Image2->SetPicture({kSheetWidth, kSheetHeight}, [] { return SheetPicture(2); });
+    Image2->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(2, dpr); });
 
     SD1.Filter = "Declarations files (*.brg)|*.BRG";
     OD1.Filter = "Declarations files (*.brg)|*.BRG";
     BuildMenu();
     FormCreate(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 TForm1::~TForm1() = default;
@@ -58,6 +93,8 @@ void TForm1::BuildMenu() {
     Saveasbitmap1 = item(File1, "Save as bitmap", &TForm1::Saveasbitmap1Click);
     Saveastext1 = item(File1, "Save as text", &TForm1::Saveastext1Click);
     Opentextfile1 = item(File1, "Open text file", &TForm1::Opentextfile1Click);
+    Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Opentextfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Show1 = MainMenu1->addMenu("Show");
     list11 = item(Show1, "list_1", &TForm1::list11Click);
     list21 = item(Show1, "list_2", &TForm1::list21Click);
@@ -66,6 +103,17 @@ void TForm1::BuildMenu() {
     Printlist21 = item(Print1, "Print list_2", &TForm1::Printlist21Click);
     About1 = MainMenu1->addMenu("About");
     info1 = item(About1, "info...", &TForm1::info1Click);
+
+    // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
+    // show, F10 opens the menu bar.
+    auto* printShown = new QAction(this);
+    printShown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(printShown, &QAction::triggered, this, [this] {
+        RunCommand([this] { SheetOnShow() == 1 ? Printall1Click(Printall1) : Printlist21Click(Printlist21); });
+    });
+    addAction(printShown);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(File1->menuAction()); });
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -83,6 +131,32 @@ void TForm1::FormCreate(QObject*) {
 }
 
 int TForm1::SheetOnShow() const { return Image1->isHidden() ? 2 : 1; }
+
+std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
+    const auto* cell = qobject_cast<const TCellEdit*>(widget);
+    if (!cell || cell == Edit1)
+        return {0, 0};
+    const int sheet = cell->parentWidget() == Image1 ? 1 : cell->parentWidget() == Image2 ? 2 : 0;
+    const int index = sheet ? cell->objectName().mid(3).toInt() : 0;
+    return {sheet, index};
+}
+
+// Wherever the focus goes, by typing, keys, a click, a file or a sheet switch, the view
+// follows it and the status line says where it is.
+void TForm1::FocusMoved(QWidget* now) {
+    const auto [sheet, index] = CellOf(now);
+    if (!sheet)
+        return;
+    StatusPlace->setText(CellPlace(sheet, index));
+    const ViewTarget target = CellViewTarget(sheet, index);
+    QScrollBar* h = ScrollBox1->horizontalScrollBar();
+    QScrollBar* v = ScrollBox1->verticalScrollBar();
+    const QSize view = ScrollBox1->viewport()->size();
+    h->setValue(ScrollToShow(h->value(), view.width(), target.must.left(), target.must.right() + 1,
+                             target.want.left(), target.want.right() + 1));
+    v->setValue(ScrollToShow(v->value(), view.height(), target.must.top(), target.must.bottom() + 1,
+                             target.want.top(), target.want.bottom() + 1));
+}
 
 Declaration TForm1::GatherDeclaration() const {
     Declaration texts;

@@ -13,8 +13,11 @@
 #include <cstdint>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
+class QStatusBar;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -50,6 +53,11 @@ public:
     QAction* Opentextfile1 = nullptr;
     QMenu* About1 = nullptr;
     QAction* info1 = nullptr;
+    // Beside the form's own components: the sheet scrolls, and a status line says where
+    // the focus is.
+    QScrollArea* ScrollBox1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPlace = nullptr;
 
     // The cell model.
     OneBased<TCellEdit*, kSheet1Cells> Sheet1Cells{};
@@ -73,6 +81,8 @@ public:
         ::RunCommand(ui_, this, std::forward<Command>(command));
     }
     void CellHandlerFailed(const std::exception& error) override;
+    // The sheet and index of one of the cells, or {0, 0} for any other widget.
+    [[nodiscard]] std::pair<int, int> CellOf(const QWidget* widget) const;
 
     // Start-up and the About box (Unit1.cpp).
     void FormCreate(QObject* Sender);
@@ -89,6 +99,8 @@ public:
     void Sheet2CellChange(QObject* Sender);
     void Sheet2CellClick(QObject* Sender);
     void Sheet2CellKeyDown(QObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+    // Enter, Shift+Enter and Backspace in an empty box: moves by whole fields.
+    void FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::KeyboardModifiers Shift);
     void list11Click(QObject* Sender);
     void list21Click(QObject* Sender);
 
@@ -112,4 +124,5 @@ private:
     void BuildMenu();
     void CoverWorkArea();
     void ShowSheet(int sheet);
+    void FocusMoved(QWidget* now);
 };

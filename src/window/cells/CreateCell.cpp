@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "cells/Places.h"
+
 void TForm1::CellLook(TImage* picture) const {
     picture->setFont(Edit1->font());
     QPalette palette = picture->palette();
@@ -19,16 +21,24 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);
+    // A screen reader names the field and the box, as the status line does.
+    cell->setAccessibleName(CellAccessibleName(sheet, index));
     // Font and colours come from the picture, which CellLook gave Edit1's font and the cells'
     // white: one setting inherited by all cells is much cheaper at start-up than 1309 copies.
     // The handlers come last, so building a cell runs none of them.
     if (sheet == 1) {
         cell->OnChange = [this](QObject* s) { Sheet1CellChange(s); };
-        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { Sheet1CellKeyDown(s, k, m); };
+        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {
+            Sheet1CellKeyDown(s, k, m);
+            FieldKeyDown(1, s, k, m);
+        };
         cell->OnClick = [this](QObject* s) { Sheet1CellClick(s); };
     } else {
         cell->OnChange = [this](QObject* s) { Sheet2CellChange(s); };
-        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) { Sheet2CellKeyDown(s, k, m); };
+        cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {
+            Sheet2CellKeyDown(s, k, m);
+            FieldKeyDown(2, s, k, m);
+        };
         cell->OnClick = [this](QObject* s) { Sheet2CellClick(s); };
     }
     const QRect g = cell->geometry();

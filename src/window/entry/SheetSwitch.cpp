@@ -3,6 +3,8 @@
 #include "Errors.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 void TForm1::list11Click(QObject*) {
     if (Image2->isHidden())
@@ -24,6 +26,9 @@ void TForm1::ShowSheet(int sheet) {
     // Each picture holds its sheet's cells, so two widgets change and the window repaints once.
     leaving->hide();
     coming->show();
+    // The new sheet shows from its top.
+    ScrollBox1->horizontalScrollBar()->setValue(0);
+    ScrollBox1->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
     try {
         Cell(sheet, 1)->SetFocus();

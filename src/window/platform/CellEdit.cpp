@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 
 QString NormalizeTyped(const QString& typed) {
@@ -136,6 +137,18 @@ void TCellEdit::focusInEvent(QFocusEvent* event) {
     // Any focus but a mouse press selects the content, so the next character replaces it.
     if (event->reason() != Qt::MouseFocusReason)
         selectAll();
+}
+
+// The focused box is framed, so an empty one shows at a glance. Only the screen shows it:
+// every output is drawn from the texts, never from the cells.
+void TCellEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 102, 204), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void TCellEdit::mousePressEvent(QMouseEvent* event) {

@@ -14,7 +14,7 @@ void TImage::SetPicture(const QPixmap& picture) {
     update();
 }
 
-void TImage::SetPicture(QSize size, std::function<QPixmap()> load) {
+void TImage::SetPicture(QSize size, std::function<QPixmap(qreal)> load) {
     picture_ = QPixmap();
     load_ = std::move(load);
     resize(size);
@@ -23,11 +23,15 @@ void TImage::SetPicture(QSize size, std::function<QPixmap()> load) {
 
 const QPixmap& TImage::Picture() const {
     if (load_)
-        picture_ = std::exchange(load_, nullptr)();
+        picture_ = std::exchange(load_, nullptr)(devicePixelRatioF());
     return picture_;
 }
 
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), Picture(), event->rect());
+    const QPixmap& picture = Picture();
+    // The source rectangle is in the picture's own pixels, which a sharp picture has more of.
+    const qreal k = picture.devicePixelRatio();
+    const QRect r = event->rect();
+    painter.drawPixmap(QRectF(r), picture, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }

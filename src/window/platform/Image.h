@@ -12,7 +12,8 @@ public:
     void SetPicture(const QPixmap& picture);
     // The picture is made when the control is first painted; until then only its size is
     // known. A sheet that is never brought up never costs its picture.
-    void SetPicture(QSize size, std::function<QPixmap()> load);
+    // `load` gets the device pixel ratio the picture is shown at.
+    void SetPicture(QSize size, std::function<QPixmap(qreal)> load);
     const QPixmap& Picture() const;
 
 protected:
@@ -20,5 +21,5 @@ protected:
 
 private:
     mutable QPixmap picture_;
-    mutable std::function<QPixmap()> load_;
+    mutable std::function<QPixmap(qreal)> load_;
 };

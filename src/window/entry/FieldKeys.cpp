@@ -1,0 +1,41 @@
+// Keys that move by whole fields, beside the arrows that move by one box: Enter to the next
+// row of boxes, Shift+Enter back to the start of this one (or the one before), Backspace in
+// an empty box back one box, emptying it. They move the focus as a click would, so
+// CurrentCell follows, and empty a box as the user would, so its change handler runs.
+#include "Unit1.h"
+
+#include "cells/Places.h"
+
+namespace {
+constexpr std::uint16_t VK_BACK = 8;
+constexpr std::uint16_t VK_RETURN = 13;
+} // namespace
+
+void TForm1::FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::KeyboardModifiers Shift) {
+    const int index = CellOf(qobject_cast<QWidget*>(Sender)).second;
+    if (index < 1)
+        return;
+    const auto focus = [&](int target) {
+        CurrentCell = target;
+        Cell(sheet, target)->SetFocus();
+    };
+    if (Key == VK_RETURN && !(Shift & Qt::ShiftModifier)) {
+        if (const int next = NextRunStart(sheet, index))
+            focus(next);
+        else if (sheet == 1)
+            ShowSheet(2); // past the front's last row, as typing into its last box does
+        return;
+    }
+    if (Key == VK_RETURN) {
+        const int start = RunStart(sheet, index);
+        if (index != start)
+            focus(start);
+        else if (const int previous = PreviousRunStart(sheet, index))
+            focus(previous);
+        return;
+    }
+    if (Key == VK_BACK && Cell(sheet, index)->Text().isEmpty() && index > 1) {
+        focus(index - 1);
+        Cell(sheet, index - 1)->SetText(QString());
+    }
+}

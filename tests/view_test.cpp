@@ -1,0 +1,255 @@
+// The whole form in reach: the view follows the focus on any screen, the focused box is
+// marked, the status line and screen readers say where the focus is, and Enter,
+// Shift+Enter and Backspace move by fields.
+#include "Pictures.h"
+#include "TestSupport.h"
+#include "cells/Places.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+struct View : ::testing::Test {
+    void SetUp() override { form = ShownForm(ui); }
+    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    QWidget* Viewport() const { return form->ScrollBox1->viewport(); }
+    // The box's rectangle in the viewport's coordinates.
+    QRect OnView(const QWidget* cell) const {
+        return QRect(cell->mapTo(Viewport(), QPoint(0, 0)), cell->size());
+    }
+    bool InView(const QWidget* cell) const {
+        return QRect(QPoint(0, 0), Viewport()->size()).contains(OnView(cell));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Focused(), key, mods); }
+    // A laptop's window: the sheet does not fit.
+    void Small() {
+        form->resize(1000, 600);
+        QApplication::processEvents();
+    }
+    ScriptedUi ui;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(View, TypingThroughBothSheetsKeepsTheFocusedBoxInView) {
+    Small();
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            ASSERT_EQ(Focused(), Cell(sheet, i));
+            ASSERT_TRUE(InView(Cell(sheet, i))) << "sheet " << sheet << " box " << i;
+            Type("A");
+        }
+    EXPECT_EQ(Cell(2, 578)->Text(), "A");
+}
+
+TEST_F(View, TheRowsAroundAndTheRowsLabelStayInViewWhereTheyFit) {
+    Small();
+    Cell(1, 470)->SetFocus(); // tear-off part, given name: a row above and below
+    QApplication::processEvents();
+    const ViewTarget target = CellViewTarget(1, 470);
+    const int y = form->ScrollBox1->verticalScrollBar()->value();
+    EXPECT_LE(y, target.want.top()) << "the row above shows";
+    EXPECT_GE(y + Viewport()->height(), target.want.bottom()) << "the row below shows";
+    EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->value(), 0)
+        << "the row's start, with its label, shows";
+    // Moving within the view scrolls nothing.
+    Cell(1, 475)->SetFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), y);
+}
+
+TEST_F(View, ClicksArrowsTabAndFilesBringTheFocusIntoView) {
+    Small();
+    QTest::mouseClick(Cell(1, 700), Qt::LeftButton, {}, QPoint(11, 14));
+    EXPECT_TRUE(InView(Cell(1, 700)));
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(InView(Cell(1, 701)));
+    Cell(1, 10)->SetFocus();
+    EXPECT_TRUE(InView(Cell(1, 10)));
+    for (int i = 0; i < 700; ++i)
+        Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Cell(1, 710));
+    EXPECT_TRUE(InView(Cell(1, 710)));
+}
+
+TEST_F(View, ASheetSwitchShowsTheNewSheetFromItsTop) {
+    Small();
+    Cell(1, 731)->SetFocus();
+    ASSERT_GT(form->ScrollBox1->verticalScrollBar()->value(), 0);
+    form->list21->trigger();
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(InView(Cell(2, 1)));
+}
+
+TEST_F(View, AScreenThatHoldsTheSheetShowsNoScrollBars) {
+    form->resize(1300, 1900);
+    QApplication::processEvents();
+    EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form->ScrollBox1->verticalScrollBar()->isVisible());
+    EXPECT_EQ(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(0, 0))
+        << "the picture sits at the client area's top-left";
+    Cell(1, 731)->SetFocus();
+    EXPECT_EQ(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST_F(View, TheMouseWheelScrolls) {
+    Small();
+    QWheelEvent wheel(QPointF(50, 50), Viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Viewport(), &wheel);
+    EXPECT_GT(form->ScrollBox1->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(View, UpAndDownDoNotMoveTheView) {
+    Small();
+    Key(Qt::Key_Down);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(View, TheFocusedBoxIsMarkedOnScreen) {
+    const auto frameColour = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
+    EXPECT_NE(frameColour(Cell(1, 1)), QColor(Qt::white)) << "an empty focused box is marked";
+    EXPECT_EQ(frameColour(Cell(1, 2)), QColor(Qt::white)) << "other boxes are not";
+    Type("A");
+    EXPECT_EQ(frameColour(Cell(1, 1)), QColor(Qt::white)) << "the mark leaves with the focus";
+    EXPECT_NE(frameColour(Cell(1, 2)), QColor(Qt::white));
+}
+
+TEST_F(View, TheStatusLineSaysWhereTheFocusIs) {
+    const struct {
+        int sheet, index;
+        const char* says;
+    } cases[] = {
+        {1, 1, "list_1 · Фамилия · 1/35"},
+        {1, 3, "list_1 · Фамилия · 3/35"},
+        {1, 110, "list_1 · Дата рождения: год · 2/4"},
+        {1, 731, "list_1 · Срок пребывания до: год · 4/4"},
+        {2, 1, "list_2 · Область, край, республика, АО · 1/33"},
+        {2, 163, "list_2 · Юр. лицо · 1/1"},
+        {2, 578, "list_2 · Имя, Отчество · 35/35"},
+    };
+    for (const auto& c : cases) {
+        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
+        Cell(c.sheet, c.index)->SetFocus();
+        EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8(c.says));
+        EXPECT_TRUE(form->StatusBar1->isVisible());
+    }
+}
+
+TEST_F(View, EveryBoxHasAnAccessibleName) {
+    EXPECT_EQ(Cell(1, 3)->accessibleName(), QString::fromUtf8("Фамилия, box 3 of 35"));
+    EXPECT_EQ(Cell(1, 113)->accessibleName(), QString::fromUtf8("Пол: Мужской, box 1 of 1"));
+    EXPECT_EQ(Cell(2, 509)->accessibleName(), QString::fromUtf8("Фамилия, box 1 of 35"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(2, 153));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Тел., box 1 of 10"));
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i)
+            ASSERT_FALSE(Cell(sheet, i)->accessibleName().isEmpty()) << sheet << "/" << i;
+}
+
+TEST_F(View, FieldKeysMoveByWholeRowsOfBoxes) {
+    enum What { Enter, ShiftEnter, Backspace };
+    const struct {
+        int sheet, from;
+        What key;
+        int sheetAfter, to;
+    } cases[] = {
+        {1, 5, Enter, 1, 36},       // surname to given name
+        {1, 105, Enter, 1, 107},    // birth day to birth month, on the same printed row
+        {1, 114, Enter, 1, 115},    // a one-box run
+        {1, 730, Enter, 2, 1},      // past the front's last row: the back comes up
+        {2, 570, Enter, 2, 570},    // the back's last row: nothing
+        {1, 40, ShiftEnter, 1, 36}, // to the start of the row
+        {1, 36, ShiftEnter, 1, 1},  // already there: the row before
+        {1, 1, ShiftEnter, 1, 1},   // the sheet's first box: nothing
+        {2, 578, ShiftEnter, 2, 544}, {1, 7, Backspace, 1, 6},
+        {1, 1, Backspace, 1, 1}, // nothing before the first box
+        {2, 1, Backspace, 2, 1}, // nor on the back
+        {2, 578, Backspace, 2, 577},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sheet << "/" << c.from << " key " << c.key);
+        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
+        // The box before holds a letter and this one is empty, put there quietly.
+        for (int i : {c.from - 1, c.from})
+            if (i >= 1) {
+                TCellEdit* cell = Cell(c.sheet, i);
+                const auto handler = std::exchange(cell->OnChange, nullptr);
+                cell->SetText(i < c.from ? "Q" : "");
+                cell->OnChange = handler;
+            }
+        Cell(c.sheet, c.from)->SetFocus();
+        form->CurrentCell = c.from;
+        switch (c.key) {
+        case Enter:
+            Key(Qt::Key_Return);
+            break;
+        case ShiftEnter:
+            Key(Qt::Key_Return, Qt::ShiftModifier);
+            break;
+        case Backspace:
+            Key(Qt::Key_Backspace);
+            break;
+        }
+        EXPECT_EQ(form->SheetOnShow(), c.sheetAfter);
+        EXPECT_EQ(Focused(), Cell(c.sheetAfter, c.to));
+        EXPECT_EQ(form->CurrentCell, c.sheetAfter != c.sheet ? 1 : c.to);
+        if (c.key == Backspace && c.to != c.from)
+            EXPECT_EQ(Cell(c.sheet, c.to)->Text(), "") << "the box before is emptied";
+    }
+}
+
+TEST_F(View, BackspaceInAFullBoxOnlyEmptiesIt) {
+    Type("AB");
+    Cell(1, 2)->SetFocus();
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Cell(1, 2)->Text(), "");
+    EXPECT_EQ(Cell(1, 1)->Text(), "A");
+    EXPECT_EQ(Focused(), Cell(1, 2));
+    EXPECT_EQ(form->CurrentCell, 2);
+}
+
+TEST_F(View, KeysReachTheCommands) {
+    QTemporaryDir dir;
+    Type("Z");
+    ui.QueueFile(dir.filePath("k"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(dir.filePath("k.brg")));
+    ui.QueueAnswer(SaveAnswer::Discard);
+    ui.QueueFile(dir.filePath("k.brg"));
+    Key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_FALSE(ui.HasPending()) << "Ctrl+O opened the file dialog";
+    form->StartDir = dir.path(); // no scans here: printing stops at once with the scan's error
+    ui.ClearShown();
+    Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_TRUE(ui.Shown()[0].text.contains("1.bmp")) << "the sheet on show is printed";
+    form->list21->trigger();
+    ui.ClearShown();
+    Key(Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_TRUE(ui.Shown()[0].text.contains("2.bmp"));
+    Key(Qt::Key_F10);
+    EXPECT_EQ(form->MainMenu1->activeAction(), form->File1->menuAction());
+}
+
+TEST(SharpSheets, AHighDensityScreenGetsTheDoubleScaleDrawing) {
+    const QPixmap plain = SheetPicture(1, 1.0);
+    EXPECT_EQ(plain.size(), QSize(1240, 1753));
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+    const QPixmap sharp = SheetPicture(1, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(2480, 3506));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(1240, 1753)) << "the same place on screen";
+}
+
+} // namespace
