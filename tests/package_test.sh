@@ -154,7 +154,7 @@ for option in $(env -u LD_LIBRARY_PATH "$usr/bin/brg-render" --help | grep -oE -
 done
 for option in $(grep -oE -- '--[a-z][a-z-]*' "$work/brg-render.txt" | sort -u); do
     err=$(env -u LD_LIBRARY_PATH "$usr/bin/brg-render" "$option" 2>&1 >/dev/null || true)
-    if grep -q 'unknown option' <<<"$err"; then fail "brg-render.1 documents $option, which brg-render refuses"; fi
+    if grep -qi 'unknown option' <<<"$err"; then fail "brg-render.1 documents $option, which brg-render refuses"; fi
 done
 
 # --- Copyright and changelog ---
