@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "AppIcon.h"
 #include "Pictures.h"
 #include "assets/Fonts.h"
 #include "cells/Places.h"
@@ -35,6 +36,7 @@ protected:
 
 TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     setWindowTitle("Form1");
+    setWindowIcon(AppIcon());
     // The sheet scrolls, so every box can be reached on any screen; where the whole sheet
     // fits there are no scroll bars and it sits at the client area's top-left.
     ScrollBox1 = new TScrollBox(this);
