@@ -1,6 +1,8 @@
 // The core on its own, in an executable with no widget, dialog or printer in it: a
 // declaration read and drawn by the core gives the window's own bitmaps, byte for byte.
 #include "assets/Fonts.h"
+#include "cells/Layout.h"
+#include "cells/TearOff.h"
 #include "declfile/Declaration.h"
 #include "files/RegularFile.h"
 #include "output/Bmp.h"
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST(Core, DrawsADeclarationAsTheWindowSavesIt) {
         EXPECT_EQ(Bytes(dir.filePath("core" + name)), Bytes(dir.filePath("window" + name)))
             << "sheet " << sheet;
     }
+}
+
+// Every tear-off box follows a box of the same place in a row of the same width, and none
+// follows two.
+TEST(TearOffLinks, PairBoxesOfEqualRowsAndNoBoxFollowsTwo) {
+    std::set<std::pair<int, int>> followers;
+    int count = 0;
+    for (const TearOffLink& link : TearOffLinks())
+        for (int k = 0; k < link.count; ++k) {
+            const CellRef box{link.first.sheet, link.first.index + k};
+            const CellRef source{link.source.sheet, link.source.index + k};
+            const ::Run* a = RunOf(box.sheet, box.index);
+            const ::Run* b = RunOf(source.sheet, source.index);
+            ASSERT_TRUE(a && b) << box.sheet << "/" << box.index;
+            EXPECT_EQ(a->last - a->first, b->last - b->first) << box.sheet << "/" << box.index;
+            EXPECT_EQ(box.index - a->first, source.index - b->first) << box.sheet << "/" << box.index;
+            EXPECT_TRUE(followers.insert({box.sheet, box.index}).second) << box.sheet << "/" << box.index;
+            EXPECT_FALSE(SourceOf(source).index) << "a source follows nothing";
+            EXPECT_EQ(SourceOf(box), source);
+            ++count;
+        }
+    EXPECT_EQ(count, 376);
+    EXPECT_EQ(FollowersOf({1, 293}).count, 2) << "stay until: both tear-off parts";
+    EXPECT_EQ(FollowersOf({1, 1}).count, 2) << "surname: both tear-off parts";
+    EXPECT_EQ(FollowersOf({1, 500}).count, 0);
+    EXPECT_EQ(FollowsText({1, 434}), QString::fromUtf8("follows Фамилия, section 1"));
+    EXPECT_EQ(FollowsText({1, 572}), QString::fromUtf8("follows Область, край, республика, АО, section 2"));
+    EXPECT_EQ(FollowsText({1, 1}), QString());
 }
 
 TEST(Core, ADeclarationRoundTripsThroughItsFile) {

@@ -254,7 +254,7 @@ covers() { geometry_of "$main" && [ "$G_X $G_Y $G_W $G_H" = "$area_x $area_y $ar
 poll 10 covers || fail "the window lies at ($G_X $G_Y $G_W $G_H), not over the work area" \
     "($area_x $area_y $area_w $area_h)"
 
-step "typing sheet 1: surname and name in Latin and Cyrillic, birth date, stay date"
+step "typing sheet 1: surname and name in Latin and Cyrillic, birth date, stay date (tear-off parts fill themselves)"
 focus_main
 # The focus starts in cell 1: the surname goes there without a click.
 type_text "ivanova иванова"
@@ -288,6 +288,13 @@ put 36 "ALYONA АЛЁНА"
 put 105 "07031985"
 put 724 "31122025"
 put $((731 + 1)) "MOSKVA МОСКВА"
+# What was typed into the main parts fills the tear-off parts as well.
+put 434 "IVANOVA ИВАНОВА"
+put 469 "ALYONA АЛЁНА"
+put 538 "07031985"
+put 572 "MOSKVA МОСКВА"
+put $((731 + 509)) "IVANOVA ИВАНОВА"
+put $((731 + 544)) "ALYONA АЛЁНА"
 write_cells "$scratch/expected_typed.brg"
 same_bytes "$scratch/expected_typed.brg" "$saved" "the saved declaration"
 title_is list_2 || fail "saving changed the sheet on show"
@@ -352,6 +359,8 @@ app_pid=""
 stop "$spy_pid"
 spy_pid=""
 put 1 "X"
+put 434 "X"
+put $((731 + 509)) "X"
 write_cells "$scratch/expected_closing.brg"
 same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
 

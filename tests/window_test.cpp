@@ -73,7 +73,8 @@ TEST(Window, MenusCarryTheirCaptions) {
             captions << item->text();
     }
     EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Show", "list_1",
-                                     "list_2", "Print", "Print list_1", "Print list_2", "About", "info..."}));
+                                     "list_2", "Print", "Print list_1", "Print list_2", "About", "info...",
+                                     "Options", "Fill tear-off parts"}));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
 }

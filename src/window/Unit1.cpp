@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "assets/Fonts.h"
 #include "cells/Places.h"
+#include "cells/TearOff.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,11 @@ void TForm1::BuildMenu() {
     Printlist21 = item(Print1, "Print list_2", &TForm1::Printlist21Click);
     About1 = MainMenu1->addMenu("About");
     info1 = item(About1, "info...", &TForm1::info1Click);
+    Options1 = MainMenu1->addMenu("Options");
+    Filltearoffparts1 = item(Options1, "Fill tear-off parts", &TForm1::Filltearoffparts1Click);
+    Filltearoffparts1->setCheckable(true);
+    CopyTearOff = TearOffSetting();
+    Filltearoffparts1->setChecked(CopyTearOff);
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.
@@ -149,7 +155,9 @@ void TForm1::FocusMoved(QWidget* now) {
     const auto [sheet, index] = CellOf(now);
     if (!sheet)
         return;
-    StatusPlace->setText(CellPlace(sheet, index));
+    const QString follows = FollowsText({sheet, index});
+    StatusPlace->setText(follows.isEmpty() ? CellPlace(sheet, index)
+                                           : CellPlace(sheet, index) + QStringLiteral(" · ") + follows);
     const ViewTarget target = CellViewTarget(sheet, index);
     QScrollBar* h = ScrollBox1->horizontalScrollBar();
     QScrollBar* v = ScrollBox1->verticalScrollBar();

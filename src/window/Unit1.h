@@ -23,7 +23,7 @@ class QStatusBar;
 template <typename T, int N>
 using OneBased = std::array<T, N + 1>;
 
-class TForm1 : public QMainWindow, public CellErrorSink {
+class TForm1 : public QMainWindow, public CellOwner {
     Q_OBJECT
     // Declared first: the dialogs below are made with it.
     Ui& ui_;
@@ -53,6 +53,8 @@ public:
     QAction* Opentextfile1 = nullptr;
     QMenu* About1 = nullptr;
     QAction* info1 = nullptr;
+    QMenu* Options1 = nullptr;
+    QAction* Filltearoffparts1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -81,6 +83,15 @@ public:
         ::RunCommand(ui_, this, std::forward<Command>(command));
     }
     void CellHandlerFailed(const std::exception& error) override;
+    // The tear-off parts: a box typed into fills the boxes that follow it and still hold
+    // what it held (or nothing), unless the copying is switched off.
+    void CellEdited(TCellEdit* cell, const QString& before) override;
+    void CopyToFollowers(int sheet, int index, const QString& before, const QString& after);
+    void ShowLink(QObject* changed);
+    void Filltearoffparts1Click(QObject* Sender);
+    // Remembered between runs; on unless switched off.
+    [[nodiscard]] static bool TearOffSetting();
+    bool CopyTearOff = true;
     // The sheet and index of one of the cells, or {0, 0} for any other widget.
     [[nodiscard]] std::pair<int, int> CellOf(const QWidget* widget) const;
 

@@ -80,8 +80,10 @@ void TCellEdit::SetText(const QString& text) {
 void TCellEdit::UserEdited(const QString& edited) {
     QString text = NormalizeTyped(edited);
     // An edit that would leave more than one character where there was at most one is
-    // refused (a drop into a cell without the focus can try).
-    if (text.size() > 1 && text.size() > last_.size())
+    // refused (a drop into a cell without the focus can try), as is a character that no
+    // declaration can hold.
+    const bool refused = (text.size() > 1 && text.size() > last_.size()) || text.size() != edited.size();
+    if (refused)
         text = last_;
     if (text != edited) {
         const QSignalBlocker blocker(this);
@@ -91,10 +93,31 @@ void TCellEdit::UserEdited(const QString& edited) {
     }
     if (text.size() <= 1)
         FitLimitTo(text);
+    // A letter typed over the same letter is still an edit: the focus moves on as for any
+    // other, which matters where a box already holds a copy of what the user types.
+    if (refused && text == last_)
+        return;
+    const QString before = std::exchange(last_, text);
+    if (auto* owner = dynamic_cast<CellOwner*>(window()))
+        owner->CellEdited(this, before);
+    Dispatch(OnChange);
+}
+
+void TCellEdit::SetTextQuietly(const QString& text) {
     if (text == last_)
         return;
+    const QSignalBlocker blocker(this);
+    if (text.size() > maxLength() || hasFocus())
+        FitLimitTo(text);
+    setText(text);
     last_ = text;
-    Dispatch(OnChange);
+}
+
+void TCellEdit::SetTint(bool on) {
+    if (tint_ == on)
+        return;
+    tint_ = on;
+    update();
 }
 
 void TCellEdit::SetFocus() {
@@ -115,8 +138,8 @@ void TCellEdit::Dispatch(const NotifyEvent& handler) {
 }
 
 void TCellEdit::Report(const std::exception& error) {
-    if (auto* sink = dynamic_cast<CellErrorSink*>(window()))
-        sink->CellHandlerFailed(error);
+    if (auto* owner = dynamic_cast<CellOwner*>(window()))
+        owner->CellHandlerFailed(error);
 }
 
 void TCellEdit::keyPressEvent(QKeyEvent* event) {
@@ -139,13 +162,18 @@ void TCellEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
 }
 
-// The focused box is framed, so an empty one shows at a glance. Only the screen shows it:
-// every output is drawn from the texts, never from the cells.
+// The focused box is framed, so an empty one shows at a glance, and a box holding a copy is
+// tinted. Only the screen shows either: every output is drawn from the texts, never from
+// the cells.
 void TCellEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus())
+    if (!hasFocus() && !tint_)
         return;
     QPainter painter(this);
+    if (tint_)
+        painter.fillRect(rect(), QColor(255, 190, 0, 48));
+    if (!hasFocus())
+        return;
     painter.setPen(QPen(QColor(0, 102, 204), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

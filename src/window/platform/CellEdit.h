@@ -7,14 +7,18 @@
 #include <exception>
 #include <functional>
 
-// The window a cell lives in shows what the cell's handlers raise while it dispatches a
-// user's edit, click or key; no exception may cross Qt's event dispatch.
-class CellErrorSink {
+class TCellEdit;
+
+// The window a cell lives in: it shows what the cell's handlers raise while the cell
+// dispatches a user's edit, click or key (no exception may cross Qt's event dispatch), and
+// hears of every change the user makes, before the change handler runs.
+class CellOwner {
 public:
     virtual void CellHandlerFailed(const std::exception& error) = 0;
+    virtual void CellEdited(TCellEdit* cell, const QString& before) = 0;
 
 protected:
-    ~CellErrorSink() = default;
+    ~CellOwner() = default;
 };
 
 class TCellEdit : public QLineEdit {
@@ -30,6 +34,11 @@ public:
     void SetText(const QString& text);
     // Fails with EInvalidOperation when the cell or any parent is hidden or disabled.
     void SetFocus();
+    // Assigns text without raising OnChange: a copy the program keeps in step, not an edit.
+    void SetTextQuietly(const QString& text);
+    // A light tint on screen, for a box that holds a copy.
+    void SetTint(bool on);
+    [[nodiscard]] bool Tinted() const { return tint_; }
 
     NotifyEvent OnChange;
     NotifyEvent OnClick;
@@ -56,6 +65,7 @@ private:
     void Report(const std::exception& error);
 
     QString last_;
+    bool tint_ = false;
     bool pressed_ = false;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// The tear-off parts repeat what the main parts hold: each of their boxes follows one box
+// of a main part, and typing into that box fills the tear-off boxes too.
+#include <QString>
+#include <span>
+
+struct CellRef {
+    int sheet = 0;
+    int index = 0; // 0: none
+    friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
+// A range of tear-off boxes following, box for box, a range of main-part boxes.
+struct TearOffLink {
+    CellRef first; // first following box
+    int count;
+    CellRef source; // the box the first one follows
+};
+
+[[nodiscard]] std::span<const TearOffLink> TearOffLinks();
+
+// The box that `box` follows, or none.
+[[nodiscard]] CellRef SourceOf(CellRef box);
+// The boxes that follow `box` (at most two), in table order; none for most boxes.
+struct Followers {
+    CellRef boxes[2];
+    int count = 0;
+    [[nodiscard]] std::span<const CellRef> All() const { return {boxes, std::size_t(count)}; }
+};
+[[nodiscard]] Followers FollowersOf(CellRef box);
+
+// "follows Фамилия, section 1", for the status line; empty for a box that follows none.
+[[nodiscard]] QString FollowsText(CellRef box);

@@ -1,0 +1,153 @@
+// Type once: what the user types into a main part fills the tear-off boxes that follow it;
+// reading a file copies nothing; a tear-off box edited by hand is left alone.
+#include "TestSupport.h"
+
+#include <QLabel>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+struct TearOff : ::testing::Test {
+    void SetUp() override {
+        QSettings().remove("tearOff/copy");
+        form = ShownForm(ui);
+    }
+    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    // Types into a box as the user does after reaching it by keys: what it holds is
+    // selected, so the first key replaces it.
+    void TypeAt(int sheet, int i, const QString& text) {
+        (sheet == 1 ? form->list11 : form->list21)->trigger();
+        Cell(sheet, i)->SetFocus();
+        Type(text);
+    }
+    QString Texts(int sheet, int first, int count) const {
+        QString out;
+        for (int i = first; i < first + count; ++i)
+            out += Cell(sheet, i)->Text().isEmpty() ? QStringLiteral("_") : Cell(sheet, i)->Text();
+        return out;
+    }
+    ScriptedUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(TearOff, TypingIntoEachKindOfSourceFillsItsTearOffBoxes) {
+    const struct {
+        const char* what;
+        int sheet, first;
+        QString typed;
+        std::vector<std::pair<int, int>> follow; // sheet, first box
+    } cases[] = {
+        {"surname", 1, 1, QString::fromUtf8("ИВАНОВ"), {{1, 434}, {2, 509}}},
+        {"given name", 1, 36, "ANNA", {{1, 469}, {2, 544}}},
+        {"birth date", 1, 105, "0703", {{1, 538}}},
+        {"document number", 1, 196, "123", {{1, 563}}},
+        {"stay until", 1, 293, "3112", {{1, 724}, {2, 501}}},
+        {"address of stay on the back", 2, 1, QString::fromUtf8("МОСКВА"), {{1, 572}}},
+        {"flat on the back", 2, 149, "12", {{1, 720}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TypeAt(c.sheet, c.first, c.typed);
+        for (const auto& [sheet, first] : c.follow)
+            EXPECT_EQ(Texts(sheet, first, int(c.typed.size())), c.typed) << sheet << "/" << first;
+    }
+    // A sex box is a run of one: it fills its own tear-off box.
+    TypeAt(1, 113, "X");
+    EXPECT_EQ(Cell(1, 546)->Text(), "X");
+    EXPECT_EQ(Cell(1, 547)->Text(), "");
+}
+
+TEST_F(TearOff, ACopyMovesNoFocusAndRunsNoHandlerButCountsAsAChange) {
+    form->Modified = false;
+    TypeAt(1, 10, "K");
+    EXPECT_EQ(Focused(), Cell(1, 11));
+    EXPECT_EQ(form->CurrentCell, 11);
+    EXPECT_EQ(form->SheetOnShow(), 1) << "the back's copy brought nothing up";
+    EXPECT_EQ(Cell(2, 518)->Text(), "K");
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(Cell(1, 443)->Tinted()) << "a box that holds a copy is tinted on screen";
+    EXPECT_FALSE(Cell(1, 444)->Tinted());
+}
+
+TEST_F(TearOff, AHandEditedBoxIsLeftAloneUntilClearedOrSetBack) {
+    TypeAt(1, 1, "A");
+    TypeAt(1, 434, "Z"); // edited by hand
+    EXPECT_FALSE(Cell(1, 434)->Tinted());
+    TypeAt(1, 1, "B");
+    EXPECT_EQ(Cell(1, 434)->Text(), "Z");
+    EXPECT_EQ(Cell(2, 509)->Text(), "B") << "the other tear-off part still follows";
+    TypeAt(1, 434, "B"); // set back to the source's text
+    EXPECT_TRUE(Cell(1, 434)->Tinted());
+    TypeAt(1, 1, "C");
+    EXPECT_EQ(Cell(1, 434)->Text(), "C");
+    // Cleared by hand: follows again.
+    Cell(1, 434)->SetFocus();
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    ASSERT_EQ(Cell(1, 434)->Text(), "");
+    TypeAt(1, 1, "D");
+    EXPECT_EQ(Cell(1, 434)->Text(), "D");
+    // Erasing the source empties its copies; Backspace in the next empty box does too.
+    Cell(1, 1)->SetFocus();
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    EXPECT_EQ(Cell(1, 434)->Text(), "");
+    TypeAt(1, 2, "E");
+    Cell(1, 3)->SetFocus();
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    EXPECT_EQ(Cell(1, 2)->Text(), "");
+    EXPECT_EQ(Cell(1, 435)->Text(), "");
+    EXPECT_EQ(Cell(2, 510)->Text(), "");
+}
+
+TEST_F(TearOff, ReadingAFileCopiesNothingAndSavesItBackByteForByte) {
+    // A file whose tear-off lines differ from its main parts, as an older program wrote.
+    QByteArray bytes;
+    for (int n = 1; n <= 1309; ++n)
+        bytes += (n == 1 ? QByteArray("P") : n == 434 ? QByteArray("Q") : QByteArray()) + "\r\n";
+    const QString path = dir.filePath("old.brg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    ui.QueueFile(path);
+    form->Opentextfile1->trigger();
+    EXPECT_EQ(Cell(1, 434)->Text(), "Q");
+    EXPECT_EQ(Cell(2, 509)->Text(), "") << "the file's own tear-off lines are the truth";
+    ui.QueueFile(dir.filePath("again"));
+    form->Saveastext1->trigger();
+    QFile again(dir.filePath("again.brg"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), bytes);
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+TEST_F(TearOff, SwitchedOffNothingIsCopiedAndTheChoiceIsRemembered) {
+    EXPECT_TRUE(form->Filltearoffparts1->isChecked()) << "on by default";
+    form->Filltearoffparts1->trigger();
+    EXPECT_FALSE(form->Filltearoffparts1->isChecked());
+    TypeAt(1, 1, "A");
+    EXPECT_EQ(Cell(1, 434)->Text(), "");
+    EXPECT_EQ(Cell(2, 509)->Text(), "");
+    ScriptedUi other;
+    TForm1 next(other);
+    EXPECT_FALSE(next.Filltearoffparts1->isChecked()) << "remembered";
+    form->Filltearoffparts1->trigger();
+    TForm1 third(other);
+    EXPECT_TRUE(third.Filltearoffparts1->isChecked());
+}
+
+TEST_F(TearOff, TheStatusLineSaysWhichBoxABoxFollows) {
+    Cell(1, 436)->SetFocus();
+    EXPECT_EQ(form->StatusPlace->text(),
+              QString::fromUtf8("list_1 · Фамилия · 3/35 · follows Фамилия, section 1"));
+    Cell(1, 600)->SetFocus();
+    EXPECT_TRUE(form->StatusPlace->text().endsWith(
+        QString::fromUtf8("follows Область, край, республика, АО, section 2")));
+    Cell(1, 3)->SetFocus();
+    EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 3/35"));
+}
+
+} // namespace
