@@ -22,6 +22,8 @@ TAutosave::TAutosave(TForm1& form, Ui& ui, const QString& folder)
     : QObject(&form), form_(form), ui_(ui), file_(folder) {
     clock_.start();
     timer_.setSingleShot(true);
+    // A coarse timer may fire 5% late, past the promised pause.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TAutosave::SaveNow);
 }
 

@@ -28,6 +28,8 @@ class TAutosave : public QObject {
     // The window closed, after a save or a discard: the file goes, and no more are written.
     void Finish();
     [[nodiscard]] const QString& Path() const { return file_.Path(); }
+    // Milliseconds to the next write, or -1 when none is due.
+    [[nodiscard]] int DueIn() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
     // Whether the last write failed and the warning was shown.
     [[nodiscard]] bool Failing() const { return warned_; }
 

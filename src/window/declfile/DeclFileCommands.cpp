@@ -20,12 +20,16 @@ void TForm1::Saveastext1Click(QObject*) {
         SD1.DefaultExt.clear();
         SD1.OverwritePrompt = false;
     });
-    if (!SD1.Execute(this))
-        return;
-    // The dialog confirmed the name it returned; ".brg" added here makes another one.
-    const QString path = DeclarationFileName(SD1.FileName);
-    if (path != SD1.FileName && QFileInfo(path).isFile() && !ui_.AskOverwrite(this, path))
-        return;
+    QString path;
+    for (;;) {
+        if (!SD1.Execute(this))
+            return;
+        // The dialog confirmed the name it returned; ".brg" added here makes another one,
+        // asked about here. "No" goes back to the dialog, as the dialog's own question does.
+        path = DeclarationFileName(SD1.FileName);
+        if (path == SD1.FileName || !QFileInfo(path).isFile() || ui_.AskOverwrite(this, path))
+            break;
+    }
     SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
     Modified = false;
     if (Autosave1)
