@@ -46,10 +46,10 @@ trap cleanup EXIT
 trap 'fail "stopped: interrupted, or the whole run passed its time limit"' INT TERM
 
 wait_until() { # seconds what command...
-    local limit=$(($(now_ms) + $1 * 1000)) what=$2
+    local seconds=$1 limit=$(($(now_ms) + $1 * 1000)) what=$2
     shift 2
     until "$@"; do
-        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $1 s"
+        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $seconds s"
         sleep 0.05
     done
 }
@@ -215,12 +215,41 @@ wait_until 20 "the recovery question" has_box "$c_pid"
 answer_box "$c_pid" Return # Restore, the default
 wait_until 10 "the restored copy replacing the left one" eval '[ ! -f "$a_file" ] && has_recoveries 1'
 
-step "C: Save as text holds what A typed, and a clean close leaves nothing"
+step "C: Save as text holds what A typed"
 main_shown
 menu_command File "Save as text"
 answer_file_dialog "Save As" restored
 wait_until 20 "restored.brg" test -s "$scratch/start/restored.brg"
 cmp -s "$scratch/typed.brg" "$scratch/start/restored.brg" || fail "restored.brg differs from what was typed"
+
+step "C: Save as text over restored.brg, typed without .brg, asks; No keeps it, Yes replaces it; a clean close leaves nothing"
+focus_main
+type_text "z"
+save_as_dialogs() { [ "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Save As$' 2>/dev/null | wc -l)" -eq "$1" ]; }
+menu_command File "Save as text"
+wait_until 20 "file dialog" save_as_dialogs 1
+xdotool key ctrl+a
+type_text "restored"
+xdotool key Return
+wait_until 20 "the replace question over the dialog" save_as_dialogs 2
+xdotool key Return # No, the default
+wait_until 20 "the question closing, the dialog staying" save_as_dialogs 1
+# No window manager gives the dialog back the keyboard.
+xdotool windowfocus --sync "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Save As$')"
+xdotool key Escape
+wait_until 20 "the dialog closing" save_as_dialogs 0
+cmp -s "$scratch/typed.brg" "$scratch/start/restored.brg" || fail "restored.brg changed after No"
+menu_command File "Save as text"
+wait_until 20 "file dialog" save_as_dialogs 1
+xdotool key ctrl+a
+type_text "restored"
+xdotool key Return
+wait_until 20 "the replace question" save_as_dialogs 2
+xdotool key alt+y
+wait_until 20 "the dialogs closing" save_as_dialogs 0
+first_line_z() { [ "$(head -n 1 "$scratch/start/restored.brg")" = $'Z\r' ]; }
+wait_until 10 "restored.brg replaced" first_line_z
+[ ! -e "$scratch/start/restored.brg.brg" ] || fail "restored.brg.brg written"
 close_request
 wait_until 20 "run C's exit" gone "$c_pid"
 has_recoveries 0 || fail "left after a clean close: $(recoveries)"
