@@ -2,6 +2,8 @@
 // counter is the figure the targets are set on.
 #include "Unit1.h"
 
+#include "declfile/Autosave.h"
+
 #include "declfile/BrgFormat.h"
 #include "declfile/Declaration.h"
 #include "ScriptedUi.h"
@@ -105,6 +107,11 @@ void BM_SheetSwitchRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetSwitchRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray FullForm() {
     QStringList texts;
     const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ0123456789");
@@ -119,6 +126,8 @@ void ClearCells(TForm1& form) {
             const QSignalBlocker blocker(form.Cell(sheet, i));
             form.Cell(sheet, i)->SetText("");
         }
+    // As after a save: what is measured is the command, not the unsaved-changes question.
+    form.Modified = false;
 }
 
 void BM_OpenTextFile(benchmark::State& state) {
@@ -201,5 +210,45 @@ void BM_SaveAsText(benchmark::State& state) {
     state.counters["ratio"] = command / floor;
 }
 BENCHMARK(BM_SaveAsText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One autosave of a full form on the window's thread (gathering the cells, encoding, and
+// the safe save's temporary file, sync and rename), beside Save as text's floor: the same
+// bytes written in one call. It runs between keystrokes, so it must stay well under a frame.
+void BM_Autosave(benchmark::State& state) {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    TForm1 form{ui};
+    ShowAndPaint(form);
+    const QByteArray bytes = FullForm();
+    {
+        QFile in(dir.filePath("in.brg"));
+        in.open(QIODevice::WriteOnly);
+        in.write(bytes);
+    }
+    ui.QueueFile(dir.filePath("in.brg"));
+    form.Opentextfile1->trigger();
+    TAutosave* autosave = StartAutosave(form, ui, dir.filePath("recovery"));
+    form.Modified = true;
+    double command = 0, floor = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        autosave->SaveNow();
+        command += Seconds(t);
+        t.restart();
+        QFile f(dir.filePath("floor.brg"));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        f.close();
+        floor += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+    }
+    if (!ui.Shown().empty() || autosave->Failing() || ReadAll(autosave->Path()) != bytes)
+        state.SkipWithError("the autosave failed");
+    state.counters["autosave_ms"] = 1e3 * command / state.iterations();
+    state.counters["floor_ms"] = 1e3 * floor / state.iterations();
+    state.counters["ratio"] = command / floor;
+}
+BENCHMARK(BM_Autosave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/Ui.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -24,22 +25,47 @@ class ScriptedUi : public Ui {
     void QueuePrint(bool confirm) { prints_.push_back(confirm); }
     // Answers to the unsaved-changes question; Cancel when none is queued.
     void QueueAnswer(SaveAnswer answer) { answers_.push_back(answer); }
+    // Answers to "replace the existing file?", from a save dialog that confirms or from the
+    // window; Yes when none is queued, so that saving twice to one name needs no script.
+    void QueueOverwrite(bool replace) { overwrites_.push_back(replace); }
+    // Answers to the recovery question at start; Restore when none is queued.
+    void QueueRestore(bool restore) { restores_.push_back(restore); }
+    // The paths the overwrite question named, and the details the recovery question gave.
+    [[nodiscard]] const std::vector<QString>& OverwriteQuestions() const { return overwriteAsked_; }
+    [[nodiscard]] const std::vector<QString>& RestoreQuestions() const { return restoreAsked_; }
     [[nodiscard]] bool HasPending() const { return !files_.empty() || !prints_.empty(); }
     [[nodiscard]] const std::vector<ShownMessage>& Shown() const { return shown_; }
     // The file dialogs as they were asked, in order.
     [[nodiscard]] const std::vector<FileRequest>& FileRequests() const { return requests_; }
     void ClearShown() { shown_.clear(); }
+    // Takes the unsaved-changes questions out of Shown(), for tests about what follows
+    // them; returns how many there were.
+    int TakeSaveQuestions() {
+        const auto before = shown_.size();
+        std::erase_if(shown_, [](const ShownMessage& m) { return m.text == kSaveChangesQuestion; });
+        return static_cast<int>(before - shown_.size());
+    }
     std::function<void(const char*)> Unanswered;
 
-    std::optional<QString> ChooseFile(QWidget*, const FileRequest& request) override {
+    // As Qt's save dialog does: the default suffix goes on a name without a '.', and an
+    // existing file is confirmed first; "no" leaves the dialog open for the next answer.
+    std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override {
         requests_.push_back(request);
-        if (files_.empty()) {
-            Report("a file dialog was shown with no answer queued");
-            return std::nullopt;
+        for (;;) {
+            if (files_.empty()) {
+                Report("a file dialog was shown with no answer queued");
+                return std::nullopt;
+            }
+            auto answer = std::move(files_.front());
+            files_.pop_front();
+            if (!answer || !request.save)
+                return answer;
+            if (!request.defaultSuffix.isEmpty() && !QFileInfo(*answer).fileName().contains(u'.'))
+                *answer += u'.' + request.defaultSuffix;
+            if (request.confirmOverwrite && QFileInfo(*answer).isFile() && !AskOverwrite(parent, *answer))
+                continue;
+            return answer;
         }
-        auto answer = std::move(files_.front());
-        files_.pop_front();
-        return answer;
     }
     bool ChoosePrinter(QWidget*, QPrinter&) override {
         if (prints_.empty()) {
@@ -62,6 +88,23 @@ class ScriptedUi : public Ui {
         return answer;
     }
 
+    bool AskOverwrite(QWidget*, const QString& path) override {
+        overwriteAsked_.push_back(path);
+        if (overwrites_.empty())
+            return true;
+        const bool answer = overwrites_.front();
+        overwrites_.pop_front();
+        return answer;
+    }
+    bool AskRestore(QWidget*, const QString& details) override {
+        restoreAsked_.push_back(details);
+        if (restores_.empty())
+            return true;
+        const bool answer = restores_.front();
+        restores_.pop_front();
+        return answer;
+    }
+
   private:
     void Report(const char* what) {
         if (Unanswered)
@@ -70,6 +113,10 @@ class ScriptedUi : public Ui {
     std::deque<std::optional<QString>> files_;
     std::deque<bool> prints_;
     std::deque<SaveAnswer> answers_;
+    std::deque<bool> overwrites_;
+    std::deque<bool> restores_;
+    std::vector<QString> overwriteAsked_;
+    std::vector<QString> restoreAsked_;
     std::vector<ShownMessage> shown_;
     std::vector<FileRequest> requests_;
 };

@@ -108,6 +108,41 @@ TEST_F(CellFixture, AssignedTextStaysWholeAndRaisesOnlyWhenDifferent) {
     EXPECT_EQ(cell->Text(), "Z");
 }
 
+TEST_F(CellFixture, PasteIntoALongAssignedTextNeverLeavesMoreThanOneCharacter) {
+    const struct {
+        const char* what;
+        int selectFrom, selectLength; // -1: all
+        QString clipboard;
+        QString after;
+    } cases[] = {
+        {"over all of it, as long as it", -1, 0, "xyz", "X"},
+        {"over all of it, shorter", -1, 0, "xy", "X"},
+        {"over all of it, one character", -1, 0, "q", "Q"},
+        {"over part of it", 1, 1, "x", "ABC"},
+        {"over part of it, longer", 0, 2, "xyz", "ABC"},
+        {"sharing its first letter", -1, 0, "Axy", "ABC"},
+    };
+    for (const auto& c : cases) {
+        cell->SetText("ABC");
+        cell->setFocus();
+        changes.clear();
+        if (c.selectFrom < 0)
+            cell->selectAll();
+        else
+            cell->setSelection(c.selectFrom, c.selectLength);
+        QApplication::clipboard()->setText(c.clipboard);
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(cell->Text(), c.after) << c.what;
+        EXPECT_EQ(changes, c.after == "ABC" ? std::vector<QString>{} : std::vector<QString>{c.after}) << c.what;
+    }
+    // Taking characters out of an assigned text keeps the rest.
+    cell->SetText("ABC");
+    cell->deselect();
+    cell->end(false);
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    EXPECT_EQ(cell->Text(), "AB");
+}
+
 TEST_F(CellFixture, ChangeHandlerFailureReachesTheAssigningCode) {
     cell->OnChange = [](QObject*) { throw EInvalidOperation(kCannotFocus); };
     EXPECT_THROW(cell->SetText("A"), EInvalidOperation);

@@ -39,9 +39,14 @@ struct DeclFile : ::testing::Test {
         ui.QueueFile(path);
         form->Saveastext1->trigger();
     }
+    // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
+        const bool unsaved = form->Modified;
+        if (unsaved)
+            ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
         form->Opentextfile1->trigger();
+        EXPECT_EQ(ui.TakeSaveQuestions(), unsaved ? 1 : 0);
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     std::vector<QString> Errors() const {
@@ -216,8 +221,10 @@ TEST_F(DeclFile, CancelChangesNothing) {
     ui.QueueFile(std::nullopt);
     form->Saveastext1->trigger();
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
+    ui.QueueAnswer(SaveAnswer::Discard);
     ui.QueueFile(std::nullopt);
     form->Opentextfile1->trigger();
+    EXPECT_EQ(ui.TakeSaveQuestions(), 1);
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "z");
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());

@@ -52,9 +52,14 @@ protected:
         ui.QueueFile(chosen);
         form->Saveasbitmap1->trigger();
     }
+    // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
+        const bool unsaved = form->Modified;
+        if (unsaved)
+            ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
         form->Opentextfile1->trigger();
+        EXPECT_EQ(ui.TakeSaveQuestions(), unsaved ? 1 : 0);
     }
     QStringList Messages() const {
         QStringList texts;

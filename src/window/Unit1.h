@@ -18,6 +18,7 @@ class QMenu;
 class QMenuBar;
 class QScrollArea;
 class QStatusBar;
+class TAutosave;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -119,6 +120,10 @@ public:
     void Saveastext1Click(QObject* Sender);
     void Opentextfile1Click(QObject* Sender);
     bool Modified = false; // cells changed since start-up or the last save or open
+    // Asks to save unsaved changes before they would go; true when they may go: nothing
+    // unsaved, saved now, or discarded.
+    bool QuerySaveChanges();
+    TAutosave* Autosave1 = nullptr; // set by StartAutosave (declfile/Autosave.h)
 
     // output/
     void Saveasbitmap1Click(QObject* Sender);

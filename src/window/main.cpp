@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "declfile/Autosave.h"
 
 #include <QApplication>
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     QtUi ui;
     TForm1 Form1(ui);
     Form1.show();
+    StartAutosave(Form1, ui);
     return Application.exec();
 }

@@ -1,24 +1,33 @@
 #include "Unit1.h"
 
+#include "declfile/Autosave.h"
+
 #include <QCloseEvent>
+
+bool TForm1::QuerySaveChanges() {
+    if (!Modified)
+        return true;
+    switch (ui_.AskSaveChanges(this)) {
+    case SaveAnswer::Save:
+        // A save that is cancelled or fails keeps the changes where they are.
+        RunCommand([this] { Saveastext1Click(Saveastext1); });
+        return !Modified;
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
 
 // Closing with unsaved changes asks first; a save that is cancelled or fails keeps the window.
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (Modified) {
-        switch (ui_.AskSaveChanges(this)) {
-        case SaveAnswer::Save:
-            RunCommand([this] { Saveastext1Click(Saveastext1); });
-            if (Modified) {
-                event->ignore();
-                return;
-            }
-            break;
-        case SaveAnswer::Discard:
-            break;
-        case SaveAnswer::Cancel:
-            event->ignore();
-            return;
-        }
+    if (!QuerySaveChanges()) {
+        event->ignore();
+        return;
     }
+    // Saved or discarded: a clean end leaves nothing to recover.
+    if (Autosave1)
+        Autosave1->Finish();
     QMainWindow::closeEvent(event);
 }

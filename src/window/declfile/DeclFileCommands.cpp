@@ -1,18 +1,39 @@
 #include "Unit1.h"
 
+#include "declfile/Autosave.h"
 #include "declfile/DeclCommands.h"
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 
 void TForm1::Saveastext1Click(QObject*) {
     SD1.Filter = "Declarations files (*.brg)|*.BRG";
-    if (!SD1.Execute(this))
-        return;
-    SaveTextFile(DeclarationFileName(SD1.FileName), EncodeDeclaration(GatherDeclaration()));
+    // A declaration is replaced only when the user says so; the other commands that share
+    // the dialog replace their files as before.
+    SD1.DefaultExt = "brg";
+    SD1.OverwritePrompt = true;
+    const auto plain = qScopeGuard([this] {
+        SD1.DefaultExt.clear();
+        SD1.OverwritePrompt = false;
+    });
+    QString path;
+    for (;;) {
+        if (!SD1.Execute(this))
+            return;
+        // The dialog confirmed the name it returned; ".brg" added here makes another one,
+        // asked about here. "No" goes back to the dialog, as the dialog's own question does.
+        path = DeclarationFileName(SD1.FileName);
+        if (path == SD1.FileName || !QFileInfo(path).isFile() || ui_.AskOverwrite(this, path))
+            break;
+    }
+    SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
     Modified = false;
+    if (Autosave1)
+        Autosave1->Settle();
 }
 
 void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
@@ -42,6 +63,8 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
 }
 
 void TForm1::Opentextfile1Click(QObject* Sender) {
+    if (!QuerySaveChanges())
+        return;
     try {
         if (!OD1.Execute(this))
             return;

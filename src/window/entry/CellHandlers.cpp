@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "declfile/Autosave.h"
 #include "entry/Navigation.h"
 
 namespace {
@@ -14,6 +15,8 @@ int IndexFromSender(QObject* sender) {
 
 void TForm1::Sheet1CellChange(QObject* Sender) {
     Modified = true;
+    if (Autosave1)
+        Autosave1->Changed();
     const int i = IndexFromSender(Sender);
     CurrentCell = i;
     if (i == kSheet1Cells) {
@@ -29,6 +32,8 @@ void TForm1::Sheet1CellChange(QObject* Sender) {
 
 void TForm1::Sheet2CellChange(QObject* Sender) {
     Modified = true;
+    if (Autosave1)
+        Autosave1->Changed();
     const int i = IndexFromSender(Sender);
     CurrentCell = i;
     if (Sheet2Cells[i]->Text().size() == 1 && i < kSheet2Cells) {

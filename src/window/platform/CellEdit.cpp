@@ -77,14 +77,40 @@ void TCellEdit::SetText(const QString& text) {
         OnChange(this); // may throw: the assigning code gets the failure
 }
 
+namespace {
+
+// How an edit changed `before` into `after`: the characters kept in front and behind, and
+// so how many it put in between.
+struct EditSpan {
+    qsizetype front = 0, back = 0;
+};
+
+EditSpan Span(const QString& before, const QString& after) {
+    EditSpan span;
+    const qsizetype shorter = std::min(before.size(), after.size());
+    while (span.front < shorter && before[span.front] == after[span.front])
+        ++span.front;
+    while (span.front + span.back < shorter &&
+           before[before.size() - 1 - span.back] == after[after.size() - 1 - span.back])
+        ++span.back;
+    return span;
+}
+
+} // namespace
+
 void TCellEdit::UserEdited(const QString& edited) {
-    QString text = NormalizeTyped(edited);
-    // An edit that would leave more than one character where there was at most one is
-    // refused (a drop into a cell without the focus can try), as is a character that no
-    // declaration can hold.
-    const bool refused = (text.size() > 1 && text.size() > last_.size()) || text.size() != edited.size();
-    if (refused)
-        text = last_;
+    const QString normalized = NormalizeTyped(edited);
+    QString text = normalized;
+    // A user's edit never leaves more than one character, however long the text it
+    // changed (a paste into an assigned text as long as the paste, a drop into a cell
+    // without the focus). Taking characters out of an assigned text keeps the rest; a paste
+    // over all of it keeps the first character, as in any cell; anything else is refused.
+    if (text.size() > 1) {
+        const EditSpan span = Span(last_, edited);
+        const bool onlyTakesAway = span.front + span.back == edited.size();
+        if (!onlyTakesAway)
+            text = span.front == 0 && span.back == 0 && last_.size() > 1 ? text.left(1) : last_;
+    }
     if (text != edited) {
         const QSignalBlocker blocker(this);
         const int cursor = std::min<int>(cursorPosition(), text.size());
@@ -94,8 +120,10 @@ void TCellEdit::UserEdited(const QString& edited) {
     if (text.size() <= 1)
         FitLimitTo(text);
     // A letter typed over the same letter is still an edit: the focus moves on as for any
-    // other, which matters where a box already holds a copy of what the user types.
-    if (refused && text == last_)
+    // other, which matters where a box already holds a copy of what the user types. An
+    // edit refused, or a character no declaration can hold, changes nothing.
+    const bool retyped = normalized == last_ && normalized.size() == edited.size();
+    if (text == last_ && !retyped)
         return;
     const QString before = std::exchange(last_, text);
     if (auto* owner = dynamic_cast<CellOwner*>(window()))

@@ -3,7 +3,7 @@
 #include <QPrinter>
 
 bool TFileDialog::Execute(QWidget* parent) {
-    const std::optional<QString> chosen = ui_.ChooseFile(parent, {save_, Filter, FileName});
+    const std::optional<QString> chosen = ui_.ChooseFile(parent, {save_, Filter, FileName, DefaultExt, OverwritePrompt});
     if (!chosen)
         return false;
     FileName = *chosen;

@@ -13,6 +13,8 @@ class TFileDialog {
   public:
     QString Filter; // "Description|pattern[|Description|pattern...]"
     QString FileName;
+    QString DefaultExt;          // added to a typed name without an extension
+    bool OverwritePrompt = false; // an existing file is replaced only once confirmed
     [[nodiscard]] bool Execute(QWidget* parent);
 
   protected:

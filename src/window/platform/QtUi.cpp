@@ -1,12 +1,14 @@
 #include "platform/Ui.h"
 
 #include "Errors.h"
+#include "files/FileErrors.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 QStringList QtNameFilters(const QString& filter) {
     QStringList result;
@@ -29,7 +31,11 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // The added lower-case patterns stay out of sight; the description reads as given.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Only the declaration asks before replacing a file; the bitmaps' pair is replaced as is.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // The dialog adds the suffix before it looks for a file to confirm, so a typed "anna"
+    // is asked about when "anna.brg" exists.
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A typed name of a file that does not exist is accepted; opening it fails later.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -69,6 +75,30 @@ SaveAnswer QtUi::AskSaveChanges(QWidget* parent) {
     default:
         return SaveAnswer::Cancel;
     }
+}
+
+QString OverwriteQuestion(const QString& path) {
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(ShownPath(path));
+}
+
+bool QtUi::AskOverwrite(QWidget* parent, const QString& path) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), OverwriteQuestion(path),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtUi::AskRestore(QWidget* parent, const QString& details) {
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), kRestoreQuestion, QMessageBox::NoButton,
+                    parent);
+    box.setInformativeText(details);
+    QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    // Closing the box keeps the cells: nothing is thrown away without the word.
+    box.setEscapeButton(restore);
+    box.exec();
+    return box.clickedButton() == restore;
 }
 
 QString ExceptionBoxText(const QString& message) {

@@ -17,6 +17,11 @@ struct FileRequest {
     bool save = false;
     QString filter;   // "Description|pattern[|Description|pattern...]"
     QString fileName; // offered at first
+    // Save dialogs: added to a typed name that has no extension ("anna" -> "anna.brg").
+    QString defaultSuffix;
+    // Save dialogs: an existing file chosen (or reached by the suffix) is replaced only
+    // once the user confirms; the path returned is then confirmed.
+    bool confirmOverwrite = false;
 };
 
 class Ui {
@@ -30,6 +35,11 @@ class Ui {
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) = 0;
     // Asked before unsaved changes would be lost.
     [[nodiscard]] virtual SaveAnswer AskSaveChanges(QWidget* parent) = 0;
+    // Whether the existing file at `path` may be replaced.
+    [[nodiscard]] virtual bool AskOverwrite(QWidget* parent, const QString& path) = 0;
+    // Whether cells a run that ended without closing left behind are to be restored (true)
+    // or thrown away; `details` says when they were saved and how much they hold.
+    [[nodiscard]] virtual bool AskRestore(QWidget* parent, const QString& details) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -39,6 +49,8 @@ class QtUi final : public Ui {
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) override;
     SaveAnswer AskSaveChanges(QWidget* parent) override;
+    bool AskOverwrite(QWidget* parent, const QString& path) override;
+    bool AskRestore(QWidget* parent, const QString& details) override;
 };
 
 // Qt's name filters for a "Description|pattern" filter; the patterns also match lower case,
@@ -60,5 +72,9 @@ template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& c
     }
 }
 
+// Asked before closing and before Open text file replaces the cells.
 inline const QString kSaveChangesQuestion =
-    QStringLiteral("The form has changes that were not saved. Save them as text before closing?");
+    QStringLiteral("The form has changes that were not saved. Save them as text first?");
+[[nodiscard]] QString OverwriteQuestion(const QString& path);
+inline const QString kRestoreQuestion =
+    QStringLiteral("The program ended without closing while a form had changes that were not saved.");

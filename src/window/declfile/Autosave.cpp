@@ -1,0 +1,147 @@
+#include "declfile/Autosave.h"
+
+#include "Errors.h"
+#include "Unit1.h"
+#include "declfile/DeclCommands.h"
+#include "files/FileErrors.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+QString Cause(const std::exception& e) {
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    return ours ? ours->Message() : QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+TAutosave::TAutosave(TForm1& form, Ui& ui, const QString& folder)
+    : QObject(&form), form_(form), ui_(ui), file_(folder) {
+    clock_.start();
+    timer_.setSingleShot(true);
+    // A coarse timer may fire 5% late, past the promised pause.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &TAutosave::SaveNow);
+}
+
+void TAutosave::Changed() {
+    if (finished_)
+        return;
+    schedule_.Changed(Now());
+    Arm();
+}
+
+void TAutosave::Arm() {
+    const std::optional<long long> due = schedule_.Due();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    timer_.start(static_cast<int>(std::max(0LL, *due - Now())));
+}
+
+void TAutosave::SaveNow() {
+    if (finished_)
+        return;
+    if (!form_.Modified) {
+        file_.Remove();
+        schedule_.Written();
+        Arm();
+        return;
+    }
+    try {
+        file_.Save(EncodeDeclaration(form_.GatherDeclaration()));
+        schedule_.Written();
+        warned_ = false;
+        Arm();
+    } catch (const std::exception& e) {
+        schedule_.Failed(Now());
+        Arm();
+        if (warned_)
+            return;
+        warned_ = true;
+        const QString cause = Cause(e);
+        ui_.ShowMessage(&form_, QCoreApplication::applicationName(),
+                        QStringLiteral("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
+                                       "the program keeps trying; use Save as text to keep your work.")
+                            .arg(ShownPath(QFileInfo(file_.Path()).path()), cause),
+                        MsgIcon::Error);
+    }
+}
+
+void TAutosave::Settle() {
+    if (!form_.Modified)
+        SaveNow();
+}
+
+void TAutosave::Finish() {
+    timer_.stop();
+    file_.Remove();
+    finished_ = true;
+}
+
+QString RestoreDetails(const QDateTime& written, const Declaration& texts) {
+    int filled = 0;
+    for (int sheet : {1, 2})
+        for (const QString& text : texts.Sheet(sheet))
+            filled += text.isEmpty() ? 0 : 1;
+    return QStringLiteral("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
+                          "Restore them, or discard them for good?")
+        .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
+        .arg(filled)
+        .arg(kDeclarationLines);
+}
+
+namespace {
+
+void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::exception& why) {
+    const QString cause = Cause(why);
+    QString message;
+    try {
+        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+                      .arg(cause, ShownPath(left.SetAside()));
+    } catch (const std::exception&) {
+        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+                      .arg(cause, ShownPath(left.Path()));
+    }
+    ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
+}
+
+} // namespace
+
+TAutosave* StartAutosave(TForm1& form, Ui& ui, const QString& folder) {
+    auto* autosave = new TAutosave(form, ui, folder);
+    form.Autosave1 = autosave;
+    for (LeftRecovery& left : FindLeftRecoveries(folder)) {
+        Declaration texts;
+        try {
+            texts = left.Read();
+        } catch (const std::exception& e) {
+            SetAsideDamaged(form, ui, left, e);
+            continue;
+        }
+        if (!ui.AskRestore(&form, RestoreDetails(left.Written(), texts))) {
+            left.Remove();
+            continue;
+        }
+        QByteArray bytes = EncodeDeclaration(texts);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        bool filled = false;
+        form.RunCommand([&] {
+            FillCellsFrom(form, buffer, form.Opentextfile1);
+            filled = true;
+        });
+        // Whatever reached the cells is unsaved work; the left file goes only once this
+        // run's own file holds it.
+        form.Modified = true;
+        autosave->SaveNow();
+        if (filled && !autosave->Failing())
+            left.Remove();
+        break;
+    }
+    return autosave;
+}

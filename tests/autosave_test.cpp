@@ -1,0 +1,301 @@
+// The window's autosave and recovery, and the questions that keep a file or the cells from
+// being replaced unasked: Open over unsaved cells, Save as text over an existing file.
+#include "Posix.h"
+#include "TestSupport.h"
+
+#include "declfile/Autosave.h"
+#include "files/Recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+Declaration Sample() {
+    Declaration texts;
+    texts.SetText(1, 1, "R");
+    texts.SetText(1, 2, "U");
+    texts.SetText(1, 731, "S");
+    texts.SetText(2, 578, QString::fromUtf8("Я"));
+    return texts;
+}
+
+struct Autosave : ::testing::Test {
+    ScriptedUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    TAutosave* autosave = nullptr;
+
+    QString Folder() const { return dir.filePath("recovery"); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    void Start() {
+        form = ShownForm(ui);
+        autosave = StartAutosave(*form, ui, Folder());
+        ASSERT_EQ(form->Autosave1, autosave);
+    }
+    // What a run that was killed leaves: its file, its lock free.
+    QString LeaveRecovery(const QByteArray& bytes) {
+        RecoveryFile left(Folder());
+        left.Save(bytes);
+        return left.Path();
+    }
+    QStringList Messages() const {
+        QStringList texts;
+        for (const auto& m : ui.Shown())
+            texts << m.text;
+        return texts;
+    }
+    QByteArray Cells() const { return EncodeDeclaration(form->GatherDeclaration()); }
+};
+
+TEST_F(Autosave, TypingIsWrittenAfterAPauseAndACleanCloseRemovesIt) {
+    Start();
+    EXPECT_EQ(autosave->DueIn(), -1) << "nothing typed, nothing due";
+    Type("ab");
+    EXPECT_GT(autosave->DueIn(), 0);
+    EXPECT_LE(autosave->DueIn(), AutosaveSchedule::kQuiet);
+    EXPECT_FALSE(QFile::exists(autosave->Path())) << "no write holds up a keystroke";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(autosave->Path()), AutosaveSchedule::kQuiet + 3000);
+    EXPECT_EQ(Bytes(autosave->Path()), Cells());
+    EXPECT_TRUE(Bytes(autosave->Path()).startsWith("A\r\nB\r\n"));
+    EXPECT_EQ(autosave->DueIn(), -1);
+
+    ui.QueueAnswer(SaveAnswer::Cancel);
+    form->close();
+    EXPECT_TRUE(QFile::exists(autosave->Path())) << "a cancelled close keeps the cells and their copy";
+    ui.QueueAnswer(SaveAnswer::Discard);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(autosave->Path()));
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
+}
+
+TEST_F(Autosave, SavingOrOpeningLeavesNothingToRecover) {
+    Start();
+    Type("ab");
+    autosave->SaveNow();
+    ASSERT_TRUE(QFile::exists(autosave->Path()));
+    ui.QueueFile(Path("saved"));
+    form->Saveastext1->trigger();
+    EXPECT_FALSE(QFile::exists(autosave->Path())) << "saved: the copy goes at once";
+
+    Type("c");
+    autosave->SaveNow();
+    ASSERT_TRUE(QFile::exists(autosave->Path()));
+    ui.QueueAnswer(SaveAnswer::Discard);
+    ui.QueueFile(Path("saved.brg"));
+    form->Opentextfile1->trigger();
+    EXPECT_FALSE(form->Modified);
+    EXPECT_GE(autosave->DueIn(), 0) << "the open changed cells";
+    autosave->SaveNow();
+    EXPECT_FALSE(QFile::exists(autosave->Path()));
+    form->close();
+    EXPECT_FALSE(form->isVisible()) << "nothing unsaved, nothing asked";
+}
+
+TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
+    const QByteArray sample = EncodeDeclaration(Sample());
+    const QString left = LeaveRecovery(sample);
+    ui.QueueRestore(true);
+    Start();
+    ASSERT_EQ(ui.RestoreQuestions().size(), 1u);
+    EXPECT_TRUE(ui.RestoreQuestions()[0].contains("4 of the 1309 boxes")) << ui.RestoreQuestions()[0].toStdString();
+    EXPECT_EQ(Cells(), sample);
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(form->windowTitle(), "list_1");
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_EQ(Bytes(autosave->Path()), sample) << "this run holds the cells before the left file goes";
+    EXPECT_TRUE(Messages().empty());
+    ui.QueueFile(Path("restored"));
+    form->Saveastext1->trigger();
+    EXPECT_EQ(Bytes(Path("restored.brg")), sample);
+    form.reset();
+
+    const QString again = LeaveRecovery(sample);
+    ui.QueueRestore(false);
+    Start();
+    EXPECT_EQ(ui.RestoreQuestions().size(), 2u);
+    EXPECT_FALSE(QFile::exists(again));
+    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "");
+    EXPECT_EQ(QDir(Folder()).entryList({"*.brg"}), QStringList());
+}
+
+TEST_F(Autosave, OneRestoreAStartTheOthersWait) {
+    Declaration other = Sample();
+    other.SetText(1, 1, "Z");
+    const QString older = LeaveRecovery(EncodeDeclaration(other));
+    {
+        QFile f(older);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    const QString newer = LeaveRecovery(EncodeDeclaration(Sample()));
+    Start();
+    EXPECT_EQ(ui.RestoreQuestions().size(), 1u);
+    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "R") << "the newest first";
+    EXPECT_FALSE(QFile::exists(newer));
+    std::vector<LeftRecovery> waiting = FindLeftRecoveries(Folder());
+    ASSERT_EQ(waiting.size(), 1u) << "the other is offered at the next start; this run's own is live";
+    EXPECT_EQ(waiting[0].Path(), older);
+}
+
+TEST_F(Autosave, ADamagedFileIsToldAboutAndKeptAside) {
+    const QByteArray damaged = EncodeDeclaration(Sample()).left(100);
+    const QString left = LeaveRecovery(damaged);
+    Start();
+    EXPECT_TRUE(ui.RestoreQuestions().empty());
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].contains("cannot be restored")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains(left + ".damaged")) << Messages()[0].toStdString();
+    EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(Bytes(left + ".damaged"), damaged);
+    EXPECT_FALSE(form->Modified);
+    form.reset();
+    ui.ClearShown();
+    Start();
+    EXPECT_TRUE(Messages().empty()) << "told once; the file set aside stays";
+    EXPECT_TRUE(QFile::exists(left + ".damaged"));
+}
+
+TEST_F(Autosave, AFullDiskWarnsOnceTypingGoesOnAndTheLastCopyStays) {
+    Start();
+    Type("a");
+    autosave->SaveNow();
+    const QByteArray earlier = Bytes(autosave->Path());
+    ASSERT_TRUE(earlier.startsWith("A\r\n"));
+    form->list11->trigger();
+    {
+        // Room for the lock and part of a declaration, never all of one.
+        FileSizeLimit full(1000);
+        ASSERT_TRUE(full.Ok());
+        Type("bc");
+        autosave->SaveNow();
+        EXPECT_TRUE(autosave->Failing());
+        EXPECT_GT(autosave->DueIn(), 0) << "tried again later";
+        Type("de");
+        autosave->SaveNow();
+        autosave->SaveNow();
+    }
+    ASSERT_EQ(Messages().size(), 1) << "one warning, not one a try";
+    EXPECT_TRUE(Messages()[0].contains("I/O error 27")) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(Folder()))) << Messages()[0].toStdString();
+    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "E") << "typing went on";
+    EXPECT_EQ(Bytes(autosave->Path()), earlier) << "the last whole copy stays";
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the copy and its lock, nothing half written";
+
+    autosave->SaveNow();
+    EXPECT_FALSE(autosave->Failing());
+    EXPECT_EQ(Bytes(autosave->Path()), Cells());
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {
+    Write(Path("other.brg"), "O\r\n");
+    const struct {
+        const char* what;
+        SaveAnswer answer;
+        std::optional<QString> saveAs; // the save dialog's answer, when Save is chosen
+        QString cell1;                 // after the command
+        bool saved;
+    } cases[] = {
+        {"cancel keeps everything", SaveAnswer::Cancel, {}, "A", false},
+        {"a cancelled save does not open", SaveAnswer::Save, std::nullopt, "A", false},
+        {"save, then open", SaveAnswer::Save, Path("kept"), "O", true},
+        {"discard, then open", SaveAnswer::Discard, {}, "O", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form = ShownForm(ui);
+        Type("a");
+        QFile::remove(Path("kept.brg"));
+        const size_t dialogs = ui.FileRequests().size();
+        ui.QueueAnswer(c.answer);
+        if (c.answer == SaveAnswer::Save)
+            ui.QueueFile(c.saveAs);
+        const bool opens = c.cell1 == "O";
+        if (opens)
+            ui.QueueFile(Path("other.brg"));
+        form->Opentextfile1->trigger();
+        EXPECT_EQ(ui.TakeSaveQuestions(), 1);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(ui.HasPending());
+        EXPECT_EQ(ui.FileRequests().size() - dialogs, size_t(c.answer == SaveAnswer::Save) + size_t(opens));
+        EXPECT_EQ(form->Sheet1Cells[1]->Text(), c.cell1);
+        EXPECT_EQ(form->Modified, !opens);
+        EXPECT_EQ(QFile::exists(Path("kept.brg")), c.saved);
+        if (c.saved)
+            EXPECT_TRUE(Bytes(Path("kept.brg")).startsWith("A\r\n\r\n"));
+    }
+}
+
+TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
+    const QByteArray old = "old\r\n";
+    const struct {
+        const char* what;
+        QString chosen;   // what the dialog is given
+        QString existing; // a file there before
+        bool replace;     // the answer, when asked
+        QString asked;    // the file asked about, or empty
+    } cases[] = {
+        {"a new name is not asked about", Path("new"), "", true, ""},
+        {"picked, kept", Path("anna.brg"), Path("anna.brg"), false, Path("anna.brg")},
+        {"picked, replaced", Path("anna.brg"), Path("anna.brg"), true, Path("anna.brg")},
+        {"typed without .brg, kept", Path("anna"), Path("anna.brg"), false, Path("anna.brg")},
+        {"a dotted name gets .brg too", Path("anna.v2"), Path("anna.v2.brg"), false, Path("anna.v2.brg")},
+        {"a dotted name, replaced", Path("anna.v2"), Path("anna.v2.brg"), true, Path("anna.v2.brg")},
+    };
+    form = ShownForm(ui);
+    Type("x");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(Path(f));
+        if (!c.existing.isEmpty())
+            Write(c.existing, old);
+        const size_t asked = ui.OverwriteQuestions().size();
+        if (!c.asked.isEmpty())
+            ui.QueueOverwrite(c.replace);
+        ui.QueueFile(c.chosen);
+        // After "no" the dialog stays open; the user then cancels it.
+        if (!c.replace)
+            ui.QueueFile(std::nullopt);
+        form->Saveastext1->trigger();
+        const FileRequest& request = ui.FileRequests().back();
+        EXPECT_EQ(request.defaultSuffix, "brg");
+        EXPECT_TRUE(request.confirmOverwrite);
+        if (c.asked.isEmpty()) {
+            EXPECT_EQ(ui.OverwriteQuestions().size(), asked);
+        } else {
+            ASSERT_EQ(ui.OverwriteQuestions().size(), asked + 1);
+            EXPECT_EQ(ui.OverwriteQuestions().back(), c.asked);
+        }
+        const QString target = c.existing.isEmpty() ? c.chosen + ".brg" : c.existing;
+        EXPECT_EQ(Bytes(target) == old, !c.replace);
+        EXPECT_EQ(Bytes(target).startsWith("X\r\n"), c.replace);
+        EXPECT_EQ(form->Modified, !c.replace) << "a kept file leaves the cells unsaved";
+        form->Modified = true; // unsaved again for the next case
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(ui.HasPending());
+    }
+    // Save as bitmap shares the dialog and replaces its pictures unasked.
+    form->StartDir = SCAN_DIR;
+    ui.QueueFile(std::nullopt);
+    form->Saveasbitmap1->trigger();
+    EXPECT_EQ(ui.FileRequests().back().defaultSuffix, "");
+    EXPECT_FALSE(ui.FileRequests().back().confirmOverwrite);
+}
+
+} // namespace

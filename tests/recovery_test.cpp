@@ -1,0 +1,230 @@
+// The recovery policy on its own: when the autosave writes, how a run's recovery file is
+// kept apart from other runs', and what a later start finds, restores or sets aside.
+#include "Errors.h"
+#include "declfile/Declaration.h"
+#include "files/Recovery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+Declaration Sample(const QString& first) {
+    Declaration texts;
+    texts.SetText(1, 1, first);
+    texts.SetText(1, 731, QString::fromUtf8("Ж"));
+    texts.SetText(2, 578, "9");
+    return texts;
+}
+
+QStringList Paths(const std::vector<LeftRecovery>& left) {
+    QStringList out;
+    for (const LeftRecovery& l : left)
+        out << l.Path();
+    return out;
+}
+
+// The PID of a process that has ended.
+qint64 DeadPid() {
+    QProcess p;
+    p.start("true", {});
+    EXPECT_TRUE(p.waitForStarted());
+    const qint64 pid = p.processId();
+    EXPECT_TRUE(p.waitForFinished());
+    return pid;
+}
+
+TEST(AutosaveSchedule, WritesAPauseAfterTheLastChangeButNeverLaterThanTheLongestWait) {
+    enum Kind { Change, Written, Failed };
+    const struct {
+        const char* what;
+        std::vector<std::pair<Kind, long long>> events;
+        std::optional<long long> due;
+    } cases[] = {
+        {"nothing changed", {}, std::nullopt},
+        {"one change", {{Change, 1000}}, 6000},
+        {"a pause restarts with each change", {{Change, 0}, {Change, 3000}}, 8000},
+        {"steady typing is written 30 s after its first change",
+         {{Change, 0}, {Change, 4000}, {Change, 8000}, {Change, 12000}, {Change, 16000}, {Change, 20000},
+          {Change, 24000}, {Change, 28000}},
+         30000},
+        {"written: nothing due", {{Change, 0}, {Written, 5000}}, std::nullopt},
+        {"after a write the longest wait counts from the next change",
+         {{Change, 0}, {Written, 5000}, {Change, 40000}, {Change, 44000}}, 49000},
+        {"a failed write is tried again later, not at once", {{Change, 0}, {Failed, 5000}}, 15000},
+        {"typing after a failure does not hurry the retry", {{Change, 0}, {Failed, 5000}, {Change, 6000}}, 15000},
+        {"but a later pause still counts", {{Change, 0}, {Failed, 5000}, {Change, 14000}}, 19000},
+        {"a write after a failure clears the retry", {{Change, 0}, {Failed, 5000}, {Written, 15000}, {Change, 16000}},
+         21000},
+    };
+    for (const auto& c : cases) {
+        AutosaveSchedule schedule;
+        for (const auto& [kind, at] : c.events)
+            kind == Change ? schedule.Changed(at) : kind == Written ? schedule.Written() : schedule.Failed(at);
+        EXPECT_EQ(schedule.Due(), c.due) << c.what;
+    }
+}
+
+TEST(AutosaveSchedule, NoChangeWaitsLongerThanTheLimits) {
+    AutosaveSchedule schedule;
+    // Keystrokes at uneven gaps for two minutes; each write happens when due.
+    long long now = 0, lastWrite = 0, firstUnwritten = -1;
+    for (int k = 0; k < 400; ++k) {
+        now += 100 + (k * 7919) % 7000;
+        while (schedule.Due() && *schedule.Due() <= now) {
+            const long long at = *schedule.Due();
+            EXPECT_LE(at - firstUnwritten, AutosaveSchedule::kLongest);
+            schedule.Written();
+            lastWrite = at;
+            firstUnwritten = -1;
+        }
+        schedule.Changed(now);
+        if (firstUnwritten < 0)
+            firstUnwritten = now;
+        ASSERT_TRUE(schedule.Due());
+        EXPECT_LE(*schedule.Due(), now + AutosaveSchedule::kQuiet);
+    }
+    EXPECT_GT(lastWrite, 0);
+}
+
+struct Recovery : ::testing::Test {
+    QTemporaryDir dir;
+    QString Folder() const { return dir.filePath("data/brg-form/recovery"); }
+};
+
+TEST_F(Recovery, TheDataFolderFollowsXdgDataHome) {
+    const QByteArray old = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    const QString folder = DefaultRecoveryFolder();
+    old.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", old);
+    EXPECT_TRUE(folder.startsWith(dir.path() + "/")) << folder.toStdString();
+    EXPECT_TRUE(folder.endsWith("/recovery"));
+}
+
+TEST_F(Recovery, EachRunWritesItsOwnFileUnderItsLockInAPrivateFolder) {
+    const QByteArray bytes = EncodeDeclaration(Sample("A"));
+    RecoveryFile one(Folder()), two(Folder());
+    EXPECT_NE(one.Path(), two.Path());
+    one.Save(bytes);
+    two.Save(EncodeDeclaration(Sample("B")));
+    EXPECT_EQ(Bytes(one.Path()), bytes);
+    EXPECT_EQ(QFileInfo(Folder()).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther), 0);
+    QLockFile other(one.Path() + ".lock");
+    EXPECT_FALSE(other.tryLock(0)) << "a live run's lock is held";
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "live runs' files are not offered";
+    one.Remove();
+    EXPECT_FALSE(QFile::exists(one.Path()));
+    EXPECT_TRUE(QFile::exists(two.Path()));
+}
+
+TEST_F(Recovery, AFileWhoseRunIsGoneIsFoundNewestFirstAndClaimed) {
+    QString gone, killed, live;
+    {
+        RecoveryFile older(Folder());
+        older.Save(EncodeDeclaration(Sample("OLD")));
+        gone = older.Path();
+    }
+    {
+        QFile f(gone);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    // A run killed with its lock file in place: the lock names a process that is gone.
+    killed = QDir(Folder()).filePath("killed.brg");
+    Write(killed, EncodeDeclaration(Sample("NEW")));
+    Write(killed + ".lock", QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
+    RecoveryFile running(Folder());
+    running.Save(EncodeDeclaration(Sample("LIVE")));
+    live = running.Path();
+
+    std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
+    EXPECT_EQ(Paths(found), (QStringList{killed, gone}));
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "a second start at the same time finds them claimed";
+    EXPECT_EQ(found[0].Read(), Sample("NEW"));
+    found[0].Remove();
+    found.clear();
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_EQ(Paths(FindLeftRecoveries(Folder())), QStringList{gone}) << "released claims are offered again";
+    EXPECT_TRUE(QFile::exists(live));
+}
+
+TEST_F(Recovery, FreeLockFilesWithoutAFileAreCleared) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString orphan = QDir(Folder()).filePath("x.brg.lock");
+    Write(orphan, QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
+    RecoveryFile running(Folder());
+    running.Save("\r\n");
+    running.Remove(); // nothing unsaved, but the run is live: its lock stays
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
+    EXPECT_FALSE(QFile::exists(orphan));
+    EXPECT_TRUE(QFile::exists(running.Path() + ".lock"));
+}
+
+TEST_F(Recovery, ADamagedFileIsRefusedAndSetAsideNeverDeleted) {
+    const QByteArray whole = EncodeDeclaration(Sample("A"));
+    QByteArray lfOnly = whole;
+    lfOnly.replace("\r\n", "\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", whole.left(whole.size() / 2)},
+        {"one line short", whole.chopped(2)},
+        {"a line too many", whole + "X\r\n"},
+        {"not the autosave's line ends", lfOnly},
+        {"a line longer than any cell takes", whole + QByteArray(5 << 20, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        const QString path = QDir(Folder()).filePath("r.brg");
+        Write(path, c.bytes);
+        std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_THROW((void)found[0].Read(), EReadError);
+        const QString aside = found[0].SetAside();
+        EXPECT_EQ(aside, path + ".damaged");
+        EXPECT_EQ(Bytes(aside), c.bytes);
+        found.clear();
+        EXPECT_TRUE(FindLeftRecoveries(Folder()).empty()) << "set aside, it is not offered again";
+    }
+    // A second damaged file with the same name keeps the first one set aside.
+    const QString path = QDir(Folder()).filePath("r.brg");
+    Write(path, "again");
+    std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].SetAside(), path + ".damaged.1");
+    EXPECT_EQ(Bytes(path + ".damaged"), QByteArray(5 << 20, 'x').prepend(EncodeDeclaration(Sample("A"))));
+}
+
+TEST_F(Recovery, AFolderThatCannotBeMadeFailsTheSaveAsAFileError) {
+    Write(dir.filePath("file"), "x");
+    RecoveryFile file(dir.filePath("file/recovery"));
+    try {
+        file.Save("\r\n");
+        FAIL() << "saved below a file";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "Invalid filename");
+    }
+}
+
+} // namespace
