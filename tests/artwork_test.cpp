@@ -1,6 +1,8 @@
 // The sheet artwork: boxes where the cells are, readable text that stays clear of them,
 // and the same pixels on every machine.
+#include "assets/Scans.h"
 #include "assets/SheetArt.h"
+#include "output/Bmp.h"
 #include "cells/Layout.h"
 
 #include <QCryptographicHash>
@@ -152,7 +154,11 @@ TEST(Artwork, BuiltPicturesAndScansAreTheDrawing) {
         EXPECT_EQ(u16(28), 8u);
         EXPECT_EQ(u32(30), 0u);
         EXPECT_EQ(u32(34), stride * height);
-        EXPECT_EQ(u32(38), 2834u * f.scale);
+        // 72 pixels per inch for the on-screen pictures; 300 for the scans, so a saved sheet
+        // opens at A4 size in other programs.
+        const quint32 perMetre = f.scale == 1 ? 2834u : 11811u;
+        EXPECT_EQ(u32(38), perMetre);
+        EXPECT_EQ(u32(42), perMetre);
         EXPECT_EQ(u32(46), 256u);
         EXPECT_EQ(u32(50), 0u);
         for (int k = 0; k < 256; ++k)
@@ -164,6 +170,17 @@ TEST(Artwork, BuiltPicturesAndScansAreTheDrawing) {
                 0)
                 ++differingRows;
         EXPECT_EQ(differingRows, 0);
+    }
+}
+
+// What the output commands draw for a folder without scans is what the build wrote.
+TEST(Artwork, DrawnScansAreTheBuildsFilesByteForByte) {
+    for (int sheet : {1, 2}) {
+        QFile built(QDir(SCAN_DIR).filePath(QStringLiteral("%1.bmp").arg(sheet)));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+        const QByteArray drawn = bmp::Encode(DrawnScan(sheet));
+        EXPECT_EQ(qFromLittleEndian<quint32>(drawn.constData() + 38), 11811u);
+        EXPECT_TRUE(drawn == built.readAll()) << "sheet " << sheet;
     }
 }
 

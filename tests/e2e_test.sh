@@ -18,7 +18,7 @@ app=$build/src/brg-form
 helper=$build/tests/e2e/e2e_helper
 artifacts=$build/e2e-artifacts
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-e2e.XXXXXX")
-xvfb_pid="" app_pid="" spy_pid="" watchdog_pid="" main="" step_no=0 step_name="setting up"
+xvfb_pid="" app_pid="" spy_pid="" wm_pid="" watchdog_pid="" main="" step_no=0 step_name="setting up"
 
 now_ms() { date +%s%3N; }
 started=$(now_ms)
@@ -51,6 +51,7 @@ cleanup() {
     [ -n "$watchdog_pid" ] && stop "$watchdog_pid"
     [ -n "$app_pid" ] && stop "$app_pid"
     [ -n "$spy_pid" ] && stop "$spy_pid"
+    [ -n "$wm_pid" ] && stop "$wm_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     rm -rf "$scratch"
 }
@@ -70,13 +71,13 @@ poll() { # seconds command...
 # Polls `command` until it succeeds, at most `seconds`; fails the step if the program
 # has died meanwhile (unless `what` starts with "exit").
 wait_until() { # seconds what command...
-    local limit=$(($(now_ms) + $1 * 1000)) what=$2
+    local limit=$(($(now_ms) + $1 * 1000)) seconds=$1 what=$2
     shift 2
     until "$@"; do
         if [ -n "$app_pid" ] && [[ $what != exit* ]] && ! kill -0 "$app_pid" 2>/dev/null; then
             fail "the program exited while waiting for $what"
         fi
-        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $1 s"
+        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $seconds s"
         sleep 0.05
     done
 }
@@ -200,7 +201,7 @@ step "checking the build"
 for f in "$app" "$helper" "$build/scans/1.bmp" "$build/scans/2.bmp"; do
     [ -e "$f" ] || fail "missing $f (build first)"
 done
-for tool in Xvfb xdotool xprop xwininfo setxkbmap import convert iconv; do
+for tool in Xvfb openbox xdotool xprop xwininfo setxkbmap import convert iconv; do
     command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps test installs it)"
 done
 mkdir -p "$artifacts" "$scratch/home" "$scratch/run" "$scratch/start" && chmod 700 "$scratch/run"
@@ -217,7 +218,7 @@ xvfb_pid=$!
 # hangs give up, so the script gets to its cleanup; the deadline is not a wait for anything.
 (
     trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 240 & sleeper=$!
+    sleep 300 & sleeper=$!
     wait "$sleeper"
     kill -TERM $$ 2>/dev/null
     kill "$xvfb_pid" 2>/dev/null
@@ -363,6 +364,65 @@ put 434 "X"
 put $((731 + 509)) "X"
 write_cells "$scratch/expected_closing.brg"
 same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
+
+step "brg-form FILE.brg OTHER.brg from a folder without scans: FILE opened, OTHER named"
+# As a file manager starts it: in a folder (the home) with no 1.bmp or 2.bmp.
+bare=$scratch/bare
+mkdir -p "$bare" && cp "$scratch/start/prepared.brg" "$bare/" || fail "cannot make $bare"
+(cd "$bare" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" prepared.brg other.brg) >"$scratch/app.log" 2>&1 &
+app_pid=$!
+wait_until 30 "window titled list_1" main_shown
+wait_until 20 "the notice naming other.brg" has_window_named "$app_name"
+xdotool key Return
+wait_until 20 "the notice closing" no_window_named "$app_name"
+title_is list_1 || fail "the window does not show sheet 1 after opening"
+menu_command File "Save as text"
+answer_file_dialog "Save As" fromstart
+wait_until 20 "file $bare/fromstart.brg" test -s "$bare/fromstart.brg"
+same_bytes "$bare/prepared.brg" "$bare/fromstart.brg" "the declaration opened from the command line"
+menu_command File "Save as bitmap"
+answer_file_dialog "Save As" filled
+both_bare() { [ -s "$bare/filled_1.bmp" ] && [ -s "$bare/filled_2.bmp" ]; }
+wait_until 60 "files filled_1.bmp and filled_2.bmp without scans" both_bare
+run_env timeout 120 "$helper" check "$bare/prepared.brg" "$build/scans" "$bare/filled_1.bmp" "$bare/filled_2.bmp" \
+    2>"$scratch/helper.log" || fail "without scans: $(cat "$scratch/helper.log")"
+[ ! -e "$bare/1.bmp" ] && [ ! -e "$bare/2.bmp" ] || fail "the program wrote scans into its start folder"
+close_request
+wait_until 20 "exit of the program" app_gone
+wait "$app_pid" || fail "the program exited with status $?"
+app_pid=""
+
+step "with a window manager: the window starts maximised, and a move is not undone"
+(exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" DISPLAY="$DISPLAY" \
+    openbox --sm-disable) >"$scratch/wm.log" 2>&1 &
+wm_pid=$!
+wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 20 "openbox announcing itself" wm_runs
+(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+app_pid=$!
+wait_until 30 "window titled list_1" main_shown
+state() { xprop -id "$main" _NET_WM_STATE 2>/dev/null; }
+maximised() { state | grep -q _NET_WM_STATE_MAXIMIZED_VERT && state | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+wait_until 20 "the window maximised" maximised
+run_env "$helper" restore "$main" || fail "cannot send the restore request"
+restored() { ! state | grep -q _NET_WM_STATE_MAXIMIZED; }
+wait_until 20 "the window restored" restored
+xdotool windowmove --sync "$main" 200 150 || fail "cannot move the window"
+geometry_of "$main" || fail "the main window is gone"
+moved="$G_X $G_Y $G_W $G_H"
+sleep 1 # time for a window that fights the move to put itself back
+geometry_of "$main" || fail "the main window is gone"
+[ "$G_X $G_Y $G_W $G_H" = "$moved" ] || fail "the window went from ($moved) to ($G_X $G_Y $G_W $G_H) after the move"
+covers && fail "the window was put back over the work area after the move"
+close_request
+wait_until 20 "exit of the program" app_gone
+wait "$app_pid" || fail "the program exited with status $?"
+app_pid=""
+stop "$wm_pid"
+wait "$wm_pid" 2>/dev/null
+wm_pid=""
 
 step "checking nothing is left running"
 left=()

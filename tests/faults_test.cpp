@@ -227,8 +227,9 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
         std::function<void()> spoil;
         QString message; // the start of it
     } cases[] = {
-        {"deleted", [&] { QFile::remove(scan2); },
-         QString("Cannot open file \"%1\". No such file or directory").arg(scan2)},
+        // Deleted, it would be drawn by the program; a link that loops is there but unusable.
+        {"replaced by a link that loops", [&] { QFile::remove(scan2); QFile::link(scan2, scan2); },
+         QString("Cannot open file \"%1\". ").arg(scan2)},
         {"cut short by a copy in progress", [&] { QFile::remove(scan2); Write(scan2, good2.left(good2.size() / 2)); },
          "Bitmap image is not valid."},
         {"replaced by a folder", [&] { QFile::remove(scan2); QDir().mkdir(scan2); },

@@ -222,14 +222,46 @@ TEST_F(PrintSheet, CancelPrintsNothing) {
     EXPECT_EQ(Messages(), QStringList());
 }
 
-TEST_F(PrintSheet, AMissingScanStopsBeforeTheDialog) {
+// A missing scan is drawn by the program, so a scan that cannot be opened is a folder in
+// its place here.
+TEST_F(PrintSheet, AScanThatCannotBeOpenedStopsBeforeTheDialog) {
     ASSERT_TRUE(QFile::remove(start.filePath("2.bmp")));
+    ASSERT_TRUE(QDir(start.path()).mkdir("2.bmp"));
+    QFile folder(start.filePath("2.bmp"));
+    ASSERT_FALSE(folder.open(QIODevice::ReadOnly));
     Print(2, out.filePath("sheet2.pdf"));
-    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("2.bmp"))});
+    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". %2.").arg(start.filePath("2.bmp"), folder.errorString())});
     EXPECT_TRUE(ui.HasPending());
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList());
     Print(1, out.filePath("sheet1.pdf"));
     EXPECT_EQ(PageCount(out.filePath("sheet1.pdf")), 1) << "sheet 1 still prints";
+}
+
+// Without a scan in the start folder the program draws it: the page is the one printed
+// with the build's scan.
+TEST_F(PrintSheet, AFolderWithoutScansPrintsTheBuildsScans) {
+    const auto page = [&](const QString& pdf) {
+        Poppler("pdftoppm", {"-r", "60", "-gray", "-singlefile", pdf, out.filePath("page")});
+        QFile file(out.filePath("page.pgm"));
+        const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QFile::remove(out.filePath("page.pgm"));
+        return pixels;
+    };
+    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("W");
+    static_cast<QLineEdit*>(form->Sheet2Cells[1])->setText("W");
+    for (int sheet : {1, 2}) {
+        SCOPED_TRACE(sheet);
+        const QString scan = start.filePath(QString("%1.bmp").arg(sheet));
+        QFile::remove(scan);
+        ASSERT_TRUE(QFile::copy(QDir(SCAN_DIR).filePath(QString("%1.bmp").arg(sheet)), scan));
+        Print(sheet, out.filePath("with.pdf"));
+        ASSERT_TRUE(QFile::remove(scan));
+        Print(sheet, out.filePath("without.pdf"));
+        EXPECT_EQ(Messages(), QStringList());
+        const QByteArray with = page(out.filePath("with.pdf"));
+        EXPECT_GT(with.size(), 100000);
+        EXPECT_TRUE(with == page(out.filePath("without.pdf")));
+    }
 }
 
 TEST_F(PrintSheet, APrinterThatCannotStartTheJobIsNotValid) {

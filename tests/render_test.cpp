@@ -1,13 +1,16 @@
 // Drawing the cells' letters onto a scan: where they land, what they replace, how they
 // are enlarged and converted, and what is cut off.
 #include "assets/Fonts.h"
+#include "assets/Scans.h"
 #include "output/Render.h"
 #include "Errors.h"
+#include "Posix.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -228,14 +231,80 @@ TEST_F(LoadScan, AStartDirEndingInASeparatorStillNamesTheFile) {
     EXPECT_EQ(scan.width, 30);
 }
 
-TEST_F(LoadScan, AMissingScanNamesItsPath) {
+// A missing scan is drawn by the program now, so a name that cannot be opened is shown
+// with a folder in the scan's place.
+TEST_F(LoadScan, AScanThatCannotBeOpenedNamesItsPath) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("2.bmp"));
+    QFile folder(dir.filePath("2.bmp"));
+    ASSERT_FALSE(folder.open(QIODevice::ReadOnly));
     bmp::Image scan;
     try {
         LoadSheetScan(scan, 2, dir.path());
         FAIL();
     } catch (const EFOpenError& e) {
-        EXPECT_EQ(e.Message(), QString("Cannot open file \"%1/2.bmp\". No such file or directory").arg(dir.path()));
+        EXPECT_EQ(e.Message(), QString("Cannot open file \"%1/2.bmp\". %2").arg(dir.path(), folder.errorString()));
     }
+}
+
+// Only a name that is not there at all is drawn from the program's artwork; whatever else
+// stands under the name is the user's scan gone wrong and keeps its error.
+TEST_F(LoadScan, OnlyAMissingScanIsDrawnByTheProgram) {
+    enum Outcome { Drawn, OpenError, NotAPicture, CutShort };
+    const struct {
+        const char* what;
+        QString startDir;
+        std::function<void()> make; // what stands at startDir/2.bmp
+        Outcome outcome;
+    } cases[] = {
+        {"no file", dir.path(), [] {}, Drawn},
+        {"a link to nothing", dir.path(), [&] { QFile::link(dir.filePath("gone.bmp"), dir.filePath("2.bmp")); }, Drawn},
+        {"no start folder", dir.filePath("gone"), [] {}, Drawn},
+        {"a folder", dir.path(), [&] { QDir(dir.path()).mkdir("2.bmp"); }, OpenError},
+        {"a link that loops", dir.path(), [&] { QFile::link(dir.filePath("2.bmp"), dir.filePath("2.bmp")); }, OpenError},
+        {"a start folder that is a file", dir.filePath("plain"), [&] { Put("plain", GreyScan(3, 3, 0)); }, OpenError},
+        {"an empty file", dir.path(), [&] { QFile f(dir.filePath("2.bmp")); f.open(QIODevice::WriteOnly); }, CutShort},
+        {"not a picture", dir.path(), [&] { QFile f(dir.filePath("2.bmp")); f.open(QIODevice::WriteOnly); f.write(QByteArray(4000, 'x')); }, NotAPicture},
+    };
+    const QByteArray drawn = bmp::Encode(DrawnScan(2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir.filePath("2.bmp")).removeRecursively();
+        QFile::remove(dir.filePath("2.bmp"));
+        c.make();
+        bmp::Image scan = GreyScan(5, 5, 7);
+        try {
+            LoadSheetScan(scan, 2, c.startDir);
+            EXPECT_EQ(c.outcome, Drawn) << "no error";
+            EXPECT_TRUE(bmp::Encode(scan) == drawn);
+            EXPECT_EQ(scan.xPelsPerMeter, 11811);
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(c.outcome, OpenError) << e.what();
+            EXPECT_TRUE(e.Message().startsWith(QString("Cannot open file \"%1/2.bmp\". ").arg(c.startDir))) << e.what();
+        } catch (const EInvalidGraphic& e) {
+            EXPECT_EQ(c.outcome, NotAPicture) << e.what();
+        } catch (const EReadError& e) {
+            EXPECT_EQ(c.outcome, CutShort) << e.what();
+        }
+    }
+}
+
+// Permission bits stop nothing for root, so the read runs in a child as nobody.
+TEST_F(LoadScan, AnUnreadableScanKeepsItsError) {
+    bmp::WriteFile(GreyScan(30, 20, 1), dir.filePath("1.bmp"));
+    ASSERT_TRUE(SetMode(dir.path(), 0755));
+    ASSERT_TRUE(SetMode(dir.filePath("1.bmp"), 0));
+    if (!RunningAsRoot())
+        ASSERT_FALSE(QFile(dir.filePath("1.bmp")).open(QIODevice::ReadOnly));
+    const int status = RunAsNobody([&] {
+        bmp::Image scan;
+        try {
+            LoadSheetScan(scan, 1, dir.path());
+            return 1;
+        } catch (const EFOpenError& e) {
+            return e.Message() == QString("Cannot open file \"%1\". Permission denied").arg(dir.filePath("1.bmp")) ? 0 : 2;
+        }
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(LoadScan, ADamagedScanIsNotAPicture) {

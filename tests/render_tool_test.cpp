@@ -185,6 +185,32 @@ TEST(RenderTool, ScansDefaultToTheWorkingFolderAndEachFormIsDrawnAfresh) {
     EXPECT_TRUE(Bytes(dir.filePath("out/c_2.bmp")) == Bytes(dir.filePath("2.bmp")));
 }
 
+// A folder without scans, as --scans or as the working folder: the program draws them, and
+// the bitmaps are the ones the build's scans give.
+TEST(RenderTool, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.filePath("."));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("work/empty"));
+    WriteBytes(dir.filePath("work/guest.brg"), VariedDeclaration(2));
+    ASSERT_EQ(RenderTool({"guest.brg", "--scans", "..", "--bitmaps", "with"}, dir.filePath("work")).exitCode, 0);
+    const struct {
+        const char* what;
+        QStringList args;
+    } cases[] = {
+        {"--scans of an empty folder", {"--scans", "empty", "--bitmaps", "a"}},
+        {"the working folder", {"--bitmaps", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolRun run = RenderTool(QStringList{"guest.brg"} + c.args, dir.filePath("work"));
+        EXPECT_EQ(run.exitCode, 0) << run.errLines.join('\n').toStdString();
+        for (const char* sheet : {"_1.bmp", "_2.bmp"})
+            EXPECT_TRUE(Bytes(dir.filePath("work/" + c.args.last() + "/guest" + sheet)) ==
+                        Bytes(dir.filePath(QString("work/with/guest") + sheet)))
+                << sheet;
+    }
+}
+
 struct PdfImage {
     int page, width, height, xppi, yppi;
 };
@@ -450,7 +476,8 @@ TEST(RenderTool, AnUnusableScanStopsEverythingWithOneLine) {
     } cases[] = {
         {"not a picture", QByteArray("GIF89a") + QByteArray(100, '\0'), "Bitmap image is not valid"},
         {"cut short", Bytes(QDir(SCAN_DIR).filePath("2.bmp")).left(30), "Stream read error"},
-        {"missing", {}, "Cannot open file"},
+        // A missing scan is drawn by the program; a folder in its place cannot be opened.
+        {"a folder", {}, "Cannot open file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,6 +486,8 @@ TEST(RenderTool, AnUnusableScanStopsEverythingWithOneLine) {
         QFile::remove(dir.filePath("2.bmp"));
         if (!c.sheet2.isEmpty())
             WriteBytes(dir.filePath("2.bmp"), c.sheet2);
+        else
+            ASSERT_TRUE(QDir(dir.path()).mkdir("2.bmp"));
         WriteBytes(dir.filePath("guest.brg"), VariedDeclaration(0));
         const ToolRun run = RenderTool({"guest.brg", "--bitmaps", "out"}, dir.path());
         EXPECT_EQ(run.exitCode, 2);

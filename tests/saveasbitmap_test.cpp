@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "Errors.h"
+#include "Posix.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,21 +132,70 @@ TEST_F(SaveAsBitmap, CancelWritesNothing) {
     EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
 }
 
-TEST_F(SaveAsBitmap, AMissingFirstScanStopsBeforeTheDialog) {
+// A missing scan is drawn by the program, so a scan that cannot be opened is a folder in
+// its place here.
+QString CannotOpen(const QString& path) {
+    QFile file(path);
+    EXPECT_FALSE(file.open(QIODevice::ReadOnly));
+    return QString("Cannot open file \"%1\". %2.").arg(path, file.errorString());
+}
+
+TEST_F(SaveAsBitmap, AFirstScanThatCannotBeOpenedStopsBeforeTheDialog) {
     ASSERT_TRUE(QFile::remove(start.filePath("1.bmp")));
+    ASSERT_TRUE(QDir(start.path()).mkdir("1.bmp"));
     Save(out.filePath("form"));
-    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("1.bmp"))});
+    EXPECT_EQ(Messages(), QStringList{CannotOpen(start.filePath("1.bmp"))});
     EXPECT_TRUE(ui.HasPending()) << "the dialog was never shown";
     EXPECT_EQ(Written(), QStringList());
     EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
 }
 
-TEST_F(SaveAsBitmap, AMissingSecondScanKeepsTheFirstFile) {
+TEST_F(SaveAsBitmap, ASecondScanThatCannotBeOpenedKeepsTheFirstFile) {
     ASSERT_TRUE(QFile::remove(start.filePath("2.bmp")));
+    ASSERT_TRUE(QDir(start.path()).mkdir("2.bmp"));
     Save(out.filePath("form"));
-    EXPECT_EQ(Messages(), QStringList{QString("Cannot open file \"%1\". No such file or directory.").arg(start.filePath("2.bmp"))});
+    EXPECT_EQ(Messages(), QStringList{CannotOpen(start.filePath("2.bmp"))});
     EXPECT_EQ(Written(), QStringList{"form_1.bmp"});
     EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+}
+
+// Started from a menu, the start folder is the home, which has no scans: the program draws
+// them, and the files are the ones the build's scans give.
+TEST_F(SaveAsBitmap, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
+    Put(form->Sheet1Cells[1], QString::fromUtf8("Ж"));
+    Put(form->Sheet2Cells[578], "9");
+    Save(out.filePath("with"));
+    for (const QString& missing : {QString("1.bmp"), QString("2.bmp"), QString("1.bmp|2.bmp")}) {
+        SCOPED_TRACE(missing.toStdString());
+        for (const char* name : {"1.bmp", "2.bmp"}) {
+            QFile::remove(start.filePath(name));
+            if (!missing.split('|').contains(name))
+                ASSERT_TRUE(QFile::copy(QDir(SCAN_DIR).filePath(name), start.filePath(name)));
+        }
+        Save(out.filePath("without"));
+        EXPECT_EQ(Messages(), QStringList());
+        for (const char* sheet : {"_1.bmp", "_2.bmp"})
+            EXPECT_TRUE(Bytes(out.filePath(QString("without") + sheet)) == Bytes(out.filePath(QString("with") + sheet)))
+                << sheet;
+    }
+    EXPECT_NE(Bytes(out.filePath("with_1.bmp")), Bytes(QDir(SCAN_DIR).filePath("1.bmp"))) << "letters were drawn";
+}
+
+// The user's own scan that cannot be read is reported, never replaced by the drawing.
+// Permission bits stop nothing for root, so the save runs in a child as nobody.
+TEST_F(SaveAsBitmap, AnUnreadableScanIsReportedAndNothingIsWritten) {
+    for (const QString& path : {out.path(), start.path()})
+        ASSERT_TRUE(SetMode(path, 0777));
+    ASSERT_TRUE(SetMode(start.filePath("1.bmp"), 0));
+    const int status = RunAsNobody([&] {
+        Save(out.filePath("form"));
+        const QString expected =
+            QString("Cannot open file \"%1\". Permission denied.").arg(start.filePath("1.bmp"));
+        if (Messages() != QStringList{expected})
+            return 1;
+        return Written().isEmpty() ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(SaveAsBitmap, ADamagedScanIsNotAPicture) {

@@ -6,6 +6,7 @@
 #include "cells/Places.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -228,7 +229,9 @@ TEST_F(View, KeysReachTheCommands) {
     ui.QueueFile(dir.filePath("k.brg"));
     Key(Qt::Key_O, Qt::ControlModifier);
     EXPECT_FALSE(ui.HasPending()) << "Ctrl+O opened the file dialog";
-    form->StartDir = dir.path(); // no scans here: printing stops at once with the scan's error
+    // Scans that cannot be read: printing stops at once with the scan's error, naming it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("1.bmp") && QDir(dir.path()).mkdir("2.bmp"));
+    form->StartDir = dir.path();
     ui.ClearShown();
     Key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(ui.Shown().size(), 1u);

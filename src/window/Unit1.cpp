@@ -5,6 +5,7 @@
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"
+#include "platform/WindowManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,11 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     BuildMenu();
     FormCreate(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    // A window manager maximises the window the standard way and may then let the user
+    // move, tile or restore it; without one the window places itself (CoverWorkArea).
+    placesItself_ = PlacementHere() == Placement::CoverWorkArea;
+    if (!placesItself_)
+        setWindowState(Qt::WindowMaximized);
 }
 
 TForm1::~TForm1() = default;
@@ -188,10 +194,10 @@ void TForm1::info1Click(QObject*) {
                 MsgIcon::None);
 }
 
-// The window always covers the primary screen's work area, with or without a window manager.
+// Without a window manager the window always covers the primary screen's work area.
 void TForm1::CoverWorkArea() {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen || isMinimized())
+    if (!placesItself_ || !screen || isMinimized())
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
@@ -215,7 +221,7 @@ void TForm1::changeEvent(QEvent* event) {
         CoverWorkArea();
 }
 
-// Moving the window is refused by putting it back.
+// Without a window manager, moving the window is refused by putting it back.
 void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (isVisible())

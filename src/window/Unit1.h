@@ -119,6 +119,8 @@ public:
     // declfile/
     void Saveastext1Click(QObject* Sender);
     void Opentextfile1Click(QObject* Sender);
+    // What Open text file does once a name is chosen; also a file named on the command line.
+    void OpenTextFile(const QString& path, QObject* Sender);
     bool Modified = false; // cells changed since start-up or the last save or open
     // Asks to save unsaved changes before they would go; true when they may go: nothing
     // unsaved, saved now, or discarded.
@@ -139,6 +141,7 @@ protected:
 private:
     void BuildMenu();
     void CoverWorkArea();
+    bool placesItself_ = true; // no window manager: the window covers the work area itself
     void ShowSheet(int sheet);
     void FocusMoved(QWidget* now);
 };

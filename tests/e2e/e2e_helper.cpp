@@ -16,6 +16,9 @@
 //   e2e_helper close WINDOW
 //       Asks a window to close the way a window manager's close button does
 //       (WM_DELETE_WINDOW); the display has no window manager to do it.
+//   e2e_helper restore WINDOW
+//       Asks the window manager to take a window out of its maximised state, as its
+//       restore button does (_NET_WM_STATE).
 #include "Unit1.h"
 #include "ScriptedUi.h"
 #include "assets/Fonts.h"
@@ -202,12 +205,38 @@ int Close(const char* windowId) {
     return sent ? 0 : Fail("the close request was not sent");
 }
 
+int Restore(const char* windowId) {
+    char* end = nullptr;
+    const unsigned long window = std::strtoul(windowId, &end, 0);
+    if (!end || *end || window == 0)
+        return Fail("not a window id: " + QString(windowId));
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return Fail("cannot open the display");
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 0; // remove
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 2; // from a pager or the user's tool, which the manager obeys
+    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return sent ? 0 : Fail("the restore request was not sent");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const QString command = argc > 1 ? argv[1] : "";
     if (command == "close" && argc == 3)
         return Close(argv[2]);
+    if (command == "restore" && argc == 3)
+        return Restore(argv[2]);
     QApplication app(argc, argv);
     try {
         if (command == "geometry" && argc == 2)
@@ -217,5 +246,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    return Fail("usage: e2e_helper geometry | check BRG SCANDIR OUT_1 OUT_2 | close WINDOW");
+    return Fail("usage: e2e_helper geometry | check BRG SCANDIR OUT_1 OUT_2 | close WINDOW | restore WINDOW");
 }

@@ -1,6 +1,7 @@
 #include "output/FormCanvas.h"
 
 #include "Errors.h"
+#include "assets/Scans.h"
 #include "files/FileErrors.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <span>
 
 namespace {
-
-constexpr std::int32_t kPixelsPerMetre300 = 11811; // 300 pixels per inch
 
 // `page` moved by `offset` into `out`, white where nothing moves in; 8-bit pages only.
 void ShiftInto(const bmp::Image& page, bmp::Image& out, QPoint offset) {
@@ -57,7 +56,7 @@ PageGround WhiteGround(QPoint offset) {
     QImage white(kSheetWidth * kScanScale, kSheetHeight * kScanScale, QImage::Format_Grayscale8);
     white.fill(255);
     PageGround ground;
-    ground.sheets[0] = bmp::FromGrey8(white, kPixelsPerMetre300);
+    ground.sheets[0] = bmp::FromGrey8(white, kScanPixelsPerMetre);
     ground.sheets[1] = ground.sheets[0];
     ground.lettersOnly = true;
     ground.offset = offset;

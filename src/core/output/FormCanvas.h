@@ -15,7 +15,8 @@ struct PageGround {
     QPoint offset; // letters only: pixels right and down
 };
 
-// Reads the scans 1.bmp and 2.bmp of `scansDir`; throws the codec's errors with the path.
+// Reads the scans 1.bmp and 2.bmp of `scansDir`, drawing a missing one (LoadSheetScan);
+// throws the codec's errors with the path.
 [[nodiscard]] PageGround ScanGround(const QString& scansDir);
 // White 8-bit grey pages of the scans' size at 300 pixels per inch.
 [[nodiscard]] PageGround WhiteGround(QPoint offset);

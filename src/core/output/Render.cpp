@@ -1,12 +1,26 @@
 #include "output/Render.h"
 
+#include "Errors.h"
+#include "assets/Scans.h"
+
+#include <QFile>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
+
+// Only a name that is not there at all: a folder, an unreadable or a damaged file under the
+// name is the user's own scan gone wrong, and must not be papered over with the drawing.
+bool NoSuchFile(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+}
 
 // Tile colours as the scan stores them. Colours repeat heavily (white ground, a few shades
 // of the glyph's edge), so each distinct one is matched against the scan's format once.
@@ -114,7 +128,14 @@ QString ScanPath(const QString& startDir, int sheet) {
 
 void LoadSheetScan(bmp::Image& scan, int sheet, const QString& startDir) {
     scan = bmp::Image{};
-    scan = bmp::ReadFile(ScanPath(startDir, sheet));
+    const QString path = ScanPath(startDir, sheet);
+    try {
+        scan = bmp::ReadFile(path);
+    } catch (const EFOpenError&) {
+        if (!NoSuchFile(path))
+            throw;
+        scan = DrawnScan(sheet);
+    }
 }
 
 void RenderSheet(bmp::Image& scan, LetterTile& tile, std::span<const QString> texts, std::span<const CellRect> rects) {

@@ -28,7 +28,9 @@ struct LetterTile {
 [[nodiscard]] QString ScanPath(const QString& startDir, int sheet);
 
 // Replaces everything `scan` held with the sheet's scan file; the old picture is released
-// first, so only one scan is ever held. Throws the codec's errors.
+// first, so only one scan is ever held. A folder without the file (the user's home, when
+// started from a menu) gets the program's own drawing of the scan instead; any other
+// failure throws the codec's errors.
 void LoadSheetScan(bmp::Image& scan, int sheet, const QString& startDir);
 
 // Draws texts[i] into rects[i] doubled, for every non-empty text: the tile is whitened,

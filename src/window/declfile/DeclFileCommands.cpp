@@ -68,7 +68,16 @@ void TForm1::Opentextfile1Click(QObject* Sender) {
     try {
         if (!OD1.Execute(this))
             return;
-        QFile file(OD1.FileName);
+    } catch (...) {
+        ui_.ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+        return;
+    }
+    OpenTextFile(OD1.FileName, Sender);
+}
+
+void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
+    try {
+        QFile file(path);
         OpenRegularFile(file);
         FillCellsFrom(*this, file, Sender);
     } catch (...) {

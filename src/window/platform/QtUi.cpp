@@ -27,8 +27,8 @@ QStringList QtNameFilters(const QString& filter) {
 
 std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent);
-    // Qt's own dialog: it behaves the same on every desktop and can be driven by keystrokes.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The desktop's own dialog where there is one (in a sandbox, the portal's, the only way
+    // to reach the user's files); Qt's own on a plain X display.
     // The added lower-case patterns stay out of sight; the description reads as given.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     // Only the declaration asks before replacing a file; the bitmaps' pair is replaced as is.
@@ -49,7 +49,8 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
 
 bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // A PDF file instead of paper: for sending the form, or where no printer is set up.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
