@@ -72,10 +72,17 @@ cat >"$work/sides.test" <<'IPP'
     ATTR keyword which-jobs completed
     ATTR keyword requested-attributes job-id,sides
     STATUS successful-ok
+    DISPLAY job-id
     DISPLAY sides
 }
 IPP
-sides=$(ipptool -t "ipp://localhost/printers/$queue" "$work/sides.test" | sed -n 's/^ *sides = //p' | tail -n1)
+report=$(ipptool -t "ipp://localhost/printers/$queue" "$work/sides.test" || true)
+# Each job's two attributes come together, in either order; the newest job is the highest id.
+sides=$(awk '
+    /job-id \(integer\) =/ { id = $NF }
+    /sides \(keyword\) =/ { side = $NF }
+    id != "" && side != "" { if (id + 0 > best) { best = id + 0; newest = side }; id = ""; side = "" }
+    END { print newest }' <<<"$report")
 echo "the job asked for sides=$sides"
 [ "$sides" = two-sided-long-edge ] || { echo "FAIL: the job did not ask for both sides on the long edge"; exit 1; }
 rm -f "$pdf"
