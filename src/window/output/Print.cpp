@@ -36,14 +36,23 @@ void PrintSheets(TForm1& form, int first, int last) {
         return;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
         AskLongEdgeDuplex(dialog.Printer());
-    if (dialog.Options.lettersOnly)
+    const Declaration texts = form.GatherDeclaration();
+    const auto print = [&](const FilledForm& filled) {
+        PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
+                                              std::size_t(first - 1), std::size_t(last - first + 1)));
+    };
+    if (dialog.Options.lettersOnly) {
+        // brg-render --letters-only --offset's own pages.
         ground = WhiteGround(dialog.Options);
-    else
-        readScans();
-    FormCanvas canvas(ground);
-    const FilledForm& filled = canvas.Fill(tile, form.GatherDeclaration());
-    PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(std::size_t(first - 1),
-                                                                                  std::size_t(last - first + 1)));
+        FormCanvas canvas(ground);
+        print(canvas.Fill(tile, texts));
+        return;
+    }
+    // The scans are drawn on where they lie: they are read for this print alone.
+    readScans();
+    for (int sheet = first; sheet <= last; ++sheet)
+        RenderSheet(ground.sheets[std::size_t(sheet - 1)], tile, texts, sheet);
+    print(ground.sheets);
 }
 
 } // namespace
