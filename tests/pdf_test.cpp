@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -434,8 +437,72 @@ TEST(PrintOptionsPageTest, TheRealPrintDialogCarriesThePage) {
     });
     const bool confirmed = ui.ChoosePrinter(nullptr, printer, options);
     EXPECT_TRUE(found);
-    if (confirmed)
-        EXPECT_EQ(options, (PrintOptions{true, {-3.5, 0}}));
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(options, (PrintOptions{true, {-3.5, 0}}));
+}
+
+// The real file dialog: ".pdf" added to the typed name, and a question before an existing
+// file is replaced; No goes back to the dialog.
+TEST(SavePdfDialog, AddsTheSuffixAndAsksBeforeReplacing) {
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("anna.pdf"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    FileRequest request;
+    request.save = true;
+    request.filter = "PDF files (*.pdf)|*.PDF";
+    request.defaultSuffix = "pdf";
+    request.confirmOverwrite = true;
+
+    // Each step answers whichever modal window is up: type a name, or answer the question.
+    const auto run = [&](const QStringList& steps, QStringList& seen) {
+        qsizetype next = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            // A window the script did not expect is closed rather than left to hang the test.
+            if (next >= steps.size()) {
+                if (auto* unexpected = qobject_cast<QDialog*>(modal))
+                    unexpected->reject();
+                return;
+            }
+            const QString step = steps[next];
+            const bool answer = step == "yes" || step == "no";
+            // A step waits for its own kind of window, so none is spent on a closing one.
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && answer && box->isVisible()) {
+                ++next;
+                seen << box->text();
+                box->button(step == "yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal); files && !answer && files->isVisible()) {
+                ++next;
+                if (step == "cancel") {
+                    files->reject();
+                } else {
+                    // Typed into the name box, as a user does.
+                    if (auto* name = files->findChild<QLineEdit*>("fileNameEdit"))
+                        name->setText(dir.filePath(step));
+                    QMetaObject::invokeMethod(files, "accept");
+                }
+            }
+        });
+        timer.start(50);
+        QtUi ui;
+        return ui.ChooseFile(nullptr, request);
+    };
+    QStringList asked;
+    EXPECT_EQ(run({"boris"}, asked), dir.filePath("boris.pdf")) << "a new name: no question";
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(run({"anna", "no", "cancel"}, asked), std::nullopt);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains("anna.pdf")) << asked[0].toStdString();
+    asked.clear();
+    EXPECT_EQ(run({"anna", "no", "anna.PDF"}, asked), dir.filePath("anna.PDF"));
+    EXPECT_EQ(asked.size(), 1) << "a name in capitals keeps its suffix, and is a new file here";
+    asked.clear();
+    EXPECT_EQ(run({"anna.pdf", "yes"}, asked), dir.filePath("anna.pdf"));
+    EXPECT_EQ(asked.size(), 1);
 }
 
 // The typed letters are in the PDF as text, and nothing of it shows: pages whose pictures
