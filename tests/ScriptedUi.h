@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct ShownMessage {
@@ -22,7 +23,10 @@ class ScriptedUi : public Ui {
   public:
     // A chosen path, or nullopt for Cancel.
     void QueueFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
-    void QueuePrint(bool confirm) { prints_.push_back(confirm); }
+    // With `options`, the user also sets the form's page of the dialog to them.
+    void QueuePrint(bool confirm, std::optional<PrintOptions> options = std::nullopt) {
+        prints_.push_back({confirm, options});
+    }
     // Answers to the unsaved-changes question; Cancel when none is queued.
     void QueueAnswer(SaveAnswer answer) { answers_.push_back(answer); }
     // Answers to "replace the existing file?", from a save dialog that confirms or from the
@@ -67,14 +71,20 @@ class ScriptedUi : public Ui {
             return answer;
         }
     }
-    bool ChoosePrinter(QWidget*, QPrinter&) override {
+    // The form's options each print dialog offered, in order.
+    [[nodiscard]] const std::vector<PrintOptions>& OfferedPrintOptions() const { return offered_; }
+
+    bool ChoosePrinter(QWidget*, QPrinter&, PrintOptions& options) override {
+        offered_.push_back(options);
         if (prints_.empty()) {
             Report("a print dialog was shown with no answer queued");
             return false;
         }
-        const bool answer = prints_.front();
+        const auto [confirm, chosen] = prints_.front();
         prints_.pop_front();
-        return answer;
+        if (confirm && chosen)
+            options = *chosen;
+        return confirm;
     }
     void ShowMessage(QWidget*, const QString& caption, const QString& text, MsgIcon icon) override {
         shown_.push_back({caption, text, icon});
@@ -111,7 +121,8 @@ class ScriptedUi : public Ui {
             Unanswered(what);
     }
     std::deque<std::optional<QString>> files_;
-    std::deque<bool> prints_;
+    std::deque<std::pair<bool, std::optional<PrintOptions>>> prints_;
+    std::vector<PrintOptions> offered_;
     std::deque<SaveAnswer> answers_;
     std::deque<bool> overwrites_;
     std::deque<bool> restores_;

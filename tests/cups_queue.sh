@@ -15,6 +15,7 @@ start_pdf_queue() {
     command -v cupsd >/dev/null || need+=(cups)
     [ -x /usr/lib/cups/backend/cups-pdf ] || need+=(printer-driver-cups-pdf)
     command -v pdfinfo >/dev/null || need+=(poppler-utils)
+    command -v ipptool >/dev/null || need+=(cups-ipp-utils)
     if [ ${#need[@]} -gt 0 ]; then
         echo "installing ${need[*]}"
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -283,6 +284,25 @@ TEST(CupsPrint, PrintsSheetOneOnTheDefaultPrinter) {
     ui.QueuePrint(true);
     form->RunCommand([&] { form->Printall1Click(nullptr); });
     EXPECT_TRUE(ui.Shown().empty());
+}
+
+// Driven by tests/cups_print_test.sh, whose queue then offers two-sided printing: one job of
+// two pages, asked to be printed on both sides.
+TEST(CupsPrint, PrintsBothSidesAsOneJob) {
+    if (qEnvironmentVariableIsEmpty("BRG_CUPS_SCANS"))
+        GTEST_SKIP() << "run by cups_print_test.sh only";
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    form->StartDir = qEnvironmentVariable("BRG_CUPS_SCANS");
+    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("Ж");
+    static_cast<QLineEdit*>(form->Sheet2Cells[1])->setText("Ы");
+    ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
+    ASSERT_TRUE(QPrinterInfo(form->PD1.Printer()).supportedDuplexModes().contains(QPrinter::DuplexLongSide))
+        << "the script's queue offers two-sided printing";
+    ui.QueuePrint(true);
+    form->RunCommand([&] { form->Printbothsides1Click(nullptr); });
+    EXPECT_TRUE(ui.Shown().empty());
+    EXPECT_EQ(form->PD1.Printer().duplex(), QPrinter::DuplexLongSide);
 }
 
 } // namespace

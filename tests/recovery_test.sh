@@ -237,9 +237,12 @@ wait_until 20 "file dialog" save_as_dialogs 1
 xdotool key ctrl+a
 type_text "restored"
 xdotool key Return
-wait_until 20 "the replace question over the dialog" save_as_dialogs 2
+replace_question() { xdotool search --all --onlyvisible --pid "$pid" --name '^Replace file\?$' >/dev/null 2>&1; }
+no_replace_question() { ! replace_question; }
+wait_until 20 "the replace question" replace_question
 xdotool key Return # No, the default
-wait_until 20 "the question closing, the dialog staying" save_as_dialogs 1
+wait_until 20 "the question closing" no_replace_question
+wait_until 20 "the dialog back" save_as_dialogs 1
 # No window manager gives the dialog back the keyboard.
 xdotool windowfocus --sync "$(xdotool search --all --onlyvisible --pid "$pid" --name '^Save As$')"
 xdotool key Escape
@@ -250,7 +253,7 @@ wait_until 20 "file dialog" save_as_dialogs 1
 xdotool key ctrl+a
 type_text "restored"
 xdotool key Return
-wait_until 20 "the replace question" save_as_dialogs 2
+wait_until 20 "the replace question" replace_question
 xdotool key alt+y
 wait_until 20 "the dialogs closing" save_as_dialogs 0
 first_line_z() { [ "$(head -n 1 "$scratch/start/restored.brg")" = $'Z\r' ]; }

@@ -72,9 +72,9 @@ TEST(Window, MenusCarryTheirCaptions) {
         for (QAction* item : top->menu()->actions())
             captions << item->text();
     }
-    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Show", "list_1",
-                                     "list_2", "Print", "Print list_1", "Print list_2", "About", "info...",
-                                     "Options", "Fill tear-off parts"}));
+    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Show",
+                                     "list_1", "list_2", "Print", "Print list_1", "Print list_2", "Print both sides",
+                                     "About", "info...", "Options", "Fill tear-off parts"}));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kPixelsPerMm = 300.0 / 25.4;
 // Printer margins differ by millimetres; anything near a page's width is a typing slip.
 constexpr double kMaxOffsetMm = 100.0;
 
@@ -117,8 +116,4 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         return fail(
             QStringLiteral("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
     return parsed;
-}
-
-QPoint OffsetPixels(QPointF offsetMm) {
-    return {int(std::lround(offsetMm.x() * kPixelsPerMm)), int(std::lround(offsetMm.y() * kPixelsPerMm))};
 }

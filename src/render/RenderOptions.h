@@ -1,5 +1,7 @@
 #pragma once
 // What brg-render was asked to do, read from its command line.
+#include "output/PrintOptions.h" // OffsetPixels
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,3 @@ struct ParsedOptions {
 
 // `args` without the program's name.
 [[nodiscard]] ParsedOptions ParseRenderArguments(const QStringList& args);
-
-// How far an offset in millimetres moves the letters on a 300 pixels-per-inch page.
-[[nodiscard]] QPoint OffsetPixels(QPointF offsetMm);

@@ -112,7 +112,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     }
     PageGround ground;
     try {
-        ground = o.lettersOnly ? WhiteGround(OffsetPixels(o.offsetMm))
+        ground = o.lettersOnly ? WhiteGround(PrintOptions{true, o.offsetMm})
                                : ScanGround(o.scansDir.isEmpty() ? QDir::currentPath() : o.scansDir);
     } catch (const Exception& e) {
         say(e.Message());
@@ -141,11 +141,12 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 continue;
             }
             try {
-                const FilledForm& form = canvas.Fill(tile, ReadDeclarationFile(job.input));
+                const Declaration texts = ReadDeclarationFile(job.input);
+                const FilledForm& form = canvas.Fill(tile, texts);
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())
-                    WritePdf(form, job.pdf, job.name, QStringLiteral("brg-render"));
+                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name, QStringLiteral("brg-render"));
                 if (o.print)
                     PrintForm(form, o.printer, job.name);
             } catch (const Exception& e) {

@@ -102,6 +102,7 @@ void TForm1::BuildMenu() {
     Saveasbitmap1 = item(File1, "Save as bitmap", &TForm1::Saveasbitmap1Click);
     Saveastext1 = item(File1, "Save as text", &TForm1::Saveastext1Click);
     Opentextfile1 = item(File1, "Open text file", &TForm1::Opentextfile1Click);
+    SaveasPDF1 = item(File1, "Save as PDF", &TForm1::SaveasPDF1Click);
     Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Opentextfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Show1 = MainMenu1->addMenu("Show");
@@ -110,6 +111,7 @@ void TForm1::BuildMenu() {
     Print1 = MainMenu1->addMenu("Print");
     Printall1 = item(Print1, "Print list_1", &TForm1::Printall1Click);
     Printlist21 = item(Print1, "Print list_2", &TForm1::Printlist21Click);
+    Printbothsides1 = item(Print1, "Print both sides", &TForm1::Printbothsides1Click);
     About1 = MainMenu1->addMenu("About");
     info1 = item(About1, "info...", &TForm1::info1Click);
     Options1 = MainMenu1->addMenu("Options");

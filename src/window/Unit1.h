@@ -52,6 +52,8 @@ public:
     QAction* Saveastext1 = nullptr;
     TOpenDialog OD1{ui_};
     QAction* Opentextfile1 = nullptr;
+    QAction* SaveasPDF1 = nullptr;
+    QAction* Printbothsides1 = nullptr;
     QMenu* About1 = nullptr;
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
@@ -131,6 +133,8 @@ public:
     void Saveasbitmap1Click(QObject* Sender);
     void Printall1Click(QObject* Sender);
     void Printlist21Click(QObject* Sender);
+    void Printbothsides1Click(QObject* Sender);
+    void SaveasPDF1Click(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* event) override;

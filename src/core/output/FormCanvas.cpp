@@ -63,6 +63,10 @@ PageGround WhiteGround(QPoint offset) {
     return ground;
 }
 
+PageGround WhiteGround(const PrintOptions& options) {
+    return WhiteGround(OffsetPixels(options.offsetMm));
+}
+
 FormCanvas::FormCanvas(const PageGround& ground) : ground_(ground), sheets_(ground.sheets) {
     for (bmp::Image& sheet : sheets_)
         sheet.pixels.detach();

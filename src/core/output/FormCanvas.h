@@ -3,6 +3,7 @@
 // drawing is RenderSheet's, so the pictures are the ones the window makes for the same
 // texts and scans.
 #include "declfile/Declaration.h"
+#include "output/PrintOptions.h"
 #include "output/Render.h"
 
 #include <QPoint>
@@ -20,6 +21,8 @@ struct PageGround {
 [[nodiscard]] PageGround ScanGround(const QString& scansDir);
 // White 8-bit grey pages of the scans' size at 300 pixels per inch.
 [[nodiscard]] PageGround WhiteGround(QPoint offset);
+// Letters only: white pages with the options' offset.
+[[nodiscard]] PageGround WhiteGround(const PrintOptions& options);
 
 using FilledForm = std::array<bmp::Image, 2>;
 

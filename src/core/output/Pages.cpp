@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "files/FileErrors.h"
 #include "files/SafeSave.h"
+#include "output/PdfText.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -117,7 +118,7 @@ void PrepareA4(QPagedPaintDevice& device) {
                                      QPageLayout::Millimeter));
 }
 
-void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets) {
+void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets, const PageText* text) {
     QPainter painter;
     if (!painter.begin(&device))
         throw EPrinter(kPrinterNotValid);
@@ -125,15 +126,25 @@ void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> shee
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         if (s > 0 && !device.newPage())
             throw EWriteError(kStreamWriteError);
-        PrintBitmap(painter, TrueSizeRect(sheets[s].width, sheets[s].height, dpi), sheets[s]);
+        const QRect target = TrueSizeRect(sheets[s].width, sheets[s].height, dpi);
+        PrintBitmap(painter, target, sheets[s]);
+        if (!text || sheets[s].width <= 0)
+            continue;
+        // Scan pixels onto the picture's rectangle, so the text lands on the drawn letters.
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(double(target.width()) / sheets[s].width, double(target.height()) / sheets[s].height);
+        painter.translate(text->offset);
+        PaintInvisibleText(painter, SheetRunTexts(text->texts, text->firstSheet + int(s)));
+        painter.restore();
     }
     // Should the transfer raise, the painter's destructor still ends the job.
     if (!painter.end())
         throw EWriteError(kStreamWriteError);
 }
 
-void WritePdf(std::span<const bmp::Image> sheets, const QString& path, const QString& title,
-              const QString& creator) {
+void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
+              const QString& title, const QString& creator) {
     const auto cannotWrite = [&](const QString& cause) {
         return EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(ShownPath(path), cause));
     };
@@ -145,7 +156,7 @@ void WritePdf(std::span<const bmp::Image> sheets, const QString& path, const QSt
             pdf.setCreator(creator);
             pdf.setResolution(1200);
             PrepareA4(pdf);
-            PaintSheetPages(pdf, sheets);
+            PaintSheetPages(pdf, sheets, &text);
         }
         file.Commit();
     } catch (const ESaveFailed& e) {

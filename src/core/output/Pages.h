@@ -2,9 +2,11 @@
 // Sheets on pages, for printers and PDF files alike. A picture goes to the page as a
 // device-independent bitmap: 24 bits per pixel, rows bottom-up and padded to whole 32-bit
 // words, described by a 40-byte header.
+#include "declfile/Declaration.h"
 #include "output/Bmp.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QRect>
 #include <cstdint>
 #include <span>
@@ -51,11 +53,22 @@ void PrintBitmap(QPainter& painter, const QRect& target, const bmp::Image& pictu
 // A4 portrait without margins, the page a PDF of the form is made of.
 void PrepareA4(QPagedPaintDevice& device);
 
-// One page a sheet, in order, each placed by TrueSizeRect. Throws EPrinter ("Printer selected
-// is not valid") when the device cannot start, EWriteError when it cannot finish.
-void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets);
+// The letters typed on the pages' sheets, for the invisible text a PDF carries over them:
+// the pages hold sheets firstSheet, firstSheet + 1, ..., with the letters moved by
+// `offset` scan pixels as the pictures' letters were.
+struct PageText {
+    const Declaration& texts;
+    int firstSheet = 1;
+    QPoint offset;
+};
 
-// The sheets as an A4 PDF, written whole or not at all. Throws EFCreateError or EWriteError
-// naming `path`.
-void WritePdf(std::span<const bmp::Image> sheets, const QString& path, const QString& title,
-              const QString& creator);
+// One page a sheet, in order, each placed by TrueSizeRect, with the text layer when `text`
+// is given. Throws EPrinter ("Printer selected is not valid") when the device cannot start,
+// EWriteError when it cannot finish.
+void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets,
+                     const PageText* text = nullptr);
+
+// The sheets as an A4 PDF with the text layer, written whole or not at all. Throws
+// EFCreateError or EWriteError naming `path`.
+void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
+              const QString& title, const QString& creator);

@@ -1,23 +1,64 @@
-// Print > Print list_1 and Print list_2: one sheet, filled in, as one page.
+// Print > Print list_1, Print list_2 and Print both sides: the sheets, filled in, one page
+// each and in one job, on the scans or (letters only) on the paper's own printed form.
 #include "Unit1.h"
+#include "output/FormCanvas.h"
 #include "output/Pages.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
-void PrintSheet(TForm1& form, int sheet) {
-    bmp::Image scan;
+// The form is one sheet of paper printed on both sides, turned over on its long edge.
+void AskLongEdgeDuplex(QPrinter& printer) {
+    if (QPrinterInfo(printer).supportedDuplexModes().contains(QPrinter::DuplexLongSide))
+        printer.setDuplex(QPrinter::DuplexLongSide);
+}
+
+void PrintSheets(TForm1& form, int first, int last) {
+    TPrintDialog& dialog = form.PD1;
     LetterTile tile = form.CellLetterTile();
-    LoadSheetScan(scan, sheet, form.StartDir);
-    RenderSheet(scan, tile, form.GatherDeclaration(), sheet);
-    if (!form.PD1.Execute(&form))
+    PageGround ground;
+    const auto readScans = [&] {
+        for (int sheet = first; sheet <= last; ++sheet)
+            if (ground.sheets[std::size_t(sheet - 1)].pixels.isEmpty())
+                LoadSheetScan(ground.sheets[std::size_t(sheet - 1)], sheet, form.StartDir);
+    };
+    // The scans are read before asking, so a missing one stops the command up front;
+    // letters for a printed form need none.
+    if (!dialog.Options.lettersOnly)
+        readScans();
+    const bool bothSides = last > first;
+    const QString printerBefore = dialog.Printer().printerName();
+    if (bothSides)
+        AskLongEdgeDuplex(dialog.Printer());
+    if (!dialog.Execute(&form))
         return;
-    PaintSheetPages(form.PD1.Printer(), std::span<const bmp::Image>(&scan, 1));
+    if (bothSides && dialog.Printer().printerName() != printerBefore)
+        AskLongEdgeDuplex(dialog.Printer());
+    const Declaration texts = form.GatherDeclaration();
+    const auto print = [&](const FilledForm& filled) {
+        PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
+                                              std::size_t(first - 1), std::size_t(last - first + 1)));
+    };
+    if (dialog.Options.lettersOnly) {
+        // brg-render --letters-only --offset's own pages.
+        ground = WhiteGround(dialog.Options);
+        FormCanvas canvas(ground);
+        print(canvas.Fill(tile, texts));
+        return;
+    }
+    // The scans are drawn on where they lie: they are read for this print alone.
+    readScans();
+    for (int sheet = first; sheet <= last; ++sheet)
+        RenderSheet(ground.sheets[std::size_t(sheet - 1)], tile, texts, sheet);
+    print(ground.sheets);
 }
 
 } // namespace
 
-void TForm1::Printall1Click(QObject* /*Sender*/) { PrintSheet(*this, 1); }
+void TForm1::Printall1Click(QObject* /*Sender*/) { PrintSheets(*this, 1, 1); }
 
-void TForm1::Printlist21Click(QObject* /*Sender*/) { PrintSheet(*this, 2); }
+void TForm1::Printlist21Click(QObject* /*Sender*/) { PrintSheets(*this, 2, 2); }
+
+void TForm1::Printbothsides1Click(QObject* /*Sender*/) { PrintSheets(*this, 1, 2); }

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/PrintOptionsPage.h"
+
 #include <QPrinter>
 
 bool TFileDialog::Execute(QWidget* parent) {
@@ -11,7 +13,7 @@ bool TFileDialog::Execute(QWidget* parent) {
 }
 
 TPrintDialog::TPrintDialog(Ui& ui)
-    : ui_(ui), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : Options(LoadPrintOptions()), ui_(ui), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 TPrintDialog::~TPrintDialog() = default;
 
 QPrinter& TPrintDialog::Printer() {
@@ -19,5 +21,8 @@ QPrinter& TPrintDialog::Printer() {
 }
 
 bool TPrintDialog::Execute(QWidget* parent) {
-    return ui_.ChoosePrinter(parent, *printer_);
+    if (!ui_.ChoosePrinter(parent, *printer_, Options))
+        return false;
+    StorePrintOptions(Options);
+    return true;
 }

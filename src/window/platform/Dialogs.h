@@ -41,7 +41,10 @@ class TPrintDialog {
     ~TPrintDialog();
     // The printer the dialog chose, kept with its settings for the next command.
     QPrinter& Printer();
+    // Confirming stores the options for the next run.
     [[nodiscard]] bool Execute(QWidget* parent);
+    // Letters only and the offset: offered by the dialog, as last confirmed in any run.
+    PrintOptions Options;
 
   private:
     Ui& ui_;

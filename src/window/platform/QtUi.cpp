@@ -2,13 +2,16 @@
 
 #include "Errors.h"
 #include "files/FileErrors.h"
+#include "platform/PrintOptionsPage.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <memory>
 
 QStringList QtNameFilters(const QString& filter) {
     QStringList result;
@@ -31,29 +34,55 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
     // to reach the user's files); Qt's own on a plain X display.
     // The added lower-case patterns stay out of sight; the description reads as given.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    // Only the declaration asks before replacing a file; the bitmaps' pair is replaced as is.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    // The dialog adds the suffix before it looks for a file to confirm, so a typed "anna"
-    // is asked about when "anna.brg" exists.
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A typed name of a file that does not exist is accepted; opening it fails later.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    // The suffix is added and the question asked here rather than by Qt, so that both go by
+    // the name that will be written: Qt adds a suffix only to a name with none at all.
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString chosen =
+            request.save ? WithSuffix(dialog.selectedFiles().first(), request.defaultSuffix) : dialog.selectedFiles().first();
+        if (!request.save || !request.confirmOverwrite || !QFileInfo::exists(chosen))
+            return chosen;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Replace file?"),
+                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(chosen).fileName()),
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() == QMessageBox::Yes)
+            return chosen;
+        dialog.selectFile(chosen);
+    }
 }
 
-bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+QString WithSuffix(const QString& name, const QString& suffix) {
+    if (suffix.isEmpty() || name.endsWith(u'.' + suffix, Qt::CaseInsensitive))
+        return name;
+    return name + u'.' + suffix;
+}
+
+bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) {
     QPrintDialog dialog(&printer, parent);
     // A PDF file instead of paper: for sending the form, or where no printer is set up.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    // The dialog's tab takes the page over; should a platform's dialog show no tabs, it is
+    // still ours to delete.
+    auto* page = new PrintOptionsPage(options);
+    std::unique_ptr<PrintOptionsPage> unplaced(page);
+    dialog.setOptionTabs({page});
+    if (page->parent())
+        (void)unplaced.release();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options = page->Options();
+    return true;
 }
 
 void QtUi::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) {

@@ -2,6 +2,8 @@
 // What the window asks of the person at it: file names, a printer, answers, and notices.
 // The window is given one Ui when it is made; the program's shows Qt's dialogs, a test's
 // answers from a script.
+#include "output/PrintOptions.h"
+
 #include <QString>
 #include <QStringList>
 #include <exception>
@@ -29,8 +31,9 @@ class Ui {
     virtual ~Ui() = default;
     // The chosen path, or nothing for Cancel.
     [[nodiscard]] virtual std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) = 0;
-    // Whether the user confirmed; the printer then has the chosen settings.
-    [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Whether the user confirmed; the printer then has the chosen settings and `options` the
+    // form's own (letters only, offset), which the dialog offers as they come in.
+    [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) = 0;
     // A modal box with one OK button.
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) = 0;
     // Asked before unsaved changes would be lost.
@@ -46,7 +49,7 @@ class Ui {
 class QtUi final : public Ui {
   public:
     std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) override;
     SaveAnswer AskSaveChanges(QWidget* parent) override;
     bool AskOverwrite(QWidget* parent, const QString& path) override;
@@ -56,6 +59,10 @@ class QtUi final : public Ui {
 // Qt's name filters for a "Description|pattern" filter; the patterns also match lower case,
 // since this system's file names are case-sensitive.
 [[nodiscard]] QStringList QtNameFilters(const QString& filter);
+
+// `name` with "." + `suffix` added unless it already ends so (in any case); an empty
+// suffix leaves it as it is.
+[[nodiscard]] QString WithSuffix(const QString& name, const QString& suffix);
 
 // What the application does with an exception no command caught: the application's name
 // as caption, the error icon, OK, and a full stop after a message that ends past '.'.
