@@ -14,7 +14,8 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 
 build=$(cd "${1:?usage: e2e_test.sh BUILD_DIR}" && pwd)
-app=$build/src/brg-form
+# BRG_FORM: another build of the program to drive, such as the one a package installs.
+app=${BRG_FORM:-$build/src/brg-form}
 helper=$build/tests/e2e/e2e_helper
 artifacts=$build/e2e-artifacts
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-e2e.XXXXXX")

@@ -3,7 +3,8 @@
 # it installs under /usr, owned by root with plain permissions, stripped programs that run;
 # the desktop entry, AppStream metadata and file type pass the desktop's own checkers and
 # name each other, the icon and the programs consistently; the manual pages are clean and
-# document exactly the options brg-render takes; copyright and changelog are complete.
+# document exactly the options brg-render takes; copyright and changelog are complete; the
+# installed window passes the end-to-end run.
 # Usage: package_test.sh BUILD_DIR. Nothing is rebuilt; the package goes to a scratch folder.
 set -euo pipefail
 
@@ -180,5 +181,12 @@ gzip -t "$changelog" || fail "changelog.Debian.gz is not gzip"
 zcat "$changelog" >"$work/changelog"
 [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "${version}-1" ] ||
     fail "the changelog's latest version is not ${version}-1"
+
+# --- The installed program itself ---
+# Driven as a person drives it, on a display of its own: started from a folder without
+# scans with a declaration to open, its cells hold the file and Save as bitmap gives the
+# bytes the build's scans give.
+BRG_FORM="$usr/bin/brg-form" bash "$(dirname "$0")/e2e_test.sh" "$build" >"$work/e2e.log" 2>&1 ||
+    { cat "$work/e2e.log"; fail "the installed brg-form failed the end-to-end run"; }
 
 echo "PASS: $(basename "$deb"): lintian has no errors; desktop entry, metadata, file type, icons, manual pages, copyright and changelog check out"
