@@ -252,3 +252,59 @@ void BM_Autosave(benchmark::State& state) {
 BENCHMARK(BM_Autosave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
+
+namespace {
+
+// One letter typed into whatever has the focus, as a key press and release.
+void TypeKey(QChar c) {
+    QWidget* to = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(to, &release);
+}
+
+// Targets: following the focus costs at most 1.1 times a still view, and the tear-off
+// copying at most 1.1 times typing without it.
+// Seconds to type a letter into every box of sheet 1, from its first, as on a laptop's
+// screen (`tall` false: the view follows the focus down the sheet) or on one that holds the
+// whole sheet (`tall` true: the view is kept still), with the tear-off copying on or off.
+double TypeSheetOne(TForm1& form, bool tall, bool copy) {
+    form.resize(tall ? QSize(1300, 1900) : QSize(1366, 700));
+    form.CopyTearOff = copy;
+    form.list21->trigger();
+    ClearCells(form);
+    form.list11->trigger();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 1; i <= kSheet1Cells; ++i)
+        TypeKey(QChar(u'A' + i % 26));
+    QApplication::processEvents(); // the repaints the typing asked for
+    return Seconds(t);
+}
+
+void BM_TypeSheetOne(benchmark::State& state) {
+    ScriptedUi ui;
+    TForm1 form{ui};
+    ShowAndPaint(form);
+    double following = 0, still = 0, plain = 0;
+    for (auto _ : state) {
+        const double once = TypeSheetOne(form, false, true);
+        following += once;
+        state.SetIterationTime(once);
+        still += TypeSheetOne(form, true, true);
+        plain += TypeSheetOne(form, true, false);
+    }
+    if (form.Sheet1Cells[kSheet1Cells]->Text().isEmpty())
+        state.SkipWithError("the typing did not reach the last box");
+    const double n = double(state.iterations());
+    state.counters["scrolling_ms"] = 1e3 * following / n;
+    state.counters["still_ms"] = 1e3 * still / n;
+    state.counters["ratio_scroll"] = following / still;
+    state.counters["copy_off_ms"] = 1e3 * plain / n;
+    state.counters["ratio_copy"] = still / plain; // the still view types with the copying on
+}
+BENCHMARK(BM_TypeSheetOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
