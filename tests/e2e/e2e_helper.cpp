@@ -9,6 +9,11 @@
 //               popup 0 0 W H TITLE          (the size of the open drop-down)
 //               item X Y W H TITLE/CAPTION   (coordinates within the open drop-down)
 //               cell X Y W H SHEET/INDEX     (window coordinates)
+//   e2e_helper reach SHEET/INDEX...
+//       Types a letter into every box of both sheets of a twin window, from sheet 1's
+//       first, as the script types into the real one, and after each listed box prints
+//       where it lies then and whether the box that has the focus is inside the view:
+//       Lines:  typed SHEET/INDEX X Y W H INVIEW   (window coordinates; INVIEW 1 or 0)
 //   e2e_helper check BRG SCANDIR OUT_1 OUT_2
 //       Checks two saved pictures against the declaration BRG: each must equal, byte for
 //       byte, the library's rendering of BRG's texts onto SCANDIR's scans, must equal its
@@ -31,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringDecoder>
 #include <QTest>
 #include <QTextStream>
@@ -229,6 +235,39 @@ int Restore(const char* windowId) {
     return sent ? 0 : Fail("the restore request was not sent");
 }
 
+int Reach(const QStringList& samples) {
+    ScriptedUi ui;
+    TForm1 form(ui);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form, 10000))
+        return Fail("the twin window was never exposed");
+    // No window manager gives it the keyboard; it asks for it itself.
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form, 10000))
+        return Fail("the twin window never became active");
+    QApplication::processEvents();
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused != form.Cell(sheet, i))
+                return Fail(QString("the focus is not in box %1/%2 when its letter is due").arg(sheet).arg(i));
+            QTest::keyClick(focused, Qt::Key_W);
+            QApplication::processEvents();
+            const QString name = QString::number(sheet) + '/' + QString::number(i);
+            if (!samples.contains(name))
+                continue;
+            const TCellEdit* cell = form.Cell(sheet, i);
+            const QWidget* now = QApplication::focusWidget();
+            const QRect view(QPoint(0, 0), form.ScrollBox1->viewport()->size());
+            const bool inView = now && view.contains(QRect(now->mapTo(form.ScrollBox1->viewport(), QPoint(0, 0)), now->size()));
+            const QPoint at = cell->mapTo(&form, QPoint(0, 0));
+            Out() << "typed " << name << ' ' << at.x() << ' ' << at.y() << ' ' << cell->width() << ' '
+                  << cell->height() << ' ' << (inView ? 1 : 0) << '\n';
+        }
+    Out().flush();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -241,10 +280,12 @@ int main(int argc, char** argv) {
     try {
         if (command == "geometry" && argc == 2)
             return Geometry();
+        if (command == "reach" && argc > 2)
+            return Reach(QApplication::arguments().mid(2));
         if (command == "check" && argc == 6)
             return Check(argv[2], argv[3], argv[4], argv[5]);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    return Fail("usage: e2e_helper geometry | check BRG SCANDIR OUT_1 OUT_2 | close WINDOW | restore WINDOW");
+    return Fail("usage: e2e_helper geometry | reach SHEET/INDEX... | check BRG SCANDIR OUT_1 OUT_2 | close WINDOW | restore WINDOW");
 }

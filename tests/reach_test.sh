@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The whole form in reach on a laptop's screen (1366 x 768): a letter typed into every box
+# of both sheets of the real program, and at sampled boxes all down both sheets, their last
+# rows included, the box that has the focus is in the view and the screen shows the letter
+# just typed, where the window lays that box out at that moment. Usage: reach_test.sh BUILD_DIR
+#
+# Where the boxes lie while the view follows the focus is read from a twin of the window,
+# typed through the same way with the same code on the same display (e2e_helper reach).
+set -uo pipefail
+export LC_ALL=C.UTF-8
+
+build=$(cd "${1:?usage: reach_test.sh BUILD_DIR}" && pwd)
+app=${BRG_FORM:-$build/src/brg-form}
+helper=$build/tests/e2e/e2e_helper
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-reach.XXXXXX")
+artifacts=$build/reach-artifacts
+xvfb_pid="" app_pid="" watchdog_pid="" main=""
+
+fail() {
+    echo "reach FAILED: $*" >&2
+    [ -n "$xvfb_pid" ] && import -window root "$artifacts/failure.png" 2>/dev/null &&
+        echo "   screen at the failure: $artifacts/failure.png" >&2
+    exit 1
+}
+stop() { kill "$1" 2>/dev/null; sleep 0.2; kill -9 "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
+cleanup() {
+    for pid in "$watchdog_pid" "$app_pid" "$xvfb_pid"; do [ -n "$pid" ] && stop "$pid"; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'fail "stopped: interrupted, or past the run'"'"'s time limit"' INT TERM
+now_ms() { date +%s%3N; }
+wait_until() { # seconds what command...
+    local limit=$(($(now_ms) + $1 * 1000)) what=$2
+    shift 2
+    until "$@"; do
+        [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && fail "the program exited while waiting for $what"
+        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within ${limit:+the time allowed}"
+        sleep 0.05
+    done
+}
+
+for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps test)"; done
+mkdir -p "$artifacts" "$scratch/home" "$scratch/run" "$scratch/start" && chmod 700 "$scratch/run"
+rm -f "$artifacts"/*.png
+
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+(
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep 240 & sleeper=$!
+    wait "$sleeper"
+    kill -TERM $$ 2>/dev/null
+) &
+watchdog_pid=$!
+wait_until 20 "display number from Xvfb" test -s "$scratch/display"
+export DISPLAY=:$(head -n 1 "$scratch/display")
+setxkbmap -layout us || fail "cannot set the keyboard layout"
+run_env() {
+    env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LC_ALL=C.UTF-8 \
+        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$@"
+}
+
+# Every 25th box of sheet 1 and every 20th of sheet 2, and each sheet's last rows (not
+# sheet 1's last box: the letter typed there brings sheet 2 up, as it should).
+samples=()
+for ((i = 25; i <= 731; i += 25)); do samples+=("1/$i"); done
+samples+=(1/700 1/712 1/724 1/728 1/730)
+for ((i = 20; i <= 578; i += 20)); do samples+=("2/$i"); done
+samples+=(2/509 2/544 2/560 2/577 2/578)
+mapfile -t samples < <(printf '%s\n' "${samples[@]}" | sort -t/ -k1,1n -k2,2n -u)
+[ ${#samples[@]} -ge 50 ] || fail "too few samples"
+run_env timeout 120 "$helper" reach "${samples[@]}" >"$scratch/reach.txt" 2>"$scratch/helper.log" ||
+    fail "e2e_helper reach failed: $(cat "$scratch/helper.log")"
+[ "$(wc -l <"$scratch/reach.txt")" -eq ${#samples[@]} ] || fail "the twin reported $(wc -l <"$scratch/reach.txt") boxes"
+if grep -q ' 0$' "$scratch/reach.txt"; then
+    fail "the focused box left the view after: $(grep ' 0$' "$scratch/reach.txt" | head -n 3 | tr '\n' ';')"
+fi
+
+(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+app_pid=$!
+main_shown() { main=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^list_1$' 2>/dev/null | head -n 1); [ -n "$main" ]; }
+wait_until 30 "the window" main_shown
+xdotool windowfocus --sync "$main" || fail "cannot give the window the focus"
+sleep 0.5
+
+# The screen shows a letter in a box when the box's inside has ink: pixels darker than the
+# focus frame's blue and the copies' tint.
+ink_at() { # x y w h -> true when the box shows a letter
+    local n
+    n=$(import -window root -crop "$(($3 - 4))x$(($4 - 4))+$(($1 + 2))+$(($2 + 2))" ppm:- 2>/dev/null |
+        convert ppm:- -colorspace Gray -threshold 25% -negate -format '%[fx:mean*w*h]' info: 2>/dev/null) || return 1
+    [ -n "$n" ] || return 1
+    [ "${n%.*}" -ge 15 ]
+}
+
+typed=0
+read -r win_x win_y < <(xdotool getwindowgeometry --shell "$main" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')
+while read -r _ name x y w h _; do
+    sheet=${name%/*} index=${name#*/}
+    n=$(((sheet - 1) * 731 + index))
+    type_to() { # box number over both sheets
+        xdotool type --delay 8 -- "$(printf 'w%.0s' $(seq $(($1 - typed))))"
+        typed=$1
+    }
+    # The letter in sheet 1's last box brings sheet 2 up; typing on waits for it, as a
+    # person looks up to see the other side.
+    if [ "$typed" -lt 731 ] && [ "$n" -gt 731 ]; then
+        type_to 731
+        title_is_list_2() { [ "$(xdotool getwindowname "$main" 2>/dev/null)" = list_2 ]; }
+        wait_until 20 "sheet 2 after the last box of sheet 1" title_is_list_2
+    fi
+    type_to "$n"
+    limit=$(($(now_ms) + 10000))
+    until ink_at $((win_x + x)) $((win_y + y)) "$w" "$h"; do
+        [ "$(now_ms)" -lt "$limit" ] || fail "box $name: no letter on the screen at $x,$y after typing into it"
+        kill -0 "$app_pid" 2>/dev/null || fail "the program exited"
+        sleep 0.1
+    done
+    case $name in 1/730 | 2/578) import -window root "$artifacts/after-$sheet-$index.png" 2>/dev/null ;; esac
+done <"$scratch/reach.txt"
+[ "$(xdotool getwindowname "$main")" = list_2 ] || fail "sheet 2 is not on show after typing through sheet 1"
+echo "reach passed: $typed letters typed at 1366 x 768, ${#samples[@]} boxes seen on the screen as typed"
