@@ -66,13 +66,7 @@ void TCellEdit::FitLimitTo(const QString& text) {
 void TCellEdit::SetText(const QString& text) {
     if (text == last_)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        if (text.size() > maxLength() || hasFocus())
-            FitLimitTo(text);
-        setText(text);
-    }
-    last_ = text;
+    SetTextQuietly(text);
     if (OnChange)
         OnChange(this); // may throw: the assigning code gets the failure
 }
