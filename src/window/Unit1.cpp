@@ -80,7 +80,8 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     OD1.Filter = "Declarations files (*.brg)|*.BRG";
     BuildMenu();
     FormCreate(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
     // A window manager maximises the window the standard way and may then let the user
     // move, tile or restore it; without one the window places itself (CoverWorkArea).
     placesItself_ = PlacementHere() == Placement::CoverWorkArea;
@@ -88,7 +89,9 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
         setWindowState(Qt::WindowMaximized);
 }
 
-TForm1::~TForm1() = default;
+// Closing the window as it is destroyed moves the focus, which must no longer reach a window
+// half taken down.
+TForm1::~TForm1() { disconnect(focusFollower_); }
 
 void TForm1::BuildMenu() {
     MainMenu1 = menuBar();

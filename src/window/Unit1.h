@@ -148,4 +148,5 @@ private:
     bool placesItself_ = true; // no window manager: the window covers the work area itself
     void ShowSheet(int sheet);
     void FocusMoved(QWidget* now);
+    QMetaObject::Connection focusFollower_;
 };

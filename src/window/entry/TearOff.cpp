@@ -21,7 +21,8 @@ void TForm1::CellEdited(TCellEdit* cell, const QString& before) {
 void TForm1::CopyToFollowers(int sheet, int index, const QString& before, const QString& after) {
     if (!CopyTearOff)
         return;
-    for (const CellRef& f : FollowersOf({sheet, index}).All()) {
+    const Followers followers = FollowersOf({sheet, index});
+    for (const CellRef& f : followers.All()) {
         TCellEdit* follower = Cell(f.sheet, f.index);
         const QString held = follower->Text();
         if (held != before && !held.isEmpty())
@@ -45,7 +46,8 @@ void TForm1::ShowLink(QObject* changed) {
     };
     if (const CellRef source = SourceOf({sheet, index}); source.index)
         tint({sheet, index}, source);
-    for (const CellRef& f : FollowersOf({sheet, index}).All())
+    const Followers followers = FollowersOf({sheet, index});
+    for (const CellRef& f : followers.All())
         tint(f, {sheet, index});
 }
 
