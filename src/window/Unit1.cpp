@@ -162,9 +162,15 @@ std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
 
 // Wherever the focus goes, by typing, keys, a click, a file or a sheet switch, the view
 // follows it and the status line says where it is.
+void TForm1::HoldView(bool hold) {
+    viewHeld_ = hold;
+    if (!hold)
+        FocusMoved(QApplication::focusWidget());
+}
+
 void TForm1::FocusMoved(QWidget* now) {
     const auto [sheet, index] = CellOf(now);
-    if (!sheet)
+    if (!sheet || viewHeld_)
         return;
     const QString follows = FollowsText({sheet, index});
     StatusPlace->setText(follows.isEmpty() ? CellPlace(sheet, index)

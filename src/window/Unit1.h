@@ -95,6 +95,10 @@ public:
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
     bool CopyTearOff = true;
+    // While held, the view and the status line stay as they are whatever the focus does;
+    // released, they catch up with where the focus is. Reading a file holds them: its
+    // focus moves are over before anything is painted.
+    void HoldView(bool hold);
     // The sheet and index of one of the cells, or {0, 0} for any other widget.
     [[nodiscard]] std::pair<int, int> CellOf(const QWidget* widget) const;
 
@@ -149,4 +153,5 @@ private:
     void ShowSheet(int sheet);
     void FocusMoved(QWidget* now);
     QMetaObject::Connection focusFollower_;
+    bool viewHeld_ = false;
 };

@@ -37,6 +37,8 @@ void TForm1::Saveastext1Click(QObject*) {
 }
 
 void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
+    form.HoldView(true);
+    const auto release = qScopeGuard([&] { form.HoldView(false); });
     Declaration texts;
     int lines = 0;
     std::exception_ptr failure;
