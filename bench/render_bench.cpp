@@ -10,6 +10,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -75,12 +76,19 @@ struct Batch {
             throw std::runtime_error("brg-render failed");
     }
 
-    void CopyScans() const {
+    // `synced`: each copy forced to disk before it counts, as every file the program writes is.
+    void CopyScans(bool synced = false) const {
         OnBothCores(kForms, [&](int f) {
             for (const char* sheet : {"1", "2"}) {
                 const QString target =
                     dir.filePath(QStringLiteral("copies/guest%1_%2.bmp").arg(f).arg(sheet));
+                QFile::remove(target);
                 QFile::copy(dir.filePath(QStringLiteral("%1.bmp").arg(sheet)), target);
+                if (synced) {
+                    QFile copied(target);
+                    if (copied.open(QIODevice::ReadWrite))
+                        ::fsync(copied.handle());
+                }
             }
         });
     }
@@ -94,17 +102,23 @@ void BM_Render100FormsToBitmaps(benchmark::State& state) {
     batch.CopyScans();
     double render = 0;
     double copy = 0;
+    double syncedCopy = 0;
     for (auto _ : state) {
         batch.EmptyOutputs();
         const double r = Seconds([&] { batch.Render(); });
         state.SetIterationTime(r);
         render += r;
         copy += Seconds([&] { batch.CopyScans(); });
+        syncedCopy += Seconds([&] { batch.CopyScans(true); });
     }
     const double n = double(state.iterations());
     state.counters["render_ms"] = render * 1000 / n;
     state.counters["copy_ms"] = copy * 1000 / n;
     state.counters["ratio_to_copy"] = render / copy;
+    // Every file is forced to disk before it replaces an earlier one, so the copies that
+    // are forced to disk too are the fair floor.
+    state.counters["synced_copy_ms"] = syncedCopy * 1000 / n;
+    state.counters["ratio_to_synced_copy"] = render / syncedCopy;
     state.counters["forms_per_s"] = kForms * n / render;
 }
 BENCHMARK(BM_Render100FormsToBitmaps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

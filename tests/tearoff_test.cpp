@@ -1,18 +1,17 @@
 // Type once: what the user types into a main part fills the tear-off boxes that follow it;
 // reading a file copies nothing; a tear-off box edited by hand is left alone.
 #include "TestSupport.h"
-
-#include <QLabel>
+#include "platform/Settings.h"
 
 #include <QFile>
-#include <QSettings>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
 
 struct TearOff : ::testing::Test {
     void SetUp() override {
-        QSettings().remove("tearOff/copy");
+        AppSettings().remove("tearOff/copy");
         form = ShownForm(ui);
     }
     TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }

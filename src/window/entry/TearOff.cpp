@@ -5,8 +5,8 @@
 #include "Unit1.h"
 
 #include "cells/TearOff.h"
+#include "platform/Settings.h"
 
-#include <QSettings>
 
 namespace {
 const QString kCopySetting = QStringLiteral("tearOff/copy");
@@ -53,9 +53,9 @@ void TForm1::ShowLink(QObject* changed) {
 
 void TForm1::Filltearoffparts1Click(QObject*) {
     CopyTearOff = Filltearoffparts1->isChecked();
-    QSettings().setValue(kCopySetting, CopyTearOff);
+    AppSettings().setValue(kCopySetting, CopyTearOff);
 }
 
 bool TForm1::TearOffSetting() {
-    return QSettings().value(kCopySetting, true).toBool();
+    return AppSettings().value(kCopySetting, true).toBool();
 }

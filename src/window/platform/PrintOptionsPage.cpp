@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "platform/Settings.h"
+
 #include <QSettings>
 #include <algorithm>
 #include <cmath>
@@ -19,11 +21,6 @@ QDoubleSpinBox* OffsetBox(double value, QWidget* parent) {
     box->setSuffix(QStringLiteral(" mm"));
     box->setValue(value);
     return box;
-}
-
-// The program's own settings file, whatever names the application is given.
-QSettings Settings() {
-    return QSettings(QStringLiteral("brg-form"), QStringLiteral("brg-form"));
 }
 
 // A settings file edited by hand may hold anything; what is not a usable offset is none.
@@ -61,14 +58,14 @@ PrintOptions PrintOptionsPage::Options() const {
 }
 
 PrintOptions LoadPrintOptions() {
-    const QSettings settings = Settings();
+    const QSettings settings = AppSettings();
     return {settings.value(QStringLiteral("Print/LettersOnly"), false).toBool(),
             QPointF(OffsetFrom(settings.value(QStringLiteral("Print/OffsetXmm"), 0.0)),
                     OffsetFrom(settings.value(QStringLiteral("Print/OffsetYmm"), 0.0)))};
 }
 
 void StorePrintOptions(const PrintOptions& options) {
-    QSettings settings = Settings();
+    QSettings settings = AppSettings();
     settings.setValue(QStringLiteral("Print/LettersOnly"), options.lettersOnly);
     settings.setValue(QStringLiteral("Print/OffsetXmm"), options.offsetMm.x());
     settings.setValue(QStringLiteral("Print/OffsetYmm"), options.offsetMm.y());
