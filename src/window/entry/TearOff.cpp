@@ -7,7 +7,6 @@
 #include "cells/TearOff.h"
 #include "platform/Settings.h"
 
-
 namespace {
 const QString kCopySetting = QStringLiteral("tearOff/copy");
 } // namespace
