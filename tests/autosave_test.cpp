@@ -1,5 +1,6 @@
 // The window's autosave and recovery, and the questions that keep a file or the cells from
 // being replaced unasked: Open over unsaved cells, Save as text over an existing file.
+#include "FileBytes.h"
 #include "Posix.h"
 #include "TestSupport.h"
 
@@ -11,17 +12,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 Declaration Sample() {
     Declaration texts;
@@ -203,7 +193,7 @@ TEST_F(Autosave, AFullDiskWarnsOnceTypingGoesOnAndTheLastCopyStays) {
 }
 
 TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {
-    Write(Path("other.brg"), "O\r\n");
+    WriteBytes(Path("other.brg"), "O\r\n");
     const struct {
         const char* what;
         SaveAnswer answer;
@@ -264,7 +254,7 @@ TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
         for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(Path(f));
         if (!c.existing.isEmpty())
-            Write(c.existing, old);
+            WriteBytes(c.existing, old);
         const size_t asked = ui.OverwriteQuestions().size();
         if (!c.asked.isEmpty())
             ui.QueueOverwrite(c.replace);

@@ -1,5 +1,6 @@
 // The core on its own, in an executable with no widget, dialog or printer in it: a
 // declaration read and drawn by the core gives the window's own bitmaps, byte for byte.
+#include "FileBytes.h"
 #include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "cells/TearOff.h"
@@ -17,11 +18,6 @@
 #include <set>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(Core, DrawsADeclarationAsTheWindowSavesIt) {
     QTemporaryDir dir;

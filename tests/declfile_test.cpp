@@ -1,4 +1,5 @@
 // Save as text and Open text file, through the menu, with answered dialogs.
+#include "FileBytes.h"
 #include "PieceDevice.h"
 #include "Posix.h"
 #include "TestSupport.h"
@@ -14,17 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray Lines(std::initializer_list<QByteArray> lines) {
     QByteArray out;
@@ -65,13 +55,13 @@ TEST_F(DeclFile, BlankAndFullFormsRoundTrip) {
     QByteArray blank;
     for (int i = 0; i < 1309; ++i)
         blank += "\r\n";
-    EXPECT_EQ(ReadFile(Path("blank.brg")), blank);
+    EXPECT_EQ(Bytes(Path("blank.brg")), blank);
 
     QByteArray full;
     const QString alphabet = QString::fromUtf8("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789ABCXYZ");
     for (int i = 0; i < 1309; ++i)
         full += EncodeCellText(alphabet.mid(i % alphabet.size(), 1)) + "\r\n";
-    WriteFile(Path("full.brg"), full);
+    WriteBytes(Path("full.brg"), full);
     Open(Path("full.brg"));
     EXPECT_TRUE(Errors().empty()) << Errors().front().toStdString();
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), QString::fromUtf8("А"));
@@ -80,13 +70,13 @@ TEST_F(DeclFile, BlankAndFullFormsRoundTrip) {
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
     EXPECT_EQ(form->CurrentCell, 1);
     Save(Path("again.brg"));
-    EXPECT_EQ(ReadFile(Path("again.brg")), full) << "a picked .brg name is overwritten, not doubled";
+    EXPECT_EQ(Bytes(Path("again.brg")), full) << "a picked .brg name is overwritten, not doubled";
     EXPECT_EQ(full.size(), 1309 * 3);
 }
 
 TEST_F(DeclFile, OpenWorksWithTheBackOnShow) {
     form->list21->trigger();
-    WriteFile(Path("a.brg"), Lines({"A", "B", "C"}));
+    WriteBytes(Path("a.brg"), Lines({"A", "B", "C"}));
     Open(Path("a.brg"));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet1Cells[3]->Text(), "C");
@@ -103,7 +93,7 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     form->list11->trigger();
     // line 1 multi-character, line 2 empty over text, line 3 equal to the cell's text
     form->Sheet1Cells[3]->SetText("same");
-    WriteFile(Path("short.brg"), Lines({"multi", "", "same"}));
+    WriteBytes(Path("short.brg"), Lines({"multi", "", "same"}));
     Open(Path("short.brg"));
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "multi");
     EXPECT_EQ(form->Sheet1Cells[2]->Text(), "");
@@ -114,7 +104,7 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     for (int i = 0; i < 1309; ++i)
         longer += "x\r\n";
     longer += "extra\r\n";
-    WriteFile(Path("long.brg"), longer);
+    WriteBytes(Path("long.brg"), longer);
     Open(Path("long.brg"));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet2Cells[578]->Text(), "x");
@@ -124,7 +114,7 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
 TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
     form->Sheet1Cells[4]->SetText("q");
     form->list21->trigger();
-    WriteFile(Path("empty.brg"), "");
+    WriteBytes(Path("empty.brg"), "");
     Open(Path("empty.brg"));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet1Cells[4]->Text(), "q");
@@ -138,14 +128,14 @@ TEST_F(DeclFile, BytesAndMegabyteLinesRoundTrip) {
         if (b != '\r' && b != '\n' && b != 26)
             line1 += static_cast<char>(b);
     const QByteArray huge(1 << 20, '\xc6');
-    WriteFile(Path("bytes.brg"), "\xef\xbb\xbf" + line1 + "\r\n" + huge + "\r\n");
+    WriteBytes(Path("bytes.brg"), "\xef\xbb\xbf" + line1 + "\r\n" + huge + "\r\n");
     Open(Path("bytes.brg"));
     EXPECT_TRUE(Errors().empty());
     Save(Path("bytes-out"));
     QByteArray expected = "\xef\xbb\xbf" + line1 + "\r\n" + huge + "\r\n";
     for (int i = 2; i < 1309; ++i)
         expected += "\r\n";
-    EXPECT_EQ(ReadFile(Path("bytes-out.brg")), expected);
+    EXPECT_EQ(Bytes(Path("bytes-out.brg")), expected);
 }
 
 TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
@@ -200,7 +190,7 @@ TEST_F(DeclFile, SaveFailuresShowTheFileErrorAndKeepTheOldFile) {
 // Permission bits stop nothing for root, so the read-only case runs as nobody.
 TEST_F(DeclFile, ReadOnlyTargetIsRefusedAndStaysIntact) {
     const QString target = Path("ro.brg");
-    WriteFile(target, "old contents\r\n");
+    WriteBytes(target, "old contents\r\n");
     SetMode(dir.path(), 0777);
     SetMode(target, 0444);
     EXPECT_EQ(RunAsNobody([&] {
@@ -212,7 +202,7 @@ TEST_F(DeclFile, ReadOnlyTargetIsRefusedAndStaysIntact) {
                   return 1;
               }),
               0);
-    EXPECT_EQ(ReadFile(target), "old contents\r\n");
+    EXPECT_EQ(Bytes(target), "old contents\r\n");
 }
 
 TEST_F(DeclFile, CancelChangesNothing) {
@@ -248,7 +238,7 @@ TEST_F(DeclFile, ClosingWithUnsavedChangesAsksFirst) {
     ui.QueueFile(Path("closing"));
     form->close();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(ReadFile(Path("closing.brg")).startsWith("A\r\nB\r\nC\r\n"));
+    EXPECT_TRUE(Bytes(Path("closing.brg")).startsWith("A\r\nB\r\nC\r\n"));
 
     form = ShownForm(ui);
     Type("d");

@@ -2,6 +2,7 @@
 // that are folders, FIFOs or devices, a scan that goes away, an absurdly long line. Each
 // must end in a clear message, leave every earlier file as it was, and leave the window
 // ready for the next command.
+#include "FileBytes.h"
 #include "Posix.h"
 #include "TestSupport.h"
 #include "declfile/BrgFormat.h"
@@ -15,17 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 // Files of a folder, hidden ones included, so a left-over temporary file shows.
 QStringList Listing(const QString& dir) {
@@ -71,7 +61,7 @@ protected:
     void ExpectOpenWorks(const QByteArray& firstLine = "Q") {
         ui.ClearShown();
         const QString good = out.filePath("good.brg");
-        Write(good, firstLine + "\r\n");
+        WriteBytes(good, firstLine + "\r\n");
         Open(good);
         EXPECT_EQ(Messages(), QStringList());
         EXPECT_EQ(form->Sheet1Cells[1]->Text(), QString::fromLatin1(firstLine));
@@ -199,7 +189,7 @@ TEST_F(Faults, ATargetThatIsAFolderIsRefusedAndStays) {
         ui.ClearShown();
         const QString folder = out.filePath(c.folder);
         ASSERT_TRUE(QDir().mkdir(folder));
-        Write(QDir(folder).filePath("inside"), "kept");
+        WriteBytes(QDir(folder).filePath("inside"), "kept");
         const QString chosen = out.filePath(c.folder.left(1));
         c.text ? SaveText(chosen) : SaveBitmap(chosen);
         ASSERT_EQ(Messages().size(), 1);
@@ -230,7 +220,7 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
         // Deleted, it would be drawn by the program; a link that loops is there but unusable.
         {"replaced by a link that loops", [&] { QFile::remove(scan2); QFile::link(scan2, scan2); },
          QString("Cannot open file \"%1\". ").arg(scan2)},
-        {"cut short by a copy in progress", [&] { QFile::remove(scan2); Write(scan2, good2.left(good2.size() / 2)); },
+        {"cut short by a copy in progress", [&] { QFile::remove(scan2); WriteBytes(scan2, good2.left(good2.size() / 2)); },
          "Bitmap image is not valid."},
         {"replaced by a folder", [&] { QFile::remove(scan2); QDir().mkdir(scan2); },
          QString("Cannot open file \"%1\". ").arg(scan2)},
@@ -250,7 +240,7 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
         // The scan back in place, the same command works.
         QDir(scan2).removeRecursively();
         QFile::remove(scan2);
-        Write(scan2, good2);
+        WriteBytes(scan2, good2);
         ui.ClearShown();
         SaveBitmap(out.filePath("again"));
         EXPECT_EQ(Messages(), QStringList());

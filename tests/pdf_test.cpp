@@ -1,5 +1,6 @@
 // Both sides of the form: Print both sides, Save as PDF with its searchable letters, and
 // letters-only printing with an offset, checked in the files poppler's tools read back.
+#include "FileBytes.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "output/FormCanvas.h"
@@ -36,11 +37,6 @@ QString Tool(const QString& program, const QStringList& args) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 int PageCount(const QString& pdf) {

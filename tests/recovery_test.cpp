@@ -1,5 +1,6 @@
 // The recovery policy on its own: when the autosave writes, how a run's recovery file is
 // kept apart from other runs', and what a later start finds, restores or sets aside.
+#include "FileBytes.h"
 #include "Errors.h"
 #include "declfile/Declaration.h"
 #include "files/Recovery.h"
@@ -14,17 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 Declaration Sample(const QString& first) {
     Declaration texts;
@@ -148,8 +138,8 @@ TEST_F(Recovery, AFileWhoseRunIsGoneIsFoundNewestFirstAndClaimed) {
     }
     // A run killed with its lock file in place: the lock names a process that is gone.
     killed = QDir(Folder()).filePath("killed.brg");
-    Write(killed, EncodeDeclaration(Sample("NEW")));
-    Write(killed + ".lock", QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
+    WriteBytes(killed, EncodeDeclaration(Sample("NEW")));
+    WriteBytes(killed + ".lock", QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
     RecoveryFile running(Folder());
     running.Save(EncodeDeclaration(Sample("LIVE")));
     live = running.Path();
@@ -168,7 +158,7 @@ TEST_F(Recovery, AFileWhoseRunIsGoneIsFoundNewestFirstAndClaimed) {
 TEST_F(Recovery, FreeLockFilesWithoutAFileAreCleared) {
     ASSERT_TRUE(QDir().mkpath(Folder()));
     const QString orphan = QDir(Folder()).filePath("x.brg.lock");
-    Write(orphan, QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
+    WriteBytes(orphan, QByteArray::number(DeadPid()) + "\nbrg-form\n\n");
     RecoveryFile running(Folder());
     running.Save("\r\n");
     running.Remove(); // nothing unsaved, but the run is live: its lock stays
@@ -197,7 +187,7 @@ TEST_F(Recovery, ADamagedFileIsRefusedAndSetAsideNeverDeleted) {
         QDir(Folder()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(Folder()));
         const QString path = QDir(Folder()).filePath("r.brg");
-        Write(path, c.bytes);
+        WriteBytes(path, c.bytes);
         std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
         ASSERT_EQ(found.size(), 1u);
         EXPECT_THROW((void)found[0].Read(), EReadError);
@@ -209,7 +199,7 @@ TEST_F(Recovery, ADamagedFileIsRefusedAndSetAsideNeverDeleted) {
     }
     // A second damaged file with the same name keeps the first one set aside.
     const QString path = QDir(Folder()).filePath("r.brg");
-    Write(path, "again");
+    WriteBytes(path, "again");
     std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].SetAside(), path + ".damaged.1");
@@ -217,7 +207,7 @@ TEST_F(Recovery, ADamagedFileIsRefusedAndSetAsideNeverDeleted) {
 }
 
 TEST_F(Recovery, AFolderThatCannotBeMadeFailsTheSaveAsAFileError) {
-    Write(dir.filePath("file"), "x");
+    WriteBytes(dir.filePath("file"), "x");
     RecoveryFile file(dir.filePath("file/recovery"));
     try {
         file.Save("\r\n");

@@ -1,5 +1,6 @@
 // brg-render, run as a program: the same files as the window's Save as bitmap, PDF pages
 // at true size, letters-only pages, and a batch that survives its bad files.
+#include "FileBytes.h"
 #include "Posix.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
@@ -53,17 +54,6 @@ QString Tool(const QString& program, const QStringList& args) {
         return {};
     }
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
 }
 
 // A declaration that exercises the reader: Cyrillic capitals and small letters, digits,

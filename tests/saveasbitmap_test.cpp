@@ -1,5 +1,6 @@
 // File > Save as bitmap end to end: the dialog answered ahead, the scans of the build in
 // a start-up folder of the test's own, the files written checked byte by byte.
+#include "FileBytes.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "Errors.h"
@@ -10,11 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The bounding box of the pixels in which two pictures of one size differ.
 QRect Difference(const bmp::Image& a, const bmp::Image& b) {
