@@ -18,10 +18,14 @@ std::span<const QString> Declaration::Sheet(int sheet) const {
     return sheet == 1 ? std::span<const QString>(sheet1_) : std::span<const QString>(sheet2_);
 }
 
+void Declaration::SetLine(int line, QString text) {
+    line <= kSheet1Cells ? SetText(1, line, std::move(text)) : SetText(2, line - kSheet1Cells, std::move(text));
+}
+
 Declaration Declaration::FromLines(const QStringList& lines) {
     Declaration d;
     for (int n = 1; n <= std::min<int>(int(lines.size()), kDeclarationLines); ++n)
-        n <= kSheet1Cells ? d.SetText(1, n, lines[n - 1]) : d.SetText(2, n - kSheet1Cells, lines[n - 1]);
+        d.SetLine(n, lines[n - 1]);
     return d;
 }
 
@@ -29,11 +33,8 @@ void ReadDeclaration(QIODevice& device, Declaration& into, int& lines) {
     lines = 0;
     BrgLineReader reader(device);
     while (lines < kDeclarationLines && !reader.AtEnd()) {
-        QString text = DecodeCellText(reader.ReadLine());
-        const int n = lines + 1;
-        n <= kSheet1Cells ? into.SetText(1, n, std::move(text))
-                          : into.SetText(2, n - kSheet1Cells, std::move(text));
-        lines = n;
+        into.SetLine(lines + 1, DecodeCellText(reader.ReadLine()));
+        ++lines;
     }
 }
 

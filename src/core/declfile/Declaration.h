@@ -16,6 +16,8 @@ class Declaration {
     // Indices outside the sheet are a programming error.
     [[nodiscard]] const QString& Text(int sheet, int index) const;
     void SetText(int sheet, int index, QString text);
+    // The text of a file's line `line` (from 1): sheet 1's cells, then sheet 2's.
+    void SetLine(int line, QString text);
     // The sheet's texts in index order: element 0 is cell 1.
     [[nodiscard]] std::span<const QString> Sheet(int sheet) const;
     // The texts in file order: sheet 1's, then sheet 2's; missing ones stay empty.
