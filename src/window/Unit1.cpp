@@ -5,6 +5,7 @@
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"
+#include "entry/Navigation.h"
 #include "platform/WindowManager.h"
 
 #include <QAction>
@@ -156,7 +157,7 @@ std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
     if (!cell || cell == Edit1)
         return {0, 0};
     const int sheet = cell->parentWidget() == Image1 ? 1 : cell->parentWidget() == Image2 ? 2 : 0;
-    const int index = sheet ? cell->objectName().mid(3).toInt() : 0;
+    const int index = sheet ? IndexFromSender(cell) : 0;
     return {sheet, index};
 }
 

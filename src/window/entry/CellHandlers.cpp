@@ -3,16 +3,7 @@
 #include "declfile/Autosave.h"
 #include "entry/Navigation.h"
 
-namespace {
-
-// Cells are named "Ee_" + index on both sheets; the handler that runs says which sheet.
-int IndexFromSender(QObject* sender) {
-    const QString name = sender->objectName();
-    return name.mid(name.indexOf(u'_') + 1).toInt();
-}
-
-} // namespace
-
+// The handler that runs says which sheet the cell is on; its name says which cell.
 void TForm1::Sheet1CellChange(QObject* Sender) {
     Modified = true;
     if (Autosave1)

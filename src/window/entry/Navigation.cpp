@@ -2,6 +2,11 @@
 
 #include "platform/CellEdit.h"
 
+int IndexFromSender(const QObject* sender) {
+    const QString name = sender->objectName();
+    return name.mid(name.indexOf(u'_') + 1).toInt();
+}
+
 std::optional<int> ArrowStep(std::int32_t& currentCell, std::uint16_t key, int last) {
     if (key != TCellEdit::VK_LEFT && key != TCellEdit::VK_RIGHT)
         return std::nullopt;
