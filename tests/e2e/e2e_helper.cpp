@@ -42,6 +42,7 @@
 #include <QTextStream>
 #include <X11/Xlib.h>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <vector>
 
@@ -190,7 +191,10 @@ int Check(const QString& brg, const QString& scanDir, const QString& out1, const
     return 0;
 }
 
-int Close(const char* windowId) {
+// Sends a client message about the window `windowId` names, filled in by `fill`, to that
+// window itself or (to the window manager) to the root window.
+int SendClientMessage(const char* windowId, bool toRoot, const char* what,
+                      const std::function<void(Display*, XClientMessageEvent&)>& fill) {
     char* end = nullptr;
     const unsigned long window = std::strtoul(windowId, &end, 0);
     if (!end || *end || window == 0)
@@ -201,38 +205,33 @@ int Close(const char* windowId) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
+    fill(display, event.xclient);
+    const Status sent =
+        toRoot ? XSendEvent(display, DefaultRootWindow(display), False,
+                            SubstructureRedirectMask | SubstructureNotifyMask, &event)
+               : XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
     XCloseDisplay(display);
-    return sent ? 0 : Fail("the close request was not sent");
+    return sent ? 0 : Fail(QString("the %1 request was not sent").arg(what));
+}
+
+int Close(const char* windowId) {
+    return SendClientMessage(windowId, false, "close", [](Display* display, XClientMessageEvent& message) {
+        message.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        message.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        message.data.l[1] = CurrentTime;
+    });
 }
 
 int Restore(const char* windowId) {
-    char* end = nullptr;
-    const unsigned long window = std::strtoul(windowId, &end, 0);
-    if (!end || *end || window == 0)
-        return Fail("not a window id: " + QString(windowId));
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return Fail("cannot open the display");
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 0; // remove
-    event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 2; // from a pager or the user's tool, which the manager obeys
-    const Status sent = XSendEvent(display, DefaultRootWindow(display), False,
-                                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
-    return sent ? 0 : Fail("the restore request was not sent");
+    return SendClientMessage(windowId, true, "restore", [](Display* display, XClientMessageEvent& message) {
+        message.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+        message.data.l[0] = 0; // remove
+        message.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+        message.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        message.data.l[3] = 2; // from a pager or the user's tool, which the manager obeys
+    });
 }
 
 int Reach(const QStringList& samples) {
