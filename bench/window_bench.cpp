@@ -177,11 +177,8 @@ void BM_OpenTextFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenTextFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_SaveAsText(benchmark::State& state) {
-    QTemporaryDir dir;
-    ScriptedUi ui;
-    TForm1 form{ui};
-    ShowAndPaint(form);
+// The window with every cell filled, through Open text file; the file's bytes.
+QByteArray OpenFullForm(TForm1& form, ScriptedUi& ui, const QTemporaryDir& dir) {
     const QByteArray bytes = FullForm();
     {
         QFile in(dir.filePath("in.brg"));
@@ -190,6 +187,15 @@ void BM_SaveAsText(benchmark::State& state) {
     }
     ui.QueueFile(dir.filePath("in.brg"));
     form.Opentextfile1->trigger();
+    return bytes;
+}
+
+void BM_SaveAsText(benchmark::State& state) {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    TForm1 form{ui};
+    ShowAndPaint(form);
+    const QByteArray bytes = OpenFullForm(form, ui, dir);
     double command = 0, floor = 0;
     for (auto _ : state) {
         QElapsedTimer t;
@@ -219,14 +225,7 @@ void BM_Autosave(benchmark::State& state) {
     ScriptedUi ui;
     TForm1 form{ui};
     ShowAndPaint(form);
-    const QByteArray bytes = FullForm();
-    {
-        QFile in(dir.filePath("in.brg"));
-        in.open(QIODevice::WriteOnly);
-        in.write(bytes);
-    }
-    ui.QueueFile(dir.filePath("in.brg"));
-    form.Opentextfile1->trigger();
+    const QByteArray bytes = OpenFullForm(form, ui, dir);
     TAutosave* autosave = StartAutosave(form, ui, dir.filePath("recovery"));
     form.Modified = true;
     double command = 0, floor = 0;
