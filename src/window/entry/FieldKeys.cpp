@@ -36,8 +36,8 @@ void TForm1::FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::Key
     }
     if (Key == VK_BACK && Cell(sheet, index)->Text().isEmpty() && index > 1) {
         focus(index - 1);
-        const QString before = Cell(sheet, index - 1)->Text();
+        // The copies go first, as for an edit typed, so the change event sees them.
+        CopyToFollowers(sheet, index - 1, Cell(sheet, index - 1)->Text(), QString());
         Cell(sheet, index - 1)->SetText(QString());
-        CopyToFollowers(sheet, index - 1, before, QString());
     }
 }

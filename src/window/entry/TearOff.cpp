@@ -27,7 +27,6 @@ void TForm1::CopyToFollowers(int sheet, int index, const QString& before, const 
         if (held != before && !held.isEmpty())
             continue;
         follower->SetTextQuietly(after);
-        follower->SetTint(!after.isEmpty());
         Modified = true;
     }
 }
