@@ -98,7 +98,7 @@ TEST(BrgWriter, EveryCharacterACellMayHoldReadsBack) {
         Declaration back;
         ReadDeclaration(buffer, back, lines);
         EXPECT_EQ(lines, kDeclarationLines);
-        EXPECT_TRUE(back == texts) << "from U+" << std::hex << all[start].unicode();
+        EXPECT_TRUE(back == texts) << "from U+" << std::hex << int(all[start].unicode());
     }
 }
 
