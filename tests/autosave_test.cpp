@@ -4,11 +4,13 @@
 #include "Posix.h"
 #include "TestSupport.h"
 
+#include "CommandLine.h"
 #include "declfile/Autosave.h"
 #include "files/Recovery.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -123,6 +125,25 @@ TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
     EXPECT_EQ(QDir(Folder()).entryList({"*.brg"}), QStringList());
 }
 
+// Restored cells and a file named at start: Cancel keeps the cells unsaved, and their
+// recovery copy stays with them however often the autosave runs.
+TEST_F(Autosave, AStartFileOverRestoredCellsAsksAndCancelKeepsTheCopy) {
+    const QByteArray sample = EncodeDeclaration(Sample());
+    LeaveRecovery(sample);
+    WriteBytes(Path("other.brg"), "O\r\n");
+    ui.QueueRestore(true);
+    Start();
+    ui.QueueAnswer(SaveAnswer::Cancel);
+    OpenStartFiles(*form, ui, ParseStartArguments({Path("other.brg")}));
+    EXPECT_EQ(ui.TakeSaveQuestions(), 1);
+    EXPECT_EQ(Messages(), QStringList{KeptCellsNotice(Path("other.brg"))});
+    EXPECT_EQ(Cells(), sample);
+    EXPECT_TRUE(form->Modified);
+    autosave->SaveNow();
+    autosave->SaveNow();
+    EXPECT_EQ(Bytes(autosave->Path()), sample);
+}
+
 TEST_F(Autosave, OneRestoreAStartTheOthersWait) {
     Declaration other = Sample();
     other.SetText(1, 1, "Z");
@@ -160,13 +181,16 @@ TEST_F(Autosave, ADamagedFileIsToldAboutAndKeptAside) {
     EXPECT_TRUE(QFile::exists(left + ".damaged"));
 }
 
-TEST_F(Autosave, AFullDiskWarnsOnceTypingGoesOnAndTheLastCopyStays) {
+// The autosave runs from a timer while the user types: a box would take the next keys, and
+// Enter or Space would close it unread. The warning stays on the status line instead.
+TEST_F(Autosave, AFullDiskWarnsOnTheStatusLineTypingGoesOnAndTheLastCopyStays) {
     Start();
     Type("a");
     autosave->SaveNow();
     const QByteArray earlier = Bytes(autosave->Path());
     ASSERT_TRUE(earlier.startsWith("A\r\n"));
     form->list11->trigger();
+    EXPECT_TRUE(form->StatusWarning->isHidden());
     {
         // Room for the lock and part of a declaration, never all of one.
         FileSizeLimit full(1000);
@@ -179,17 +203,21 @@ TEST_F(Autosave, AFullDiskWarnsOnceTypingGoesOnAndTheLastCopyStays) {
         autosave->SaveNow();
         autosave->SaveNow();
     }
-    ASSERT_EQ(Messages().size(), 1) << "one warning, not one a try";
-    EXPECT_TRUE(Messages()[0].contains("I/O error 27")) << Messages()[0].toStdString();
-    EXPECT_TRUE(Messages()[0].contains(QDir::toNativeSeparators(Folder()))) << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages().empty()) << "no box: " << Messages().join('|').toStdString();
+    const QString warning = form->StatusWarning->text();
+    EXPECT_FALSE(form->StatusWarning->isHidden());
+    EXPECT_TRUE(warning.contains("I/O error 27")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(Folder()))) << warning.toStdString();
     EXPECT_EQ(form->Sheet1Cells[5]->Text(), "E") << "typing went on";
+    EXPECT_EQ(Focused(), form->Sheet1Cells[6]) << "and the focus with it";
     EXPECT_EQ(Bytes(autosave->Path()), earlier) << "the last whole copy stays";
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the copy and its lock, nothing half written";
 
     autosave->SaveNow();
     EXPECT_FALSE(autosave->Failing());
     EXPECT_EQ(Bytes(autosave->Path()), Cells());
-    EXPECT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(form->StatusWarning->isHidden()) << "gone once a write succeeds";
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {

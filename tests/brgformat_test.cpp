@@ -78,6 +78,90 @@ TEST(BrgWriter, OneCrLfLineACell) {
     EXPECT_EQ(bytes.count("\r\n"), 1309);
 }
 
+// Whatever a cell may be given, a saved file reads back as the same 1309 cells: each
+// character alone in a box, and all of them in one long box.
+TEST(BrgWriter, EveryCharacterACellMayHoldReadsBack) {
+    QString all;
+    for (int u = 0; u <= 0xFFFF; ++u)
+        if (MayBeInCell(QChar(char16_t(u))))
+            all += QChar(char16_t(u));
+    ASSERT_GT(all.size(), 200);
+    for (qsizetype start = 0; start < all.size(); start += kDeclarationLines) {
+        Declaration texts;
+        for (int line = 1; line <= kDeclarationLines; ++line)
+            texts.SetLine(line, start + line - 1 < all.size() ? QString(all[start + line - 1]) : QString());
+        texts.SetText(2, kSheet2Cells, all);
+        QByteArray bytes = EncodeDeclaration(texts);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        int lines = 0;
+        Declaration back;
+        ReadDeclaration(buffer, back, lines);
+        EXPECT_EQ(lines, kDeclarationLines);
+        EXPECT_TRUE(back == texts) << "from U+" << std::hex << int(all[start].unicode());
+    }
+}
+
+TEST(BrgWriter, CellCharacters) {
+    const struct {
+        char16_t c;
+        bool typed; // may be put into a cell
+        bool kept;  // a text holding it reads back the same
+    } cases[] = {
+        {u'A', true, true},     {u'7', true, true},     {u' ', true, true},     {u'Ж', true, true},
+        {u'\n', false, false},  {u'\r', false, false},  {0x1a, false, false},   {0, false, false},
+        {u'\t', false, true},   {0x1f, false, true},    {0x7f, false, true},    {u'✓', false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MayBeInCell(QChar(c.c)), c.typed) << "U+" << std::hex << int(c.c);
+        EXPECT_EQ(KeptByFile(QString(QChar(c.c))), c.kept) << "U+" << std::hex << int(c.c);
+    }
+}
+
+// The last guard: a file that would read back as other cells is not made at all.
+TEST(BrgWriter, RefusesATextThatWouldNotReadBack) {
+    for (const QString& bad : {QString("A\nB"), QString("\r"), QString("X") + QChar(0x1a), QString(QChar(0)),
+                               QString::fromUtf8("✓")}) {
+        Declaration texts;
+        texts.SetText(2, 501, bad);
+        try {
+            (void)EncodeDeclaration(texts);
+            ADD_FAILURE() << "written: " << bad.toStdString();
+        } catch (const EWriteError& e) {
+            EXPECT_TRUE(e.Message().contains("Box 501 of list_2")) << e.Message().toStdString();
+        }
+    }
+}
+
+// Every picture, PDF or program holds a NUL; no declaration does. One anywhere refuses
+// the file before a line is taken, past the end mark and line 1309 too.
+TEST(BrgReader, RefusesAFileWithANulByte) {
+    QByteArray full;
+    for (int n = 0; n < kDeclarationLines; ++n)
+        full += "A\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"in the first line", QByteArray("A\0B\r\n", 5)},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"after a Ctrl-Z", QByteArray("A\r\n\x1a\0", 5)},
+        {"after line 1309", full + QByteArray("\0", 1)},
+        {"far in", full + QByteArray(200000, 'x') + QByteArray("\0", 1)},
+    };
+    for (const auto& c : cases) {
+        QByteArray bytes = c.bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Declaration into;
+        into.SetText(1, 1, "KEPT");
+        int lines = -1;
+        EXPECT_THROW(ReadDeclaration(buffer, into, lines), ENotDeclaration) << c.what;
+        EXPECT_EQ(lines, 0) << c.what;
+        EXPECT_EQ(into.Text(1, 1), "KEPT") << c.what;
+    }
+}
+
 TEST(BrgWriter, NameGetsOneBrg) {
     const std::pair<QString, QString> cases[] = {
         {"/tmp/form", "/tmp/form.brg"},

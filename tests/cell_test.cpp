@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +59,43 @@ TEST_F(CellFixture, CharacterOutsideTheCodePageIsRefused) {
     Type(QString::fromUtf8("✓"), cell);
     EXPECT_EQ(cell->Text(), "");
     EXPECT_TRUE(changes.empty());
+}
+
+// A line end, Ctrl-Z or other control character in a cell would break the saved file's
+// lines, however it came in.
+TEST_F(CellFixture, ControlCharactersNeverEnterByAnyPath) {
+    const auto paste = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto drop = [this](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = cell->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &enter);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &dropped);
+    };
+    const auto compose = [this](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(cell, &event);
+    };
+    const auto type = [this](const QString& text) { Type(text, cell); };
+    const std::pair<const char*, std::function<void(const QString&)>> paths[] = {
+        {"typed", type}, {"pasted", paste}, {"dropped", drop}, {"composed", compose}};
+    const QString controls[] = {"\n", "\r", "\r\n", QString(QChar(0x1a)), QString(QChar(0)), "\t",
+                                QString(QChar(0x7f)), QString(QChar(0x1f))};
+    for (const auto& [how, put] : paths)
+        for (const QString& control : controls) {
+            cell->SetText("");
+            cell->setFocus();
+            changes.clear();
+            put(control);
+            EXPECT_EQ(cell->Text(), "") << how << " U+" << int(control[0].unicode());
+            EXPECT_TRUE(changes.empty()) << how << " U+" << int(control[0].unicode());
+        }
 }
 
 TEST_F(CellFixture, SecondCharacterIsRefusedUnlessTheFirstIsSelected) {

@@ -83,6 +83,41 @@ TEST_F(StartFile, MoreFilesOpenTheFirstAndNameTheOthers) {
     EXPECT_FALSE(notice.text.contains("anna.brg"));
 }
 
+// A double-click on a file after a crash: the restored (or typed) cells are not replaced
+// unasked, and with Cancel the window says which file it left.
+TEST_F(StartFile, UnsavedCellsAreAskedAboutFirst) {
+    const QString file = Declaration("anna.brg");
+    const struct {
+        const char* what;
+        SaveAnswer answer;
+        bool opened;
+    } cases[] = {
+        {"cancel keeps the cells", SaveAnswer::Cancel, false},
+        {"discard opens the file", SaveAnswer::Discard, true},
+        {"save, then open", SaveAnswer::Save, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form = ShownForm(ui);
+        ui.ClearShown();
+        Type("ab");
+        ui.QueueAnswer(c.answer);
+        if (c.answer == SaveAnswer::Save)
+            ui.QueueFile(dir.filePath("kept"));
+        OpenStartFiles(*form, ui, ParseStartArguments({file}));
+        EXPECT_EQ(ui.TakeSaveQuestions(), 1);
+        EXPECT_EQ(Texts()[0], c.opened ? QString::fromUtf8("Ж") : QString("A"));
+        EXPECT_EQ(form->Modified, !c.opened);
+        if (c.opened) {
+            EXPECT_TRUE(ui.Shown().empty());
+        } else {
+            ASSERT_EQ(ui.Shown().size(), 1u);
+            EXPECT_EQ(ui.Shown()[0].text, KeptCellsNotice(file));
+            EXPECT_TRUE(ui.Shown()[0].text.contains(file)) << ui.Shown()[0].text.toStdString();
+        }
+    }
+}
+
 // A file that cannot be opened gets Open text file's box; the empty form stays as it was.
 TEST_F(StartFile, AnUnusableFileGetsTheInvalidFileBox) {
     QDir(dir.path()).mkdir("folder.brg");

@@ -155,6 +155,37 @@ TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
     }
 }
 
+// A picture picked by mistake: its bytes reach no box, and the form stays unsaved, so the
+// next Open still asks before replacing it.
+TEST_F(DeclFile, FileWithANulByteIsRefusedAndNothingChanges) {
+    Type("ab");
+    const Declaration before = form->GatherDeclaration();
+    const QString picture = Path("photo.png");
+    WriteBytes(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    const QString late = Path("late.brg");
+    WriteBytes(late, Lines({"X", "Y"}) + QByteArray("\x1a\0", 2));
+    for (const QString& path : {picture, late}) {
+        ui.ClearShown();
+        Open(path);
+        EXPECT_EQ(Errors(), std::vector<QString>{"Error: Invalid file!!!!"}) << path.toStdString();
+        EXPECT_TRUE(form->GatherDeclaration() == before) << path.toStdString();
+        EXPECT_TRUE(form->Modified) << path.toStdString();
+    }
+}
+
+// The writer's last guard: a box holding a line end (only the program can put one there)
+// makes Save as text fail with the box named, and the old file stays.
+TEST_F(DeclFile, SaveRefusesCellsThatWouldNotReadBack) {
+    const QString target = Path("kept.brg");
+    WriteBytes(target, "old contents\r\n");
+    form->Sheet2Cells[501]->SetTextQuietly("3\n1");
+    Save(target);
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_TRUE(ui.Shown()[0].text.contains("Box 501 of list_2")) << ui.Shown()[0].text.toStdString();
+    EXPECT_EQ(Bytes(target), "old contents\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.brg"});
+}
+
 TEST_F(DeclFile, ReadErrorPartWayKeepsWhatWasAssigned) {
     QByteArray data;
     for (int i = 0; i < 100000; ++i)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -204,6 +205,57 @@ TEST_F(Recovery, ADamagedFileIsRefusedAndSetAsideNeverDeleted) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].SetAside(), path + ".damaged.1");
     EXPECT_EQ(Bytes(path + ".damaged"), QByteArray(5 << 20, 'x').prepend(EncodeDeclaration(Sample("A"))));
+}
+
+unsigned Mode(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st.st_mode & 07777;
+}
+
+// The folder may have been made by an older run, or opened up since: every write puts it
+// back to the user's alone, and the files are never readable by others, even for a moment
+// a listing could catch.
+TEST_F(Recovery, FilesAre0600AndTheFolderIsMade0700BeforeEachWrite) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0755), 0);
+    RecoveryFile file(Folder());
+    file.Save(EncodeDeclaration(Sample("A")));
+    EXPECT_EQ(Mode(Folder()), 0700u);
+    EXPECT_EQ(Mode(file.Path()), 0600u);
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file.Path()).constData(), 0644), 0);
+    file.Save(EncodeDeclaration(Sample("B")));
+    EXPECT_EQ(Mode(Folder()), 0700u);
+    EXPECT_EQ(Mode(file.Path()), 0600u);
+    EXPECT_EQ(Bytes(file.Path()), EncodeDeclaration(Sample("B")));
+
+    // A damaged file set aside is as private.
+    const QString damaged = QDir(Folder()).filePath("d.brg");
+    WriteBytes(damaged, "cut");
+    ASSERT_EQ(::chmod(QFile::encodeName(damaged).constData(), 0644), 0);
+    std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(Mode(found[0].SetAside()), 0600u);
+}
+
+// A link in the folder could point at anyone's file: it is not read, offered, restored or
+// set aside, and what it points at stays as it is.
+TEST_F(Recovery, SymbolicLinksInTheFolderAreNeitherFollowedNorRestored) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QString elsewhere = dir.filePath("elsewhere.brg");
+    WriteBytes(elsewhere, EncodeDeclaration(Sample("THEIRS")));
+    const QDir folder(Folder());
+    ASSERT_TRUE(QFile::link(elsewhere, folder.filePath("link.brg")));
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere.brg"), folder.filePath("dangling.brg")));
+    ASSERT_TRUE(QFile::link(elsewhere, folder.filePath("locked.brg.lock")));
+    EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
+    EXPECT_TRUE(QFileInfo(folder.filePath("link.brg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath("locked.brg.lock")).isSymLink());
+    EXPECT_EQ(Bytes(elsewhere), EncodeDeclaration(Sample("THEIRS")));
+    // Even reached by name, the link is not read through.
+    LeftRecovery claimed(folder.filePath("link.brg"), std::make_unique<QLockFile>(folder.filePath("x.lock")));
+    EXPECT_THROW((void)claimed.Read(), EInOutError);
 }
 
 TEST_F(Recovery, AFolderThatCannotBeMadeFailsTheSaveAsAFileError) {

@@ -2,7 +2,8 @@
 # Autosave and recovery with the built program on a real X server, killed the way a crash
 # or a power cut ends it: typed cells come back after kill -9, a clean close leaves nothing
 # to ask about, two windows at once keep their own copies, a damaged copy is set aside,
-# and a full disk warns without stopping the typing. Usage: recovery_test.sh BUILD_DIR
+# a file named at start over restored cells is asked about first, and a failing autosave
+# warns on the status line without a box or stopping the typing. Usage: recovery_test.sh BUILD_DIR
 #
 # As in e2e_test.sh, the display has no window manager: the script gives the keyboard focus
 # (xdotool windowfocus) and sends the close request (e2e_helper close) itself.
@@ -70,14 +71,15 @@ run_env() {
 
 # Starts the program (with `limit` bytes of room for each file when given); sets pid and main.
 pid="" main=""
-start_app() { # name [file-size-limit-in-KiB]
+start_app() { # name [file-size-limit-in-KiB [arguments...]]
     local name=$1 limit=${2:-}
+    shift $(($# > 1 ? 2 : 1))
     (
         cd "$scratch/start" || exit 1
         if [ -n "$limit" ]; then trap '' XFSZ; ulimit -f "$limit"; fi
         exec env -i PATH="$PATH" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
             XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run" \
-            LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app"
+            LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" "$@"
     ) >"$scratch/app-$name.log" 2>&1 &
     pid=$!
     started_pids+=("$pid")
@@ -101,6 +103,18 @@ answer_box() { # pid key: presses a key in the run's message box and waits for i
     xdotool windowfocus --sync "$box" key "$2" || fail "cannot answer the message box"
     wait_until 20 "the message box closing" no_box "$1"
 }
+# Presses a key in the run's message box and waits for that box to go, when another may
+# follow it at once.
+answer_this_box() { # pid key
+    local box
+    box=$(box_of "$1")
+    [ -n "$box" ] || fail "no message box to answer"
+    xdotool windowfocus --sync "$box" key "$2" || fail "cannot answer the message box"
+    wait_until 20 "the message box closing" window_gone "$box"
+}
+window_gone() { ! xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
+kill_run() { { kill -9 "$1"; wait "$1"; } 2>/dev/null; wait_until 10 "the run's end" gone "$1"; }
+logged() { grep -q -- "$2" "$scratch/app-$1.log"; } # run text
 focus_main() { xdotool windowfocus --sync "$main" || fail "cannot focus the main window"; }
 type_text() { xdotool type --delay 40 -- "$1"; }
 
@@ -282,18 +296,67 @@ answer_box "$e_pid" Return
 close_request
 wait_until 20 "run E's exit" gone "$e_pid"
 
-step "a full disk: one warning, typing goes on"
+# ---- a file named at start over restored cells -------------------------------------
+start_file_over_restored_cells() {
+    step "a start file over restored cells asks first; Cancel keeps the cells and their copy"
+    start_app G
+    local g_pid=$pid h_pid
+    focus_main
+    type_text "ivan"
+    expected_form "$scratch/ivan.brg" IVAN
+    wait_until 10 "run G's copy of the typed cells" eval 'has_recoveries 1 && cmp -s "$scratch/ivan.brg" "$(recoveries)"'
+    kill_run "$g_pid"
+    printf 'Z\r\n' >"$scratch/start/other.brg"
+    start_app H "" other.brg
+    h_pid=$pid
+    wait_until 20 "the recovery question" has_box "$h_pid"
+    answer_this_box "$h_pid" Return # Restore
+    wait_until 20 "the unsaved-changes question" has_box "$h_pid"
+    answer_this_box "$h_pid" Escape # Cancel
+    wait_until 20 "the notice naming the file not opened" has_box "$h_pid"
+    answer_box "$h_pid" Return
+    # The autosave runs within 5 s; the restored cells are unsaved, so their copy stays.
+    stays_false 8 eval '! has_recoveries 1' || fail "the recovery copy went: $(recoveries)"
+    cmp -s "$scratch/ivan.brg" "$(recoveries)" || fail "the copy no longer holds the restored cells"
+    kill_run "$h_pid"
+    rm -f "$(recoveries)"
+}
+start_file_over_restored_cells
+
+# ---- a failing autosave -----------------------------------------------------------------
+# No box from the autosave's timer: the keys typed after a failure still reach the cells,
+# and the warning stays on the status line (and on stderr).
+autosave_blocked_folder() {
+    step "a recovery folder that cannot be made: no box, typing goes on into the cells"
+    mv "$folder" "$folder.away" && printf 'x' >"$folder" || fail "cannot block the recovery folder"
+    start_app W
+    local w_pid=$pid
+    focus_main
+    type_text "abc"
+    wait_until 15 "the autosave warning" logged W "cannot be kept for recovery"
+    has_box "$w_pid" && fail "the failing autosave showed a box"
+    type_text "de"
+    stays_false 7 has_box "$w_pid" || fail "a box came from the autosave"
+    menu_command File "Save as text"
+    answer_file_dialog "Save As" typed
+    wait_until 20 "typed.brg" test -s "$scratch/start/typed.brg"
+    [ "$(head -n 5 "$scratch/start/typed.brg" | tr -d '\r\n')" = ABCDE ] ||
+        fail "the keys did not all reach the cells: $(head -n 5 "$scratch/start/typed.brg" | tr -d '\r' | tr '\n' ' ')"
+    kill_run "$w_pid"
+    rm -f "$folder" && mv "$folder.away" "$folder" || fail "cannot put the recovery folder back"
+}
+autosave_blocked_folder
+
+step "a full disk: a lasting warning, no box, typing goes on"
 start_app F 1 # 1 KiB a file: a lock fits, a declaration does not
 f_pid=$pid
 focus_main
 type_text "abc"
-wait_until 15 "the autosave warning" has_box "$f_pid"
-grep -q . "$scratch/app-F.log" && echo "   (program output: $(head -c 300 "$scratch/app-F.log"))"
-answer_box "$f_pid" Return
+wait_until 15 "the autosave warning" logged F "cannot be kept for recovery"
 focus_main
 type_text "de"
-# The next tries fail too, without another box.
-stays_false 12 has_box "$f_pid" || fail "a second warning"
+# The next tries fail too, and none brings a box.
+stays_false 12 has_box "$f_pid" || fail "a box came from the autosave"
 kill -0 "$f_pid" 2>/dev/null || fail "the program ended"
 menu_command Show list_2
 wait_until 10 "title list_2" title_is list_2

@@ -418,16 +418,19 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
     QDir().mkpath(dir.filePath("folder.brg"));
     QDir().mkpath(dir.filePath("other"));
     WriteBytes(dir.filePath("other/anna.brg"), "\xc0\r\n");
+    // A FIFO would wait for a writer that never comes; a picture holds NUL bytes.
+    ASSERT_TRUE(MakeFifo(dir.filePath("fifo.brg")));
+    WriteBytes(dir.filePath("photo.brg"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
     // A folder where a picture is to be written: that target cannot be written.
     QDir().mkpath(dir.filePath("out/blocked_1.bmp"));
     const ToolRun alone = RenderTool({"anna.brg", "--bitmaps", "alone"}, dir.path());
     ASSERT_EQ(alone.exitCode, 0);
 
     const ToolRun run = RenderTool({"anna.brg", "folder.brg", "huge.brg", "missing.brg", "other/anna.brg",
-                                    "blocked.brg", "boris.brg", "--bitmaps", "out"},
+                                    "fifo.brg", "photo.brg", "blocked.brg", "boris.brg", "--bitmaps", "out"},
                                    dir.path());
     EXPECT_EQ(run.exitCode, 1);
-    ASSERT_EQ(run.errLines.size(), 5) << run.errLines.join('\n').toStdString();
+    ASSERT_EQ(run.errLines.size(), 7) << run.errLines.join('\n').toStdString();
     const struct {
         const char* file;
         const char* cause;
@@ -436,6 +439,8 @@ TEST(RenderTool, ABatchDoesEveryGoodFileAndNamesEachBadOne) {
         {"huge.brg", "not a declaration file"},
         {"missing.brg", "No such file"},
         {"other/anna.brg", "same name as anna.brg"},
+        {"fifo.brg", "not a regular file"},
+        {"photo.brg", "not a declaration file: it holds a NUL byte"},
         {"blocked.brg", "Cannot create file"},
     };
     for (const auto& e : expected) {

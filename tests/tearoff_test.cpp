@@ -101,6 +101,83 @@ TEST_F(TearOff, AHandEditedBoxIsLeftAloneUntilClearedOrSetBack) {
     EXPECT_EQ(Cell(2, 510)->Text(), "");
 }
 
+struct Typed {
+    int sheet, first;
+    const char* text;
+};
+struct Holds {
+    int sheet, first;
+    const char* texts; // '_' for an empty box
+};
+
+// A follower field follows while it is empty or its source's text as a whole; a box typed
+// by hand anywhere in it stops the whole field, until it matches again.
+TEST_F(TearOff, AFollowerFieldFollowsOnlyWhileEmptyOrEqualAsAWhole) {
+    const struct {
+        const char* what;
+        std::vector<Typed> steps;
+        std::vector<Holds> after;
+    } cases[] = {
+        {"a hand-typed departure keeps its date when the stay-until day changes",
+         {{1, 293, "31122026"}, {2, 501, "31102026"}, {1, 294, "0"}},
+         {{1, 293, "30122026"}, {1, 724, "30122026"}, {2, 501, "31102026"}}},
+        {"empty followers take the text", {{1, 1, "AB"}}, {{1, 434, "AB_"}, {2, 509, "AB_"}}},
+        {"a box edited after the one that changes still stops the field",
+         {{1, 1, "ABC"}, {1, 436, "X"}, {1, 1, "Q"}},
+         {{1, 1, "QBC"}, {1, 434, "ABX"}, {2, 509, "QBC"}}},
+        {"equal again as a whole, the field follows again",
+         {{1, 1, "ABC"}, {1, 436, "X"}, {1, 436, "C"}, {1, 2, "Z"}},
+         {{1, 434, "AZC"}, {2, 509, "AZC"}}},
+        {"a date is one field over its day, month and year",
+         {{1, 105, "0703"}, {1, 544, "9"}, {1, 105, "1"}},
+         {{1, 105, "1703____"}, {1, 538, "0703__9_"}}},
+        {"a mark moved from one box to the other is followed",
+         {{1, 113, "X"}, {1, 114, "X"}, {1, 113, " "}},
+         {{1, 546, " X"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form = ShownForm(ui);
+        for (const Typed& step : c.steps)
+            TypeAt(step.sheet, step.first, QString::fromUtf8(step.text));
+        for (const Holds& h : c.after) {
+            const QString want = QString::fromUtf8(h.texts);
+            EXPECT_EQ(Texts(h.sheet, h.first, int(want.size())), want) << h.sheet << "/" << h.first;
+        }
+    }
+}
+
+// What follows is decided by the texts alone: a form saved, opened again and edited goes
+// the same way as the one that was never saved.
+TEST_F(TearOff, TheRuleKeepsNoStateAFileDoesNotHold) {
+    TypeAt(1, 293, "31122026");
+    TypeAt(2, 501, "31102026");
+    TypeAt(1, 1, "AB");
+    TypeAt(1, 435, "X");
+    const QString path = dir.filePath("mid");
+    ui.QueueFile(path);
+    form->Saveastext1->trigger();
+    ScriptedUi otherUi;
+    otherUi.Unanswered = [](const char* what) { ADD_FAILURE() << what; };
+    TForm1 reopened(otherUi);
+    reopened.show();
+    otherUi.QueueFile(path + ".brg");
+    reopened.Opentextfile1->trigger();
+    ASSERT_TRUE(reopened.GatherDeclaration() == form->GatherDeclaration());
+    for (TForm1* f : {form.get(), &reopened}) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->list11->trigger();
+        for (const auto& [box, text] : {std::pair{294, "0"}, std::pair{1, "C"}}) {
+            f->Cell(1, box)->SetFocus();
+            Type(text, f->Cell(1, box));
+        }
+    }
+    EXPECT_TRUE(reopened.GatherDeclaration() == form->GatherDeclaration());
+    EXPECT_EQ(Texts(2, 501, 8), "31102026");
+    EXPECT_EQ(Texts(1, 434, 2), "AX");
+}
+
 TEST_F(TearOff, ReadingAFileCopiesNothingAndSavesItBackByteForByte) {
     // A file whose tear-off lines differ from its main parts, as an older program wrote.
     QByteArray bytes;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,6 +143,34 @@ TEST_F(View, TheStatusLineSaysWhereTheFocusIs) {
         Cell(c.sheet, c.index)->SetFocus();
         EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8(c.says));
         EXPECT_TRUE(form->StatusBar1->isVisible());
+    }
+}
+
+// A file is opened while the window is not the active one: after a file dialog closes, and
+// for the file named at start, before the window is activated.
+TEST_F(View, TheStatusLineNamesTheFocusedBoxAfterAnOpen) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("f.brg");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("A\r\nB\r\n");
+    out.close();
+    for (int round = 0; round < 2; ++round) {
+        Cell(1, 300)->SetFocus();
+        ASSERT_EQ(form->StatusPlace->text(), CellPlace(1, 300));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        if (round == 0) {
+            ui.QueueFile(file);
+            form->Opentextfile1->trigger();
+        } else {
+            form->OpenTextFile(file, form.get());
+        }
+        EXPECT_EQ(form->StatusPlace->text(), CellPlace(1, 1)) << round;
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 }
 

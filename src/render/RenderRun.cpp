@@ -3,10 +3,13 @@
 #include "Errors.h"
 #include "assets/Fonts.h"
 #include "declfile/BrgFormat.h"
+#include "files/FileErrors.h"
+#include "files/RegularFile.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 #include "render/Printing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,11 +31,21 @@ Declaration ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
         throw EInOutError(QStringLiteral("is a folder, not a declaration file"), EISDIR);
+    // A FIFO would hold the whole batch until something writes to it, and a device may
+    // never end; the window refuses both too.
+    if (info.exists() && !info.isFile())
+        throw EInOutError(QCoreApplication::translate("RenderRun", "is not a regular file (a FIFO or a device)"),
+                          EACCES);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("cannot be opened: %1").arg(file.errorString()), EIO);
+    try {
+        OpenRegularFile(file);
+    } catch (const EInOutError& e) {
+        throw EInOutError(QStringLiteral("cannot be opened: %1").arg(SystemErrorText(e.ErrorCode())), e.ErrorCode());
+    }
     try {
         return ReadDeclaration(file);
+    } catch (const ENotDeclaration& e) {
+        throw EReadError(e.Message());
     } catch (const EReadError&) {
         // The reader refuses only a line too long for any cell.
         throw EReadError(QStringLiteral("not a declaration file: a line is longer than %1 MiB")

@@ -67,9 +67,22 @@ QString NotOpenedNotice(const QStringList& notOpened) {
            shown.join(u'\n');
 }
 
+QString KeptCellsNotice(const QString& file) {
+    return QCoreApplication::translate("CommandLine",
+                                       "The form's unsaved changes were kept, so this file was not opened:\n%1")
+        .arg(QDir::toNativeSeparators(file));
+}
+
 void OpenStartFiles(TForm1& form, Ui& ui, const StartRequest& request) {
-    if (!request.file.isEmpty())
-        form.OpenTextFile(request.file, &form);
+    // A double-click on a file can come over restored cells, or cells typed since: they
+    // are asked about as Open text file asks.
+    if (!request.file.isEmpty()) {
+        if (form.QuerySaveChanges())
+            form.OpenTextFile(request.file, &form);
+        else
+            ui.ShowMessage(&form, QCoreApplication::applicationName(), KeptCellsNotice(request.file),
+                           MsgIcon::Information);
+    }
     const QString notice = NotOpenedNotice(request.notOpened);
     if (!notice.isEmpty())
         ui.ShowMessage(&form, QCoreApplication::applicationName(), notice, MsgIcon::Information);

@@ -27,6 +27,10 @@ struct StartRequest {
 // What the window shows about files that were given but not opened; empty for none.
 [[nodiscard]] QString NotOpenedNotice(const QStringList& notOpened);
 
-// Opens the request's file in the window, with Open text file's "Invalid file!!!!" box on
-// failure, and then tells through `ui` which further files were not opened.
+// What the window shows when the file given at start was not opened, to keep unsaved cells.
+[[nodiscard]] QString KeptCellsNotice(const QString& file);
+
+// Opens the request's file in the window as Open text file does: unsaved cells are asked
+// about first (Cancel keeps them, skips the file and says so), and a failure gets the
+// "Invalid file!!!!" box. Then tells through `ui` which further files were not opened.
 void OpenStartFiles(TForm1& form, Ui& ui, const StartRequest& request);

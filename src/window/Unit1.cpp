@@ -56,6 +56,11 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     StatusBar1 = statusBar();
     StatusPlace = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPlace);
+    StatusWarning = new QLabel(StatusBar1);
+    StatusWarning->setWordWrap(true);
+    StatusWarning->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
+    StatusWarning->hide();
+    StatusBar1->addPermanentWidget(StatusWarning, 1);
 
     Image1 = new TImage(client);
     Image1->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(1, dpr); });
@@ -165,8 +170,10 @@ std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
 // follows it and the status line says where it is.
 void TForm1::HoldView(bool hold) {
     viewHeld_ = hold;
+    // The window's own focus child: after a file dialog, or at start, the window may not be
+    // active yet, and the application's focus is then elsewhere or nowhere.
     if (!hold)
-        FocusMoved(QApplication::focusWidget());
+        FocusMoved(focusWidget());
 }
 
 void TForm1::FocusMoved(QWidget* now) {
@@ -196,6 +203,11 @@ Declaration TForm1::GatherDeclaration() const {
 
 LetterTile TForm1::CellLetterTile() const {
     return PrepareLetterTile(Edit1->font(), Edit1->palette().color(QPalette::Text));
+}
+
+void TForm1::SetStatusWarning(const QString& text) {
+    StatusWarning->setText(text);
+    StatusWarning->setVisible(!text.isEmpty());
 }
 
 void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(ui_, this, error); }

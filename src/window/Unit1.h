@@ -63,6 +63,9 @@ public:
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusPlace = nullptr;
+    // A lasting warning beside the place (a failing autosave); empty and hidden otherwise.
+    QLabel* StatusWarning = nullptr;
+    void SetStatusWarning(const QString& text);
 
     // The cell model.
     OneBased<TCellEdit*, kSheet1Cells> Sheet1Cells{};

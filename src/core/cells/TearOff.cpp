@@ -1,5 +1,6 @@
 #include "cells/TearOff.h"
 
+#include "cells/Fields.h"
 #include "cells/Layout.h"
 
 namespace {
@@ -43,6 +44,27 @@ Followers FollowersOf(CellRef box) {
             box.index < link.source.index + link.count && out.count < 2)
             out.boxes[out.count++] = {link.first.sheet, link.first.index + (box.index - link.source.index)};
     return out;
+}
+
+std::span<const int> FieldBoxes(CellRef box) {
+    const Field* field = FieldAt(box.sheet, box.index);
+    return field ? field->Boxes() : std::span<const int>();
+}
+
+// Box for box, not box by box: a digit that matches by chance (31.10 against 31.12) must not
+// make a hand-typed date take the source's next change.
+FieldState FollowerFieldState(CellRef follower, const std::function<QString(CellRef)>& text) {
+    FieldState state{true, true};
+    for (int index : FieldBoxes(follower)) {
+        const CellRef box{follower.sheet, index};
+        const CellRef source = SourceOf(box);
+        const QString held = text(box);
+        if (!held.isEmpty())
+            state.empty = false;
+        if (!source.index || held != text(source))
+            state.matching = false;
+    }
+    return state;
 }
 
 QString FollowsText(CellRef box) {

@@ -4,7 +4,9 @@
 #include "Errors.h"
 #include "files/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
+#include <cstring>
 
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
@@ -75,3 +77,44 @@ QString DecodeCellText(const QByteArray& line) {
 }
 
 QByteArray EncodeCellText(const QString& text) { return ToCodePage(text); }
+
+bool MayBeInCell(QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F && InCodePage(c);
+}
+
+bool KeptByFile(QStringView text) {
+    if (text.size() > BrgLineReader::kMaxLineBytes)
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0 || u == '\n' || u == '\r' || u == kCtrlZ || !InCodePage(c))
+            return false;
+    }
+    return true;
+}
+
+ENotDeclaration::ENotDeclaration()
+    : EReadError(QCoreApplication::translate("Declaration", "not a declaration file: it holds a NUL byte")) {}
+
+void RefuseNulBytes(QIODevice& device) {
+    if (device.isSequential())
+        return;
+    const qint64 start = device.pos();
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    bool nul = false;
+    for (;;) {
+        const qint64 got = device.read(chunk.data(), kChunk);
+        if (got < 0)
+            ThrowInOutError(EIO);
+        if (got == 0)
+            break;
+        if (std::memchr(chunk.constData(), 0, std::size_t(got))) {
+            nul = true;
+            break;
+        }
+    }
+    if (!device.seek(start))
+        ThrowInOutError(EIO);
+    if (nul)
+        throw ENotDeclaration();
+}

@@ -1,7 +1,10 @@
 #pragma once
 // The declaration file: one line of Windows-1251 text a cell, each ended by CR LF.
+#include "Errors.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class QIODevice;
 
@@ -30,6 +33,27 @@ private:
 
 // A cell's text from a line: every byte as its Windows-1251 character; a NUL ends it.
 QString DecodeCellText(const QByteArray& line);
+
+// Whether a character may be typed, pasted, dropped or composed into a cell: one the code
+// page has, and no control character, since a line end or a Ctrl-Z in a cell would move
+// every later box of a saved file.
+[[nodiscard]] bool MayBeInCell(QChar c);
+// Whether a cell's text is written as a line that reads back as the same text. A file's
+// lines can bring in control characters that typing cannot (a tab, say), and those are
+// kept; what the line rules would change (CR, LF, Ctrl-Z, NUL, a character outside the
+// code page, a line too long to read) is not.
+[[nodiscard]] bool KeptByFile(QStringView text);
+
+// A file that cannot be a declaration: one holding a NUL byte anywhere, as every picture,
+// PDF or program does and no declaration this program writes.
+class ENotDeclaration : public EReadError {
+public:
+    ENotDeclaration();
+};
+// Throws ENotDeclaration when the bytes from the device's position to its end hold a NUL,
+// and leaves the position where it was. A sequential device cannot be looked ahead in;
+// its lines are checked as they are read instead.
+void RefuseNulBytes(QIODevice& device);
 // The bytes a cell's text is saved as.
 QByteArray EncodeCellText(const QString& text);
 

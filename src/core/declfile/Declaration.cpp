@@ -2,6 +2,7 @@
 
 #include "declfile/BrgFormat.h"
 
+#include <QCoreApplication>
 #include <cassert>
 
 const QString& Declaration::Text(int sheet, int index) const {
@@ -31,9 +32,13 @@ Declaration Declaration::FromLines(const QStringList& lines) {
 
 void ReadDeclaration(QIODevice& device, Declaration& into, int& lines) {
     lines = 0;
+    RefuseNulBytes(device);
     BrgLineReader reader(device);
     while (lines < kDeclarationLines && !reader.AtEnd()) {
-        into.SetLine(lines + 1, DecodeCellText(reader.ReadLine()));
+        const QByteArray line = reader.ReadLine();
+        if (line.contains('\0'))
+            throw ENotDeclaration();
+        into.SetLine(lines + 1, DecodeCellText(line));
         ++lines;
     }
 }
@@ -46,6 +51,17 @@ Declaration ReadDeclaration(QIODevice& device) {
 }
 
 QByteArray EncodeDeclaration(const Declaration& declaration) {
+    // A file that reads back as other cells would move every box after the bad one.
+    for (int sheet : {1, 2}) {
+        const std::span<const QString> texts = declaration.Sheet(sheet);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (!KeptByFile(texts[i]))
+                throw EWriteError(QCoreApplication::translate("Declaration",
+                                                              "Box %1 of list_%2 holds a character a declaration "
+                                                              "file cannot keep, so nothing was written")
+                                      .arg(i + 1)
+                                      .arg(sheet));
+    }
     QByteArray out;
     qsizetype size = 0;
     for (int sheet : {1, 2})

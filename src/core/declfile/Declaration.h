@@ -34,13 +34,15 @@ constexpr int kDeclarationLines = kSheet1Cells + kSheet2Cells;
 
 // Reads a declaration file's lines into `into`, in file order, and counts them in `lines`:
 // line n is sheet-1 cell n, line 731 + n sheet-2 cell n; cells without a line keep their text.
-// Throws the line reader's errors; whatever was read before the failure is in `into` and
+// Throws the line reader's errors, and ENotDeclaration (before any line is read, on a
+// seekable device) for a file holding a NUL byte; whatever was read before the failure is in `into` and
 // counted in `lines`.
 void ReadDeclaration(QIODevice& device, Declaration& into, int& lines);
 // A whole declaration from an open device; cells without a line are empty.
 [[nodiscard]] Declaration ReadDeclaration(QIODevice& device);
 
-// The whole file: 1309 lines, each a cell's text in Windows-1251 and CR LF.
+// The whole file: 1309 lines, each a cell's text in Windows-1251 and CR LF. Throws
+// EWriteError, naming the box, when a text would not read back as itself (KeptByFile).
 [[nodiscard]] QByteArray EncodeDeclaration(const Declaration& declaration);
 
 // The name a declaration is saved under: ".brg" is added unless the name already has it.

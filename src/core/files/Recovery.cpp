@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,6 +24,23 @@ constexpr qint64 kLargestRecovery = qint64(64) << 20;
 
 int LastError() {
     return errno != 0 ? errno : EIO;
+}
+
+// The cells hold other people's passport details: the files are the user's alone, and so
+// is the folder, whoever made it and whatever has changed it since.
+constexpr unsigned kPrivateFile = 0600;
+constexpr unsigned kPrivateFolder = 0700;
+
+void MakePrivateFolder(const QString& folder) {
+    errno = 0;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        ThrowInOutError(LastError());
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        ThrowInOutError(LastError());
+    if ((st.st_mode & 07777) != kPrivateFolder && ::chmod(name.constData(), kPrivateFolder) != 0)
+        ThrowInOutError(LastError());
 }
 
 } // namespace
@@ -58,21 +76,15 @@ RecoveryFile::RecoveryFile(const QString& folder)
 RecoveryFile::~RecoveryFile() = default;
 
 void RecoveryFile::Save(const QByteArray& bytes) {
+    MakePrivateFolder(folder_);
     if (!lock_) {
-        errno = 0;
-        const bool existed = QFileInfo(folder_).isDir();
-        if (!existed && !QDir().mkpath(folder_))
-            ThrowInOutError(LastError());
-        // The cells hold other people's passport details: the folder is the user's alone.
-        if (!existed)
-            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto lock = std::make_unique<QLockFile>(path_ + kLockSuffix);
         errno = 0;
         if (!lock->tryLock(0))
             ThrowInOutError(lock->error() == QLockFile::PermissionError ? EACCES : LastError());
         lock_ = std::move(lock);
     }
-    SaveTextFile(path_, bytes);
+    SaveTextFile(path_, bytes, kPrivateFile);
 }
 
 void RecoveryFile::Remove() {
@@ -91,7 +103,8 @@ QDateTime LeftRecovery::Written() const {
 
 Declaration LeftRecovery::Read() const {
     QFile file(path_);
-    OpenRegularFile(file);
+    // A link could hand this run someone else's file, or a file of theirs to set aside.
+    OpenRegularFile(file, false);
     if (file.size() > kLargestRecovery)
         throw EReadError(QStringLiteral("The recovery file is damaged"));
     const QByteArray bytes = file.readAll();
@@ -109,7 +122,14 @@ Declaration LeftRecovery::Read() const {
         whole = false;
     }
     // The autosave writes every line, so anything short of its own bytes is damage.
-    if (!whole || lines != kDeclarationLines || EncodeDeclaration(texts) != bytes)
+    if (whole) {
+        try {
+            whole = lines == kDeclarationLines && EncodeDeclaration(texts) == bytes;
+        } catch (const std::exception&) {
+            whole = false;
+        }
+    }
+    if (!whole)
         throw EReadError(QStringLiteral("The recovery file is damaged"));
     return texts;
 }
@@ -119,6 +139,8 @@ void LeftRecovery::Remove() {
 }
 
 QString LeftRecovery::SetAside() {
+    // Kept for the user to look into, and as private as the file it was meant to be.
+    (void)::chmod(QFile::encodeName(path_).constData(), kPrivateFile);
     for (int n = 0; n < 1000; ++n) {
         const QString target = path_ + kSetAsideSuffix + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
         if (QFileInfo::exists(target))
@@ -138,7 +160,7 @@ std::vector<LeftRecovery> FindLeftRecoveries(const QString& folder) {
     if (!dir.exists())
         return found;
     // A run killed with nothing unsaved leaves its lock alone; a free one is cleared.
-    for (const QString& name : dir.entryList({"*.brg" + kLockSuffix}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name : dir.entryList({"*.brg" + kLockSuffix}, QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (dir.exists(name.chopped(kLockSuffix.size())))
             continue;
         QLockFile lock(dir.filePath(name));
@@ -146,7 +168,7 @@ std::vector<LeftRecovery> FindLeftRecoveries(const QString& folder) {
             lock.unlock();
     }
     std::vector<std::pair<QDateTime, QString>> files;
-    for (const QFileInfo& info : dir.entryInfoList({"*.brg"}, QDir::Files | QDir::Hidden))
+    for (const QFileInfo& info : dir.entryInfoList({"*.brg"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
         files.emplace_back(info.lastModified(), info.absoluteFilePath());
     std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [written, path] : files) {

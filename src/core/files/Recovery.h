@@ -48,8 +48,9 @@ class RecoveryFile {
     RecoveryFile& operator=(const RecoveryFile&) = delete;
 
     [[nodiscard]] const QString& Path() const { return path_; }
-    // A whole .brg, through SafeSave: the last complete file stays if this one fails.
-    // Throws EInOutError, as Save as text does.
+    // A whole .brg, through SafeSave: the last complete file stays if this one fails. The
+    // file is made 0600, and the folder is made, or put back, 0700 before every write.
+    // Throws EInOutError, as Save as text does, a folder that cannot be made private included.
     void Save(const QByteArray& bytes);
     // Nothing left to recover; the lock stays while the run does.
     void Remove();
@@ -77,7 +78,7 @@ class LeftRecovery {
     [[nodiscard]] Declaration Read() const;
     // Restored or discarded: the file goes.
     void Remove();
-    // Damaged: renamed out of the way of later starts, never deleted. Returns the new name;
+    // Damaged: made 0600 and renamed out of the way of later starts, never deleted. Returns the new name;
     // throws EInOutError when it cannot be renamed.
     QString SetAside();
 
@@ -87,6 +88,7 @@ class LeftRecovery {
 };
 
 // Recovery files in `folder` left by runs that are gone, newest first, each claimed.
+// Symbolic links are passed over: they are neither read nor offered.
 // Lock files left without a recovery file (a run killed with nothing unsaved) are cleared.
 [[nodiscard]] std::vector<LeftRecovery> FindLeftRecoveries(const QString& folder);
 

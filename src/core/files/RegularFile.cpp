@@ -8,10 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void OpenRegularFile(QFile& file) {
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+void OpenRegularFile(QFile& file, bool followLinks) {
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
     if (fd < 0)
-        ThrowInOutError(errno);
+        ThrowInOutError(errno == ELOOP ? EACCES : errno);
     struct stat st {};
     const int flags = ::fcntl(fd, F_GETFL);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||

@@ -5,4 +5,5 @@ class QFile;
 
 // Opens `file` (named already) read-only; throws EInOutError with the system's code, or
 // "File access denied" for anything that is not a regular file.
-void OpenRegularFile(QFile& file);
+// With `followLinks` false, a symbolic link is refused as well.
+void OpenRegularFile(QFile& file, bool followLinks = true);

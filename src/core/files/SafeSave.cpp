@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,7 +46,7 @@ QIODevice& SafeSave::Device() {
     return *device_;
 }
 
-SafeSave::SafeSave(const QString& path) : path_(path), file_(path) {
+SafeSave::SafeSave(const QString& path, std::optional<unsigned> mode) : path_(path), file_(path) {
     const QFileInfo target(path);
     if (target.isDir())
         Fail(ESaveFailed::Step::Create, EISDIR);
@@ -57,6 +58,11 @@ SafeSave::SafeSave(const QString& path) : path_(path), file_(path) {
     errno = 0;
     if (!file_.open(QIODevice::WriteOnly))
         Fail(ESaveFailed::Step::Create, LastError());
+    if (mode && ::fchmod(file_.handle(), static_cast<mode_t>(*mode)) != 0) {
+        const int err = LastError();
+        file_.cancelWriting();
+        Fail(ESaveFailed::Step::Create, err);
+    }
     device_ = std::make_unique<Checked>(file_);
 }
 
@@ -76,9 +82,9 @@ void SafeSave::Fail(ESaveFailed::Step step, int err) {
     throw ESaveFailed(step, err, path_);
 }
 
-void SaveTextFile(const QString& path, const QByteArray& data) {
+void SaveTextFile(const QString& path, const QByteArray& data, std::optional<unsigned> mode) {
     try {
-        SafeSave file(path);
+        SafeSave file(path, mode);
         (void)file.Device().write(data); // a failure is the commit's to report
         file.Commit();
     } catch (const ESaveFailed& e) {

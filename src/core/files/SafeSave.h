@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QString>
 #include <memory>
+#include <optional>
 
 // Why a save failed: the step and the system's error code.
 class ESaveFailed : public std::exception {
@@ -28,7 +29,9 @@ class SafeSave {
   public:
     // Throws ESaveFailed (Create) when no file can be made there: the target is a folder,
     // a file that may not be written, or its folder refuses a new file.
-    explicit SafeSave(const QString& path);
+    // With `mode`, the file is given those permission bits the moment it is made, before a
+    // byte is written (for files that hold other people's details).
+    explicit SafeSave(const QString& path, std::optional<unsigned> mode = std::nullopt);
     ~SafeSave();
     SafeSave(const SafeSave&) = delete;
     SafeSave& operator=(const SafeSave&) = delete;
@@ -49,6 +52,6 @@ class SafeSave {
 
 // How each kind of file reports a failed save.
 // A declaration: EInOutError with the text-file layer's texts ("File access denied", ...).
-void SaveTextFile(const QString& path, const QByteArray& data);
+void SaveTextFile(const QString& path, const QByteArray& data, std::optional<unsigned> mode = std::nullopt);
 // A picture: EFCreateError "Cannot create file "%1". %2" or EWriteError "Stream write error".
 [[noreturn]] void ThrowAsStreamError(const ESaveFailed& failure);

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +48,8 @@ void TAutosave::SaveNow() {
     if (finished_)
         return;
     if (!form_.Modified) {
+        if (std::exchange(warned_, false))
+            form_.SetStatusWarning({});
         file_.Remove();
         schedule_.Written();
         Arm();
@@ -55,20 +58,23 @@ void TAutosave::SaveNow() {
     try {
         file_.Save(EncodeDeclaration(form_.GatherDeclaration()));
         schedule_.Written();
-        warned_ = false;
         Arm();
+        if (warned_)
+            form_.SetStatusWarning({});
+        warned_ = false;
     } catch (const std::exception& e) {
         schedule_.Failed(Now());
         Arm();
-        if (warned_)
-            return;
+        // A box from a timer would take the next keys typed, and Enter or Space would close
+        // it unread: the warning stays on the status line instead, until a write succeeds.
+        const QString warning =
+            tr("The form cannot be kept for recovery in %1 (%2). Typing goes on and the program keeps trying; "
+               "use Save as text to keep your work.")
+                .arg(ShownPath(QFileInfo(file_.Path()).path()), Cause(e));
+        form_.SetStatusWarning(warning);
+        if (!warned_)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(warning));
         warned_ = true;
-        const QString cause = Cause(e);
-        ui_.ShowMessage(&form_, QCoreApplication::applicationName(),
-                        QStringLiteral("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
-                                       "the program keeps trying; use Save as text to keep your work.")
-                            .arg(ShownPath(QFileInfo(file_.Path()).path()), cause),
-                        MsgIcon::Error);
     }
 }
 

@@ -21,7 +21,8 @@ class TAutosave : public QObject {
     // A cell changed: a write is due within AutosaveSchedule's times.
     void Changed();
     // Writes the cells now when any are unsaved, and removes the file when none are. A
-    // failed write warns once, until one succeeds, and is tried again later.
+    // failed write puts a warning with its cause on the status line, which stays until a
+    // write succeeds; the write is tried again later.
     void SaveNow();
     // The form was saved or opened: with nothing unsaved, nothing is left to recover.
     void Settle();
@@ -30,7 +31,7 @@ class TAutosave : public QObject {
     [[nodiscard]] const QString& Path() const { return file_.Path(); }
     // Milliseconds to the next write, or -1 when none is due.
     [[nodiscard]] int DueIn() const { return timer_.isActive() ? timer_.remainingTime() : -1; }
-    // Whether the last write failed and the warning was shown.
+    // Whether the last write failed and the warning is on show.
     [[nodiscard]] bool Failing() const { return warned_; }
 
   private:

@@ -1,6 +1,7 @@
 #include "platform/CellEdit.h"
 
 #include "Errors.h"
+#include "declfile/BrgFormat.h"
 #include "declfile/CodePage.h"
 
 #include <QFocusEvent>
@@ -13,7 +14,7 @@ QString NormalizeTyped(const QString& typed) {
     QString out;
     out.reserve(typed.size());
     for (QChar c : typed) {
-        if (!InCodePage(c))
+        if (!MayBeInCell(c))
             continue;
         const QChar upper = c.toUpper();
         out += InCodePage(upper) ? upper : c;

@@ -70,5 +70,6 @@ private:
 };
 
 // What a typed letter becomes in a cell: its capital where the code page has one, and
-// nothing at all for a character a declaration file cannot store.
+// nothing at all for a character no cell may hold (MayBeInCell): a control character or
+// one a declaration file cannot store.
 QString NormalizeTyped(const QString& typed);
