@@ -2,21 +2,26 @@
 #include "declfile/BrgFormat.h"
 #include "declfile/Declaration.h"
 #include "Errors.h"
+#include "PieceDevice.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
 
-QList<QByteArray> ReadAll(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    BrgLineReader reader(buffer);
+QList<QByteArray> ReadAll(QIODevice& device) {
+    BrgLineReader reader(device);
     QList<QByteArray> lines;
     while (!reader.AtEnd())
         lines << reader.ReadLine();
     return lines;
+}
+
+QList<QByteArray> ReadAll(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadAll(buffer);
 }
 
 TEST(BrgLines, ReadingRules) {
@@ -48,6 +53,20 @@ TEST(BrgLines, LongLinesAcrossBufferBoundaries) {
     EXPECT_EQ(lines[0], big);
     EXPECT_EQ(lines[1], big.left(65535));
     EXPECT_EQ(lines[2], "Z");
+}
+
+// The fuzzer reads long inputs in few large pieces only; these long lines put line ends, a lone
+// CR and Ctrl-Z on and around the reader's 64 KiB refills, for pieces of every kind.
+TEST(BrgLines, LongLinesReadTheSameInPieces) {
+    const QByteArray a(65535, 'A'), b(70000, 'B'), d(66000, 'D');
+    const QByteArray bytes = a + "\r\n" + b + "\r" + "CC\n" + d + "\x1a" + QByteArray(70000, 'E') + "\r\n" +
+                             "\x1a" + "after the end\r\n";
+    const QList<QByteArray> whole = ReadAll(bytes);
+    ASSERT_EQ(whole, QList<QByteArray>({a, b + "CC", d}));
+    for (qint64 piece : {1, 2, 7, 4093, 65535, 65536, 65537, 200000}) {
+        PieceDevice device(bytes, piece);
+        EXPECT_EQ(ReadAll(device), whole) << "pieces of " << piece;
+    }
 }
 
 TEST(BrgCodec, EveryByteComesBackUnchanged) {

@@ -1,6 +1,10 @@
 // The declaration file reader: any bytes give at most 1309 texts, read the same whether the
 // device delivers them whole or in pieces, and whatever texts come out, the writer's bytes
 // for them read back as the same texts.
+//
+// Under the sanitizers every allocation is dear and a 1309-line file is the common input,
+// so each line is decoded once; the other reads compare bytes, which is as strict, since
+// the code page maps each byte to a character of its own and back.
 #include "PieceDevice.h"
 #include "declfile/BrgFormat.h"
 #include "declfile/Declaration.h"
@@ -8,7 +12,7 @@
 #include "Errors.h"
 
 #include <QBuffer>
-#include <QStringList>
+#include <QList>
 #include <cstdlib>
 #include <optional>
 
@@ -16,30 +20,31 @@ namespace {
 
 constexpr int kCells = 731 + 578;
 
+// Past this many device reads, more pieces only repeat boundaries already crossed, at the
+// cost of a refill each; a short input still arrives 1-7 bytes at a time.
+constexpr qsizetype kMaxPieces = 24;
+
 // What Open text file reads: a line a cell, the end-of-file test before each; nothing when
 // a line is refused as too long.
-std::optional<QStringList> ReadCells(QIODevice& device) {
+std::optional<QList<QByteArray>> ReadLines(QIODevice& device) {
     BrgLineReader reader(device);
-    QStringList texts;
-    while (texts.size() < kCells && !reader.AtEnd()) {
-        QByteArray line;
+    QList<QByteArray> lines;
+    lines.reserve(kCells);
+    while (lines.size() < kCells && !reader.AtEnd()) {
         try {
-            line = reader.ReadLine();
+            lines << reader.ReadLine();
         } catch (const EReadError&) {
             return std::nullopt;
         }
-        if (line.size() > BrgLineReader::kMaxLineBytes)
-            std::abort();
-        if (line.contains('\n') || line.contains('\r') || line.contains('\x1a'))
-            std::abort(); // line ends and Ctrl-Z never reach a cell
-        const QString text = DecodeCellText(line);
-        // Every byte before a NUL is one character of the code page, and back.
-        const qsizetype nul = line.indexOf('\0');
-        if (EncodeCellText(text) != (nul < 0 ? line : line.left(nul)))
-            std::abort();
-        texts << text;
     }
-    return texts;
+    return lines;
+}
+
+std::optional<QList<QByteArray>> ReadLines(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadLines(buffer);
 }
 
 void Check(bool ok) {
@@ -51,27 +56,34 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer whole;
-    whole.setData(bytes);
-    whole.open(QIODevice::ReadOnly);
-    const std::optional<QStringList> read = ReadCells(whole);
+    const std::optional<QList<QByteArray>> read = ReadLines(bytes);
 
-    // The line rules do not depend on how the bytes arrive.
-    PieceDevice pieces(bytes, size > 0 ? 1 + data[0] % 7 : 1);
-    Check(ReadCells(pieces) == read);
+    // The line rules do not depend on how the bytes arrive; the first byte picks where the
+    // pieces end.
+    const qsizetype step = size > 0 ? 1 + data[0] % 7 : 1;
+    PieceDevice pieces(bytes, qsizetype(size) / kMaxPieces + step);
+    Check(ReadLines(pieces) == read);
     if (!read)
         return 0;
-    const QStringList& texts = *read;
 
-    // What the writer makes of these texts reads back as them; cells without a line are
-    // written empty.
-    const QByteArray written = EncodeDeclaration(Declaration::FromLines(texts));
-    QBuffer back;
-    back.setData(written);
-    back.open(QIODevice::ReadOnly);
-    QStringList padded = texts;
-    while (padded.size() < kCells)
-        padded << QString();
-    Check(ReadCells(back) == padded);
+    Declaration declaration;
+    QList<QByteArrayView> kept; // the bytes each text stands for
+    kept.reserve(read->size());
+    for (const QByteArray& line : *read) {
+        Check(line.size() <= BrgLineReader::kMaxLineBytes);
+        // Line ends and Ctrl-Z never reach a cell.
+        Check(!line.contains('\n') && !line.contains('\r') && !line.contains('\x1a'));
+        const qsizetype nul = line.indexOf('\0');
+        kept << (nul < 0 ? QByteArrayView(line) : QByteArrayView(line).first(nul));
+        declaration.SetLine(int(kept.size()), DecodeCellText(line));
+    }
+
+    // The writer's bytes for these texts read back as the bytes they came from: every byte
+    // before a NUL is one character of the code page and is saved as itself. Cells without
+    // a line are written empty.
+    const std::optional<QList<QByteArray>> back = ReadLines(EncodeDeclaration(declaration));
+    Check(back && back->size() == kCells);
+    for (qsizetype n = 0; n < kCells; ++n)
+        Check(n < kept.size() ? back->at(n) == kept[n] : back->at(n).isEmpty());
     return 0;
 }
