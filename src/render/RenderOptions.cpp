@@ -1,10 +1,13 @@
 #include "render/RenderOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QPoint>
 #include <cmath>
 
 namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("RenderOptions", text); }
 
 // Printer margins differ by millimetres; anything near a page's width is a typing slip.
 constexpr double kMaxOffsetMm = 100.0;
@@ -12,15 +15,15 @@ constexpr double kMaxOffsetMm = 100.0;
 QString ParseOffset(const QString& text, QPointF& out) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
-        return QStringLiteral("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
+        return Tr("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
     bool okX = false;
     bool okY = false;
     const double x = parts[0].trimmed().toDouble(&okX);
     const double y = parts[1].trimmed().toDouble(&okY);
     if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
-        return QStringLiteral("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
+        return Tr("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
     if (std::abs(x) > kMaxOffsetMm || std::abs(y) > kMaxOffsetMm)
-        return QStringLiteral("--offset %1 is more than %2 mm").arg(text).arg(kMaxOffsetMm);
+        return Tr("--offset %1 is more than %2 mm").arg(text).arg(kMaxOffsetMm);
     out = QPointF(x, y);
     return {};
 }
@@ -31,7 +34,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(Tr(
         "Fills in the two-sheet arrival notification form from declaration files (.brg, as\n"
         "File > Save as text of brg-form writes them), without a window. At least one of\n"
         "--bitmaps, --pdf and --print (or --printer) is needed; they can be combined.\n"
@@ -39,45 +42,56 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         "Each FILE is done on its own: one that cannot be read or written is reported on\n"
         "stderr as \"brg-render: FILE: cause\" and the others are still done.\n"
         "Exit status: 0 all done; 1 some FILE failed; 2 nothing done (bad command line,\n"
-        "unreadable scans, no such printer, output folder not usable)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+        "unreadable scans, no such printer, output folder not usable).\n"
+        "\n"
+        "--check checks each FILE as the migration office would and prints one line a\n"
+        "problem on stdout: \"FILE: error: list_1 105-112 LABEL: message\"; it writes\n"
+        "nothing unless an output option is given too. Its exit status: 0 no FILE has an\n"
+        "error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing\n"
+        "could be checked; with an output option, the higher of the two statuses."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Tr("Show this text."));
+    const QCommandLineOption version(QStringLiteral("version"), Tr("Show the version."));
     const QCommandLineOption bitmaps(
         QStringLiteral("bitmaps"),
-        QStringLiteral("Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name "
+        Tr("Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name "
                        "without \".brg\"; the same files as brg-form's File > Save as bitmap. DIR is made "
                        "if missing."),
         QStringLiteral("DIR"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QStringLiteral("Write a PDF of two A4 pages, each sheet at its true size from the page's top-left "
+        Tr("Write a PDF of two A4 pages, each sheet at its true size from the page's top-left "
                        "corner. With one FILE, OUT is the PDF; with several, OUT is a folder that gets "
                        "NAME.pdf for each."),
         QStringLiteral("OUT"));
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("Send the two pages of each FILE to the default printer as one job, placed like the "
+        Tr("Send the two pages of each FILE to the default printer as one job, placed like the "
                        "PDF's."));
     const QCommandLineOption printer(QStringLiteral("printer"),
-                                     QStringLiteral("Like --print, to the printer named NAME."),
+                                     Tr("Like --print, to the printer named NAME."),
                                      QStringLiteral("NAME"));
     const QCommandLineOption lettersOnly(
         QStringLiteral("letters-only"),
-        QStringLiteral("Draw only the letters, on white, for printing onto a pre-printed paper form; no "
+        Tr("Draw only the letters, on white, for printing onto a pre-printed paper form; no "
                        "scans are read."));
     const QCommandLineOption offset(
         QStringLiteral("offset"),
-        QStringLiteral("With --letters-only: move the letters X mm right and Y mm down (negative: left, "
+        Tr("With --letters-only: move the letters X mm right and Y mm down (negative: left, "
                        "up) to make up for a printer's margins; at most 100 mm each way, applied in steps "
                        "of 1/300 inch."),
         QStringLiteral("X,Y"));
     const QCommandLineOption scans(
         QStringLiteral("scans"),
-        QStringLiteral("Where the blank sheets 1.bmp and 2.bmp are read from (default: the working "
+        Tr("Where the blank sheets 1.bmp and 2.bmp are read from (default: the working "
                        "folder, as brg-form does)."),
         QStringLiteral("DIR"));
-    parser.addOptions({help, version, bitmaps, pdf, print, printer, lettersOnly, offset, scans});
-    parser.addPositionalArgument(QStringLiteral("FILE.brg"), QStringLiteral("Declaration files."),
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        Tr("Check each FILE as the migration office would: required fields, real dates, marks, "
+           "digits, the INN's check digits, Russian letters, tear-off copies. One line a problem "
+           "on stdout; no output file is written unless asked for as well."));
+    parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans});
+    parser.addPositionalArgument(QStringLiteral("FILE.brg"), Tr("Declaration files."),
                                  QStringLiteral("FILE.brg..."));
     const auto fail = [&](const QString& message) {
         parsed.error = message;
@@ -87,7 +101,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         return fail(parser.errorText());
     // The parser names the program by the path it was started as.
     parsed.helpText = parser.helpText();
-    parsed.helpText.replace(0, parsed.helpText.indexOf(u'\n'), QStringLiteral("Usage: brg-render [options] FILE.brg..."));
+    parsed.helpText.replace(0, parsed.helpText.indexOf(u'\n'), Tr("Usage: brg-render [options] FILE.brg..."));
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
     if (o.help || o.version)
@@ -99,21 +113,25 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     o.printer = parser.value(printer);
     o.lettersOnly = parser.isSet(lettersOnly);
     o.scansDir = parser.value(scans);
-    for (const auto& [option, what] : {std::pair{&bitmaps, "a folder"}, std::pair{&pdf, "a file or folder"},
-                                       std::pair{&printer, "a printer's name"}, std::pair{&scans, "a folder"},
-                                       std::pair{&offset, "X,Y in millimetres"}})
+    o.check = parser.isSet(check);
+    for (const auto& [option, what] :
+         {std::pair{&bitmaps, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
+          std::pair{&pdf, QT_TRANSLATE_NOOP("RenderOptions", "a file or folder")},
+          std::pair{&printer, QT_TRANSLATE_NOOP("RenderOptions", "a printer's name")},
+          std::pair{&scans, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
+          std::pair{&offset, QT_TRANSLATE_NOOP("RenderOptions", "X,Y in millimetres")}})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return fail(QStringLiteral("--%1 needs %2").arg(option->names().constFirst(), QString::fromLatin1(what)));
+            return fail(Tr("--%1 needs %2").arg(option->names().constFirst(), Tr(what)));
     if (parser.isSet(offset))
         if (QString error = ParseOffset(parser.value(offset), o.offsetMm); !error.isEmpty())
             return fail(error);
     if (o.inputs.isEmpty())
-        return fail(QStringLiteral("no declaration files given (see --help)"));
-    if (o.bitmapsDir.isEmpty() && o.pdfOut.isEmpty() && !o.print)
-        return fail(
-            QStringLiteral("say where the forms go: --bitmaps DIR, --pdf OUT or --print (see --help)"));
+        return fail(Tr("no declaration files given (see --help)"));
+    if (!o.WritesForms() && !o.check)
+        return fail(Tr("say where the forms go: --bitmaps DIR, --pdf OUT or --print, or ask for --check "
+                       "(see --help)"));
     if (parser.isSet(offset) && !o.lettersOnly)
         return fail(
-            QStringLiteral("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
+            Tr("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
     return parsed;
 }
