@@ -21,8 +21,6 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("RenderRun", text); }
-
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -46,13 +44,15 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
         // Two inputs of one name would write the same files; the second would silently
         // replace the first's.
         if (const auto it = byName.constFind(job.name); it != byName.constEnd())
-            job.refused = Tr("has the same name as %1, so its output would replace that one's")
+            job.refused = QCoreApplication::translate(
+                              "RenderRun", "has the same name as %1, so its output would replace that one's")
                               .arg(Shown(*it));
         else
             byName.insert(job.name, input);
         if (!job.pdf.isEmpty() &&
             QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
-            job.refused = Tr("is also the --pdf target; it would be overwritten");
+            job.refused =
+                QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
         jobs.push_back(job);
     }
     return jobs;
@@ -61,7 +61,8 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
 QString MakeFolder(const QString& dir, const char* option) {
     if (QFileInfo(dir).isDir() || QDir().mkpath(dir))
         return {};
-    return Tr("%1: cannot make the %2 folder").arg(Shown(dir), QString::fromLatin1(option));
+    return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder")
+        .arg(Shown(dir), QString::fromLatin1(option));
 }
 
 } // namespace
@@ -69,18 +70,22 @@ QString MakeFolder(const QString& dir, const char* option) {
 Declaration ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        throw EInOutError(Tr("is a folder, not a declaration file"), EISDIR);
+        throw EInOutError(QCoreApplication::translate("RenderRun", "is a folder, not a declaration file"),
+                          EISDIR);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(Tr("cannot be opened: %1").arg(file.errorString()), EIO);
+        throw EInOutError(
+            QCoreApplication::translate("RenderRun", "cannot be opened: %1").arg(file.errorString()), EIO);
     try {
         return ReadDeclaration(file);
     } catch (const EReadError&) {
         // The reader refuses only a line too long for any cell.
-        throw EReadError(Tr("not a declaration file: a line is longer than %1 MiB")
-                             .arg(BrgLineReader::kMaxLineBytes >> 20));
+        throw EReadError(
+            QCoreApplication::translate("RenderRun", "not a declaration file: a line is longer than %1 MiB")
+                .arg(BrgLineReader::kMaxLineBytes >> 20));
     } catch (const EInOutError& e) {
-        throw EInOutError(Tr("reading failed: %1").arg(e.Message()), e.ErrorCode());
+        throw EInOutError(QCoreApplication::translate("RenderRun", "reading failed: %1").arg(e.Message()),
+                          e.ErrorCode());
     }
 }
 
@@ -106,11 +111,11 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
             return kNothingDone;
         }
     if (o.print && !o.printer.isEmpty() && QPrinterInfo::printerInfo(o.printer).isNull()) {
-        say(Tr("%1: no such printer").arg(o.printer));
+        say(QCoreApplication::translate("RenderRun", "%1: no such printer").arg(o.printer));
         return kNothingDone;
     }
     if (o.print && o.printer.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
-        say(Tr("no default printer; name one after --print"));
+        say(QCoreApplication::translate("RenderRun", "no default printer; name one after --print"));
         return kNothingDone;
     }
     PageGround ground;
@@ -149,13 +154,14 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())
-                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name, QStringLiteral("brg-render"));
+                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name,
+                             QStringLiteral("brg-render"));
                 if (o.print)
                     PrintForm(form, o.printer, job.name);
             } catch (const Exception& e) {
                 fail(job, e.Message());
             } catch (const std::bad_alloc&) {
-                fail(job, Tr("out of memory"));
+                fail(job, QCoreApplication::translate("RenderRun", "out of memory"));
             }
         }
     };

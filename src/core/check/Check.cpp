@@ -7,10 +7,6 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Check", text);
-}
-
 // A box holding only spaces is as empty as one holding nothing: the office sees no letter.
 bool Blank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
@@ -94,18 +90,19 @@ class Checker {
             }
         if (!firstFilled) {
             if (f.required)
-                Error(f, f.FirstBox(), Tr("must be filled in"));
+                Error(f, f.FirstBox(), QCoreApplication::translate("Check", "must be filled in"));
             return;
         }
         if (firstFilled != f.FirstBox()) {
             const int place = int(std::find(boxes.begin(), boxes.end(), firstFilled) - boxes.begin()) + 1;
-            Error(f, f.FirstBox(), Tr("starts in box %1, not in the first").arg(place));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "starts in box %1, not in the first").arg(place));
             return;
         }
         if (f.kind == FieldKind::Digits || f.kind == FieldKind::Inn) {
             for (int box : boxes)
                 if (const QString& t = Text(f, box); !Blank(t) && !Digit(t)) {
-                    Error(f, box, Tr("\"%1\" is not a digit").arg(t));
+                    Error(f, box, QCoreApplication::translate("Check", "\"%1\" is not a digit").arg(t));
                     return;
                 }
         }
@@ -114,7 +111,9 @@ class Checker {
         if (f.kind == FieldKind::Text)
             for (int box : boxes)
                 if (const QString& t = Text(f, box); std::any_of(t.begin(), t.end(), Latin)) {
-                    Warning(f, box, Tr("Latin letters: the form asks for Russian capitals"));
+                    Warning(f, box,
+                            QCoreApplication::translate("Check",
+                                                        "Latin letters: the form asks for Russian capitals"));
                     return;
                 }
     }
@@ -134,19 +133,25 @@ class Checker {
         while (digits.endsWith(u' '))
             digits.chop(1);
         if (digits.contains(u' ')) {
-            Error(f, f.FirstBox() + int(digits.indexOf(u' ')), Tr("has an empty box between its digits"));
+            Error(f, f.FirstBox() + int(digits.indexOf(u' ')),
+                  QCoreApplication::translate("Check", "has an empty box between its digits"));
             return;
         }
         const int type = HostType();
         const qsizetype n = digits.size();
         if (type == 1 && n != 10)
-            Error(f, f.FirstBox(), Tr("an organisation's INN has 10 digits, not %1").arg(n));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "an organisation's INN has 10 digits, not %1").arg(n));
         else if (type == 2 && n != 12)
-            Error(f, f.FirstBox(), Tr("a person's INN has 12 digits, not %1").arg(n));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "a person's INN has 12 digits, not %1").arg(n));
         else if (n != 10 && n != 12)
-            Error(f, f.FirstBox(), Tr("an INN has 10 or 12 digits, not %1").arg(n));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "an INN has 10 or 12 digits, not %1").arg(n));
         else if (!InnCheckDigitsValid(digits))
-            Error(f, f.FirstBox(), Tr("%1 is not a valid INN: its check digits are wrong").arg(digits));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "%1 is not a valid INN: its check digits are wrong")
+                      .arg(digits));
     }
 
     void CheckMarks(const Field& f) {
@@ -161,12 +166,14 @@ class Checker {
                 firstOdd = run.first;
         }
         if (marked == 0 && f.required)
-            Error(f, f.FirstBox(), Tr("no box is marked; mark one"));
+            Error(f, f.FirstBox(), QCoreApplication::translate("Check", "no box is marked; mark one"));
         if (marked > 1)
-            Error(f, f.FirstBox(), Tr("%1 boxes are marked; mark one").arg(marked));
+            Error(f, f.FirstBox(),
+                  QCoreApplication::translate("Check", "%1 boxes are marked; mark one").arg(marked));
         if (firstOdd)
             Warning(f, firstOdd,
-                    Tr("a box is marked with \"%1\"; mark it with X").arg(Text(f, firstOdd).trimmed()));
+                    QCoreApplication::translate("Check", "a box is marked with \"%1\"; mark it with X")
+                        .arg(Text(f, firstOdd).trimmed()));
     }
 
     // Day, month and year, each run's boxes all filled or all empty. A birth date may be the
@@ -181,7 +188,7 @@ class Checker {
                 if (Blank(t))
                     continue;
                 if (!Digit(t)) {
-                    Error(f, box, Tr("\"%1\" is not a digit").arg(t));
+                    Error(f, box, QCoreApplication::translate("Check", "\"%1\" is not a digit").arg(t));
                     return;
                 }
                 ++filled[r];
@@ -191,7 +198,8 @@ class Checker {
         if (filled[0] + filled[1] + filled[2] == 0) {
             if (f.required)
                 Error(f, f.FirstBox(),
-                      birth ? Tr("must be filled in, at least the year") : Tr("must be filled in"));
+                      birth ? QCoreApplication::translate("Check", "must be filled in, at least the year")
+                            : QCoreApplication::translate("Check", "must be filled in"));
             return;
         }
         const bool yearOnly = birth && filled[0] == 0 && filled[1] == 0 && filled[2] == 4;
@@ -204,25 +212,27 @@ class Checker {
                     }
         if (firstGap) {
             Error(f, firstGap,
-                  birth ? Tr("give the whole date, day, month and year, or the year alone")
-                        : Tr("give the whole date: day, month and year"));
+                  birth ? QCoreApplication::translate(
+                              "Check", "give the whole date, day, month and year, or the year alone")
+                        : QCoreApplication::translate("Check", "give the whole date: day, month and year"));
             return;
         }
         const int year = parts[2].toInt();
         const QString shown =
             yearOnly ? parts[2] : parts[0] + QStringLiteral(".") + parts[1] + QStringLiteral(".") + parts[2];
         if (year < 1900 || year > 2100) {
-            Error(f, f.runs[2].first, Tr("%1: the year must be from 1900 to 2100").arg(shown));
+            Error(f, f.runs[2].first,
+                  QCoreApplication::translate("Check", "%1: the year must be from 1900 to 2100").arg(shown));
             return;
         }
         const QDate date = yearOnly ? QDate(year, 1, 1) : QDate(year, parts[1].toInt(), parts[0].toInt());
         if (!date.isValid()) {
-            Error(f, f.FirstBox(), Tr("%1 is not a date").arg(shown));
+            Error(f, f.FirstBox(), QCoreApplication::translate("Check", "%1 is not a date").arg(shown));
             return;
         }
         const bool past = birth || f.key.ends_with("_issued");
         if (past && date > today_) {
-            Error(f, f.FirstBox(), Tr("%1 is after today").arg(shown));
+            Error(f, f.FirstBox(), QCoreApplication::translate("Check", "%1 is after today").arg(shown));
             return;
         }
         if (!yearOnly)
@@ -249,7 +259,8 @@ class Checker {
             if (issued.isValid() && until.isValid() && until <= issued) {
                 const Field& f = *FindField(untilKey);
                 Warning(f, f.FirstBox(),
-                        Tr("%1 is not after the date of issue, %2").arg(shown(until), shown(issued)));
+                        QCoreApplication::translate("Check", "%1 is not after the date of issue, %2")
+                            .arg(shown(until), shown(issued)));
             }
         }
         const QDate entry = DateOf("entry_date");
@@ -258,7 +269,8 @@ class Checker {
             if (entry.isValid() && date.isValid() && date < entry) {
                 const Field& f = *FindField(key);
                 Warning(f, f.FirstBox(),
-                        Tr("%1 is before the date of entry, %2").arg(shown(date), shown(entry)));
+                        QCoreApplication::translate("Check", "%1 is before the date of entry, %2")
+                            .arg(shown(date), shown(entry)));
             }
         }
     }
@@ -267,11 +279,13 @@ class Checker {
     void CheckConditionalNeeds() {
         const Field& street = *FindField("stay_street");
         if (Empty(street) && Empty(*FindField("stay_house")))
-            Error(street, street.FirstBox(), Tr("give a street or a house"));
+            Error(street, street.FirstBox(),
+                  QCoreApplication::translate("Check", "give a street or a house"));
         if (HostType() == 1)
             for (std::string_view key : {std::string_view("org_name"), std::string_view("host_inn")})
                 if (const Field& f = *FindField(key); Empty(f))
-                    Error(f, f.FirstBox(), Tr("must be filled in for an organisation"));
+                    Error(f, f.FirstBox(),
+                          QCoreApplication::translate("Check", "must be filled in for an organisation"));
     }
 
     void CheckCopy(const Field& copy) {
@@ -287,7 +301,7 @@ class Checker {
                 copy.kind == FieldKind::Mark ? Blank(a) == Blank(b) : a.trimmed() == b.trimmed();
             if (!same) {
                 Warning(copy, ours[i],
-                        Tr("differs from %1 on list_%2, which it repeats")
+                        QCoreApplication::translate("Check", "differs from %1 on list_%2, which it repeats")
                             .arg(source->Label())
                             .arg(source->sheet));
                 return;
@@ -328,7 +342,8 @@ bool InnCheckDigitsValid(QStringView d) {
 }
 
 QString SeverityName(Severity severity) {
-    return severity == Severity::Error ? Tr("error") : Tr("warning");
+    return severity == Severity::Error ? QCoreApplication::translate("Check", "error")
+                                       : QCoreApplication::translate("Check", "warning");
 }
 
 QString FieldPlace(const Field& field) {
