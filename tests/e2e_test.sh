@@ -394,6 +394,52 @@ wait_until 20 "exit of the program" app_gone
 wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 
+step "Form > Check form (F7) of a declaration whose only problem is an empty surname: Enter goes to its box"
+clear_cells
+put 36 "ИВАН";       put 469 "ИВАН";     put $((731 + 544)) "ИВАН"
+put 71 "ГЕРМАНИЯ";   put 504 "ГЕРМАНИЯ"
+put 105 "01021990";  put 538 "01021990"
+put 113 "X";         put 546 "X"
+put 181 "ПАСПОРТ";   put 548 "ПАСПОРТ"
+put 196 "123456789"; put 563 "123456789"
+put 205 "01012015"
+put 254 "X"
+put 285 "01062024"
+put 293 "15062024";  put 724 "15062024"
+put $((731 + 1)) "МОСКВА";     put 572 "МОСКВА"
+put $((731 + 69)) "МОСКВА";    put 640 "МОСКВА"
+put $((731 + 102)) "ТВЕРСКАЯ"; put 673 "ТВЕРСКАЯ"
+put $((731 + 164)) "X"
+put $((731 + 165)) "ПЕТРОВ"
+put $((731 + 200)) "ПЁТР"
+put $((731 + 501)) "15062024"
+write_cells "$bare/nosurname.brg"
+# Start on sheet 2's problem-free side of things: the check must bring sheet 1 up itself.
+(cd "$bare" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" nosurname.brg) >"$scratch/app.log" 2>&1 &
+app_pid=$!
+wait_until 30 "window titled list_1" main_shown
+focus_main
+menu_command Show list_2
+wait_until 20 "title list_2" title_is list_2
+focus_main
+xdotool key F7
+xdotool key Return
+wait_until 20 "title list_1 after going to the surname" title_is list_1
+type_text "ж"
+xdotool key ctrl+s
+answer_file_dialog "Save As" checked
+wait_until 20 "file $bare/checked.brg" test -s "$bare/checked.brg"
+put 1 "Ж"
+put 434 "Ж"
+put $((731 + 509)) "Ж"
+write_cells "$scratch/expected_checked.brg"
+same_bytes "$scratch/expected_checked.brg" "$bare/checked.brg" "the declaration after going to its problem"
+close_request
+wait_until 20 "exit of the program" app_gone
+wait "$app_pid" || fail "the program exited with status $?"
+app_pid=""
+
 step "with a window manager: the window starts maximised, and a move is not undone"
 (exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" DISPLAY="$DISPLAY" \
     openbox --sm-disable) >"$scratch/wm.log" 2>&1 &

@@ -1,5 +1,6 @@
 // brg-render, run as a program: the same files as the window's Save as bitmap, PDF pages
 // at true size, letters-only pages, and a batch that survives its bad files.
+#include "CheckFixtures.h"
 #include "FileBytes.h"
 #include "Posix.h"
 #include "TestSupport.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -536,6 +538,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
         const char* says;
     } mistakes[] = {
         {{"a.brg"}, "--bitmaps DIR, --pdf OUT or --print"},
+        {{"--check"}, "no declaration files"},
         {{"--bitmaps", "out"}, "no declaration files"},
         {{"a.brg", "--bitmaps"}, "Missing value after '--bitmaps'"},
         {{"a.brg", "--bitmaps="}, "--bitmaps needs a folder"},
@@ -554,7 +557,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     const ToolRun help = RenderTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
-    for (const char* option : {"--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
+    for (const char* option : {"--check", "--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
                                "--help", "--version"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
@@ -584,6 +587,65 @@ TEST(RenderOptions, PrinterNamesAPrinterAndPrintTakesTheDefault) {
         EXPECT_EQ(parsed.options.printer, c.printer) << c.args.join(' ').toStdString();
         EXPECT_EQ(parsed.options.inputs, c.inputs) << c.args.join(' ').toStdString();
     }
+}
+
+// --check: one line a problem on stdout, no file written unless asked for, and an exit
+// status that says whether any file has an error.
+TEST(RenderTool, CheckPrintsProblemsAndExitsByTheWorstFile) {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const Declaration& d) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeDeclaration(d));
+    };
+    write("valid.brg", ValidDeclaration());
+    Declaration latin = ValidDeclaration();
+    Put(latin, "surname", "IVANOV");
+    SyncCopies(latin);
+    write("latin.brg", latin);
+    Declaration bad = ValidDeclaration();
+    Put(bad, "birth_date", "31021990");
+    SyncCopies(bad);
+    write("bad.brg", bad);
+    const QString badLine = QString::fromUtf8("bad.brg: error: list_1 105-112 Дата рождения: 31.02.1990 is not a date");
+
+    const struct {
+        QStringList args;
+        int exit;
+        QStringList out;
+        int errLines;
+    } cases[] = {
+        {{"--check", "valid.brg"}, 0, {}, 0},
+        {{"--check", "latin.brg"},
+         0,
+         {QString::fromUtf8("latin.brg: warning: list_1 1-35 Фамилия: Latin letters: the form asks for Russian "
+                            "capitals")},
+         0},
+        {{"--check", "valid.brg", "bad.brg"}, 1, {badLine}, 0},
+        {{"--check", "missing.brg", "valid.brg"}, 1, {}, 1},
+        {{"--check", "missing.brg"}, 2, {}, 1},
+        {{"--check"}, 2, {}, 1},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RenderTool(c.args, dir.path());
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, c.exit) << what << "\n" << run.errLines.join('\n').toStdString();
+        EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts), c.out) << what;
+        EXPECT_EQ(run.errLines.size(), c.errLines) << what << "\n" << run.errLines.join('\n').toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "--check alone writes nothing";
+
+    // With an output option it checks and writes; the status is the worse of the two.
+    const ToolRun both = RenderTool({"--check", "bad.brg", "--letters-only", "--pdf", "bad.pdf"}, dir.path());
+    EXPECT_EQ(both.exitCode, 1);
+    EXPECT_EQ(both.out.trimmed(), badLine);
+    EXPECT_GT(QFileInfo(dir.filePath("bad.pdf")).size(), 1000);
+    const ToolRun written = RenderTool({"--check", "valid.brg", "--letters-only", "--pdf", "valid.pdf"}, dir.path());
+    EXPECT_EQ(written.exitCode, 0);
+    EXPECT_TRUE(written.out.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("valid.pdf")));
+    const ToolRun unprintable = RenderTool({"--check", "valid.brg", "--printer", "NoSuchPrinter"}, dir.path());
+    EXPECT_EQ(unprintable.exitCode, 2) << "the output could not be done at all";
 }
 
 } // namespace

@@ -15,8 +15,11 @@ struct RenderOptions {
     bool lettersOnly = false;
     QPointF offsetMm; // --offset, millimetres right and down
     QString scansDir; // --scans; empty for the working directory
+    bool check = false; // --check: each file checked, its problems on stdout
     bool help = false;
     bool version = false;
+
+    [[nodiscard]] bool WritesForms() const { return !bitmapsDir.isEmpty() || !pdfOut.isEmpty() || print; }
 };
 
 struct ParsedOptions {

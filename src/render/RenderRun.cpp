@@ -27,34 +27,6 @@ QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-Declaration ReadDeclarationFile(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        throw EInOutError(QStringLiteral("is a folder, not a declaration file"), EISDIR);
-    // A FIFO would hold the whole batch until something writes to it, and a device may
-    // never end; the window refuses both too.
-    if (info.exists() && !info.isFile())
-        throw EInOutError(QCoreApplication::translate("RenderRun", "is not a regular file (a FIFO or a device)"),
-                          EACCES);
-    QFile file(path);
-    try {
-        OpenRegularFile(file);
-    } catch (const EInOutError& e) {
-        throw EInOutError(QStringLiteral("cannot be opened: %1").arg(SystemErrorText(e.ErrorCode())), e.ErrorCode());
-    }
-    try {
-        return ReadDeclaration(file);
-    } catch (const ENotDeclaration& e) {
-        throw EReadError(e.Message());
-    } catch (const EReadError&) {
-        // The reader refuses only a line too long for any cell.
-        throw EReadError(QStringLiteral("not a declaration file: a line is longer than %1 MiB")
-                             .arg(BrgLineReader::kMaxLineBytes >> 20));
-    } catch (const EInOutError& e) {
-        throw EInOutError(QStringLiteral("reading failed: %1").arg(e.Message()), e.ErrorCode());
-    }
-}
-
 // Where each declaration's output goes, or why it cannot go anywhere.
 struct Job {
     QString input;
@@ -74,13 +46,15 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
         // Two inputs of one name would write the same files; the second would silently
         // replace the first's.
         if (const auto it = byName.constFind(job.name); it != byName.constEnd())
-            job.refused = QStringLiteral("has the same name as %1, so its output would replace that one's")
+            job.refused = QCoreApplication::translate(
+                              "RenderRun", "has the same name as %1, so its output would replace that one's")
                               .arg(Shown(*it));
         else
             byName.insert(job.name, input);
         if (!job.pdf.isEmpty() &&
             QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
-            job.refused = QStringLiteral("is also the --pdf target; it would be overwritten");
+            job.refused =
+                QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
         jobs.push_back(job);
     }
     return jobs;
@@ -89,10 +63,44 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
 QString MakeFolder(const QString& dir, const char* option) {
     if (QFileInfo(dir).isDir() || QDir().mkpath(dir))
         return {};
-    return QStringLiteral("%1: cannot make the %2 folder").arg(Shown(dir), QString::fromLatin1(option));
+    return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder")
+        .arg(Shown(dir), QString::fromLatin1(option));
 }
 
 } // namespace
+
+Declaration ReadDeclarationFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        throw EInOutError(QCoreApplication::translate("RenderRun", "is a folder, not a declaration file"),
+                          EISDIR);
+    // A FIFO would hold the whole batch until something writes to it, and a device may
+    // never end; the window refuses both too.
+    if (info.exists() && !info.isFile())
+        throw EInOutError(QCoreApplication::translate("RenderRun", "is not a regular file (a FIFO or a device)"),
+                          EACCES);
+    QFile file(path);
+    try {
+        OpenRegularFile(file);
+    } catch (const EInOutError& e) {
+        throw EInOutError(QCoreApplication::translate("RenderRun", "cannot be opened: %1")
+                              .arg(SystemErrorText(e.ErrorCode())),
+                          e.ErrorCode());
+    }
+    try {
+        return ReadDeclaration(file);
+    } catch (const ENotDeclaration& e) {
+        throw EReadError(e.Message());
+    } catch (const EReadError&) {
+        // The reader refuses only a line too long for any cell.
+        throw EReadError(
+            QCoreApplication::translate("RenderRun", "not a declaration file: a line is longer than %1 MiB")
+                .arg(BrgLineReader::kMaxLineBytes >> 20));
+    } catch (const EInOutError& e) {
+        throw EInOutError(QCoreApplication::translate("RenderRun", "reading failed: %1").arg(e.Message()),
+                          e.ErrorCode());
+    }
+}
 
 QString DeclarationName(const QString& file) {
     QString name = QFileInfo(file).fileName();
@@ -116,11 +124,11 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
             return kNothingDone;
         }
     if (o.print && !o.printer.isEmpty() && QPrinterInfo::printerInfo(o.printer).isNull()) {
-        say(QStringLiteral("%1: no such printer").arg(o.printer));
+        say(QCoreApplication::translate("RenderRun", "%1: no such printer").arg(o.printer));
         return kNothingDone;
     }
     if (o.print && o.printer.isEmpty() && QPrinterInfo::defaultPrinter().isNull()) {
-        say(QStringLiteral("no default printer; name one after --print"));
+        say(QCoreApplication::translate("RenderRun", "no default printer; name one after --print"));
         return kNothingDone;
     }
     PageGround ground;
@@ -159,13 +167,14 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())
-                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name, QStringLiteral("brg-render"));
+                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name,
+                             QStringLiteral("brg-render"));
                 if (o.print)
                     PrintForm(form, o.printer, job.name);
             } catch (const Exception& e) {
                 fail(job, e.Message());
             } catch (const std::bad_alloc&) {
-                fail(job, QStringLiteral("out of memory"));
+                fail(job, QCoreApplication::translate("RenderRun", "out of memory"));
             }
         }
     };

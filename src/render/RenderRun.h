@@ -2,6 +2,7 @@
 // One brg-render run over a batch of declarations: each file read, drawn and sent where the
 // options say, on as many threads as there are cores; a file that fails is reported and
 // the rest are still done.
+#include "declfile/Declaration.h"
 #include "render/RenderOptions.h"
 
 #include <functional>
@@ -12,6 +13,9 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 // time. Needs a QGuiApplication. `threads` 0 means one a core.
 [[nodiscard]] int RunRender(const RenderOptions& options, const std::function<void(const QString&)>& report,
                             int threads = 0);
+
+// A declaration file read whole; throws with the cause, worded for a line after the name.
+[[nodiscard]] Declaration ReadDeclarationFile(const QString& path);
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);

@@ -1,8 +1,11 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
+#include "render/CheckRun.h"
 #include "render/RenderOptions.h"
 #include "render/RenderRun.h"
 
 #include <QGuiApplication>
+#include <QDate>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,5 +44,19 @@ int main(int argc, char** argv) {
         std::printf("brg-render %s\n", BRG_VERSION);
         return kAllDone;
     }
-    return RunRender(parsed.options, err);
+    const RenderOptions& o = parsed.options;
+    int status = kAllDone;
+    if (o.check) {
+        const auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
+        // A file that cannot be read is told once: by the writing, when there is any.
+        const auto unread = [&](const QString& line) {
+            if (!o.WritesForms())
+                err(line);
+        };
+        status = RunCheck(o, out, unread, QDate::currentDate());
+        std::fflush(stdout);
+    }
+    if (o.WritesForms())
+        status = std::max(status, RunRender(o, err));
+    return status;
 }

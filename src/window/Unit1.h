@@ -1,6 +1,7 @@
 #pragma once
 // The one window: the sheet pictures, the cells laid over them, and the menu.
 #include "cells/Layout.h"
+#include "check/Check.h"
 #include "declfile/Declaration.h"
 #include "output/Render.h"
 #include "platform/CellEdit.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -19,6 +21,8 @@ class QMenuBar;
 class QScrollArea;
 class QStatusBar;
 class TAutosave;
+class TProblemsList;
+class QTimer;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -58,6 +62,8 @@ public:
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Filltearoffparts1 = nullptr;
+    QMenu* FormMenu1 = nullptr;
+    QAction* Checkform1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -66,6 +72,9 @@ public:
     // A lasting warning beside the place (a failing autosave); empty and hidden otherwise.
     QLabel* StatusWarning = nullptr;
     void SetStatusWarning(const QString& text);
+    // The status line's end: the check's count of problems, or that the form is ready.
+    QLabel* StatusProblems = nullptr;
+    TProblemsList* ProblemsList1 = nullptr;
 
     // The cell model.
     OneBased<TCellEdit*, kSheet1Cells> Sheet1Cells{};
@@ -136,6 +145,15 @@ public:
     bool QuerySaveChanges();
     TAutosave* Autosave1 = nullptr; // set by StartAutosave (declfile/Autosave.h)
 
+    // check/
+    void Checkform1Click(QObject* Sender);
+    // After any change the check runs again, once the change's events are over: the count,
+    // and, while the list is open, the list and the frames follow.
+    void FormChanged();
+    void CheckNow();
+    // A problem's box: its sheet brought up, then the box as a click takes it.
+    void GoToBox(int sheet, int box);
+
     // output/
     void Saveasbitmap1Click(QObject* Sender);
     void Printall1Click(QObject* Sender);
@@ -157,4 +175,8 @@ private:
     void FocusMoved(QWidget* now);
     QMetaObject::Connection focusFollower_;
     bool viewHeld_ = false;
+    void BuildCheck();
+    void ShowFlags(const std::vector<Problem>& problems);
+    QTimer* checkTimer_ = nullptr;
+    std::vector<TCellEdit*> flagged_;
 };

@@ -29,6 +29,7 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     if (sheet == 1) {
         cell->OnChange = [this](QObject* s) {
             ShowLink(s);
+            FormChanged();
             Sheet1CellChange(s);
         };
         cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {
@@ -39,6 +40,7 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     } else {
         cell->OnChange = [this](QObject* s) {
             ShowLink(s);
+            FormChanged();
             Sheet2CellChange(s);
         };
         cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {

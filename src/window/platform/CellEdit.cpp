@@ -143,6 +143,13 @@ void TCellEdit::SetTint(bool on) {
     update();
 }
 
+void TCellEdit::SetFlag(Flag flag) {
+    if (flag_ == flag)
+        return;
+    flag_ = flag;
+    update();
+}
+
 void TCellEdit::SetFocus() {
     if (!isVisible() || !isEnabled())
         throw EInvalidOperation(kCannotFocus);
@@ -185,16 +192,22 @@ void TCellEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
 }
 
-// The focused box is framed, so an empty one shows at a glance, and a box holding a copy is
-// tinted. Only the screen shows either: every output is drawn from the texts, never from
+// The focused box is framed, so an empty one shows at a glance, a box holding a copy is
+// tinted, and a box the check finds fault with gets a red or amber frame (the focus frame
+// over it). Only the screen shows any of them: every output is drawn from the texts, never from
 // the cells.
 void TCellEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!hasFocus() && !tint_)
+    if (!hasFocus() && !tint_ && flag_ == Flag::None)
         return;
     QPainter painter(this);
     if (tint_)
         painter.fillRect(rect(), QColor(255, 190, 0, 48));
+    if (flag_ != Flag::None) {
+        painter.setPen(QPen(flag_ == Flag::Error ? QColor(220, 0, 0) : QColor(230, 150, 0), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (!hasFocus())
         return;
     painter.setPen(QPen(QColor(0, 102, 204), 2));

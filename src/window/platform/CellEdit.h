@@ -39,6 +39,10 @@ public:
     // A light tint on screen, for a box that holds a copy.
     void SetTint(bool on);
     [[nodiscard]] bool Tinted() const { return tint_; }
+    // A frame on screen for a box the check finds fault with.
+    enum class Flag { None, Warning, Error };
+    void SetFlag(Flag flag);
+    [[nodiscard]] Flag Flagged() const { return flag_; }
 
     NotifyEvent OnChange;
     NotifyEvent OnClick;
@@ -66,6 +70,7 @@ private:
 
     QString last_;
     bool tint_ = false;
+    Flag flag_ = Flag::None;
     bool pressed_ = false;
 };
 

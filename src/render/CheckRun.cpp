@@ -1,0 +1,30 @@
+#include "render/CheckRun.h"
+
+#include "Errors.h"
+#include "check/Check.h"
+#include "render/RenderRun.h"
+
+#include <QDir>
+
+int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& out,
+             const std::function<void(const QString&)>& report, QDate today) {
+    bool anyRead = false;
+    bool anyError = false;
+    for (const QString& input : o.inputs) {
+        const QString shown = QDir::toNativeSeparators(input);
+        try {
+            const Declaration texts = ReadDeclarationFile(input);
+            anyRead = true;
+            const std::vector<Problem> problems = CheckDeclaration(texts, today);
+            for (const Problem& p : problems)
+                out(ProblemLine(shown, p));
+            anyError |= ErrorCount(problems) > 0;
+        } catch (const Exception& e) {
+            anyError = true;
+            report(QStringLiteral("brg-render: ") + shown + QStringLiteral(": ") + e.Message());
+        }
+    }
+    if (!anyRead)
+        return kNothingDone;
+    return anyError ? kSomeFailed : kAllDone;
+}

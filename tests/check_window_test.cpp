@@ -1,0 +1,150 @@
+// Form > Check form in the window: the list beside the sheet, going to a problem's box as a
+// click does, the list and the frames following every change, and the status line's count.
+#include "CheckFixtures.h"
+#include "TestSupport.h"
+#include "check/ProblemsList.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+struct CheckWindow : ::testing::Test {
+    void SetUp() override { form = ShownForm(ui); }
+    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    void Open(const Declaration& d) {
+        const QString path = dir.filePath("form.brg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeDeclaration(d));
+        file.close();
+        form->OpenTextFile(path, nullptr);
+        QApplication::processEvents();
+    }
+    // The check runs once the change's events are over.
+    static void Settle() { QApplication::processEvents(); }
+    QTreeWidget* View() const { return form->ProblemsList1->View(); }
+    QString Row(int row) const {
+        const QTreeWidgetItem* item = View()->topLevelItem(row);
+        return item ? item->text(0) + " | " + item->text(1) + " | " + item->text(2) : QString();
+    }
+    ScriptedUi ui;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CheckWindow, TheFormMenuComesAfterOptionsWithCheckFormOnF7) {
+    const QList<QAction*> menus = form->MainMenu1->actions();
+    ASSERT_GE(menus.size(), 2);
+    EXPECT_EQ(menus.last(), form->FormMenu1->menuAction());
+    EXPECT_EQ(menus[menus.size() - 2], form->Options1->menuAction());
+    EXPECT_EQ(form->FormMenu1->title(), "Form");
+    EXPECT_EQ(form->FormMenu1->actions().value(0), form->Checkform1);
+    EXPECT_EQ(form->Checkform1->text(), "Check form");
+    EXPECT_EQ(form->Checkform1->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_TRUE(form->ProblemsList1->isHidden()) << "the list waits to be asked for";
+}
+
+TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
+    Declaration d = ValidDeclaration();
+    Put(d, "surname", "");
+    Put(d, "host_surname", "");
+    SyncCopies(d);
+    Open(d);
+    form->list21->trigger();
+    QTest::keyClick(Focused(), Qt::Key_F7);
+    ASSERT_TRUE(form->ProblemsList1->isVisible());
+    ASSERT_EQ(form->ProblemsList1->Count(), 2);
+    EXPECT_EQ(Row(0), QString::fromUtf8("error | Фамилия | must be filled in"));
+    EXPECT_EQ(Row(1), QString::fromUtf8("error | Фамилия | must be filled in"));
+    EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), "list_2 165-199");
+    EXPECT_EQ(View()->currentItem(), View()->topLevelItem(0)) << "the first problem is selected";
+    EXPECT_EQ(Focused(), View()) << "and has the keyboard focus";
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 2 problems"));
+
+    // From sheet 2, the first problem's box is on sheet 1.
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(form->SheetOnShow(), 1);
+    EXPECT_EQ(Focused(), Cell(1, 1));
+    EXPECT_EQ(form->CurrentCell, 1);
+    Type(QString::fromUtf8("ж"));
+    EXPECT_EQ(Cell(1, 1)->Text(), QString::fromUtf8("Ж"));
+    EXPECT_EQ(form->CurrentCell, 2) << "typing goes on as in any box";
+    Settle();
+    ASSERT_EQ(form->ProblemsList1->Count(), 1) << "the list follows the change";
+    EXPECT_EQ(View()->topLevelItem(0)->toolTip(0), "list_2 165-199");
+
+    // A double-click goes too; here to the other sheet, with the box as its current cell.
+    View()->scrollToItem(View()->topLevelItem(0));
+    const QRect rect = View()->visualItemRect(View()->topLevelItem(0));
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(form->SheetOnShow(), 2);
+    EXPECT_EQ(Focused(), Cell(2, 165));
+    EXPECT_EQ(form->CurrentCell, 165);
+    Type(QString::fromUtf8("П"));
+    Settle();
+    EXPECT_EQ(form->ProblemsList1->Count(), 0);
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· ready to print"));
+}
+
+TEST_F(CheckWindow, TheStatusLineAlwaysEndsWithTheCount) {
+    Settle();
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 18 problems")) << "a blank form";
+    EXPECT_TRUE(form->ProblemsList1->isHidden());
+    Declaration d = ValidDeclaration();
+    Put(d, "birth_date", "31021990");
+    SyncCopies(d);
+    Open(d);
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 1 problem"));
+    // The place stays first: the count is the line's last part.
+    Cell(1, 3)->SetFocus();
+    EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 3/35"));
+    EXPECT_GT(form->StatusProblems->geometry().left(), form->StatusPlace->geometry().left());
+}
+
+TEST_F(CheckWindow, FramesShowWhileTheListIsOpenOnScreenOnly) {
+    Declaration d = ValidDeclaration();
+    Put(d, "surname", "");
+    Mark(d, "sex", "male", "V");
+    SyncCopies(d);
+    Open(d);
+    const auto frame = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
+    EXPECT_EQ(Cell(1, 20)->Flagged(), TCellEdit::Flag::None) << "no frames before the list opens";
+    form->Checkform1->trigger();
+    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::Error);
+    EXPECT_EQ(Cell(1, 35)->Flagged(), TCellEdit::Flag::Error) << "the whole field";
+    EXPECT_EQ(Cell(1, 113)->Flagged(), TCellEdit::Flag::Warning);
+    EXPECT_EQ(Cell(1, 36)->Flagged(), TCellEdit::Flag::None);
+    const QColor red = frame(Cell(1, 20));
+    const QColor amber = frame(Cell(1, 114));
+    EXPECT_GT(red.red(), 150);
+    EXPECT_LT(red.green(), 80);
+    EXPECT_GT(amber.red(), 150);
+    EXPECT_GT(amber.green(), 80);
+    EXPECT_LT(amber.blue(), 80);
+    EXPECT_EQ(frame(Cell(1, 36)), QColor(Qt::white));
+
+    // What is saved comes from the texts alone, frames or none.
+    ui.QueueFile(dir.filePath("framed"));
+    form->Saveastext1->trigger();
+    QFile saved(dir.filePath("framed.brg"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), EncodeDeclaration(d));
+
+    // Fixed, a field loses its frame; closed, the list takes the rest with it.
+    Cell(1, 113)->SetText("X");
+    Settle();
+    EXPECT_EQ(Cell(1, 113)->Flagged(), TCellEdit::Flag::None);
+    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::Error);
+    form->ProblemsList1->close();
+    Settle();
+    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::None);
+    EXPECT_EQ(frame(Cell(1, 20)), QColor(Qt::white));
+}
+
+} // namespace
