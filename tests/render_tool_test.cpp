@@ -4,7 +4,7 @@
 #include "Posix.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <QDir>
 #include <QFile>

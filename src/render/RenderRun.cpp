@@ -1,11 +1,11 @@
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include "Errors.h"
 #include "assets/Fonts.h"
 #include "declfile/BrgFormat.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
-#include "render/Printing.h"
+#include "Printing.h"
 
 #include <QDir>
 #include <QFile>

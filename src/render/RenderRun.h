@@ -2,7 +2,7 @@
 // One brg-render run over a batch of declarations: each file read, drawn and sent where the
 // options say, on as many threads as there are cores; a file that fails is reported and
 // the rest are still done.
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
-#include "render/RenderOptions.h"
-#include "render/RenderRun.h"
+#include "RenderOptions.h"
+#include "RenderRun.h"
 
 #include <QGuiApplication>
 #include <cstdio>
