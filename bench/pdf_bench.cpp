@@ -4,7 +4,7 @@
 #include "Unit1.h"
 #include "ScriptedUi.h"
 #include "declfile/Declaration.h"
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // Both write into empty folders, as a new batch does; the folders are emptied between runs,
 // outside the timing.
 #include "cells/Layout.h"
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include <QDir>
 #include <QFile>

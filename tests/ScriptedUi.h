@@ -51,8 +51,8 @@ class ScriptedUi : public Ui {
     }
     std::function<void(const char*)> Unanswered;
 
-    // As Qt's save dialog does: the default suffix goes on a name without a '.', and an
-    // existing file is confirmed first; "no" leaves the dialog open for the next answer.
+    // As the real dialog does: the default suffix goes on by its rule, and an existing file
+    // is confirmed first; "no" leaves the dialog open for the next answer.
     std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override {
         requests_.push_back(request);
         for (;;) {
@@ -64,8 +64,7 @@ class ScriptedUi : public Ui {
             files_.pop_front();
             if (!answer || !request.save)
                 return answer;
-            if (!request.defaultSuffix.isEmpty() && !QFileInfo(*answer).fileName().contains(u'.'))
-                *answer += u'.' + request.defaultSuffix;
+            *answer = WithSuffix(*answer, request.defaultSuffix);
             if (request.confirmOverwrite && QFileInfo(*answer).isFile() && !AskOverwrite(parent, *answer))
                 continue;
             return answer;

@@ -4,6 +4,7 @@
 #include "assets/SheetArt.h"
 #include "output/Bmp.h"
 #include "cells/Layout.h"
+#include "SheetChecks.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -105,8 +106,9 @@ TEST(Artwork, TextsAreLegibleApartAndOnThePage) {
     }
 }
 
-// Checksums of the 1x pictures. They change whenever the artwork changes: look at the
-// previews, then record the new values here deliberately.
+// A change detector, not a check of the drawing: checksums of the 1x pictures, which change
+// whenever the artwork does. Look at build/sheets/sheet1.bmp and sheet2.bmp (sheetgen's
+// output), then record the new values here deliberately.
 TEST(Artwork, PicturesAreTheRecordedOnes) {
     const std::map<int, std::string> recorded = {
         {1, "cec9a26bfe8e85b700f3607a579ae0c470ce2b3ac94c17a65796210d4ed50796"},
@@ -140,6 +142,7 @@ TEST(Artwork, BuiltPicturesAndScansAreTheDrawing) {
         QFile file(f.path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        EXPECT_EQ(sheetcheck::Report(bytes, {f.sheet, f.scale}), "");
         const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
         const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
         const quint32 width = kSheetWidth * f.scale, height = kSheetHeight * f.scale;
@@ -173,20 +176,14 @@ TEST(Artwork, BuiltPicturesAndScansAreTheDrawing) {
     }
 }
 
-// What the output commands draw for a folder without scans is what the build wrote.
+// What the output commands draw for a folder without scans is a blank form at 300 dots per
+// inch, and the same file the build wrote.
 TEST(Artwork, DrawnScansAreTheBuildsFilesByteForByte) {
     for (int sheet : {1, 2}) {
         QFile built(QDir(SCAN_DIR).filePath(QStringLiteral("%1.bmp").arg(sheet)));
         ASSERT_TRUE(built.open(QIODevice::ReadOnly));
         const QByteArray drawn = bmp::Encode(DrawnScan(sheet));
-        EXPECT_EQ(qFromLittleEndian<quint32>(drawn.constData() + 38), 11811u);
+        EXPECT_EQ(sheetcheck::Report(drawn, {sheet, 2}), "") << "sheet " << sheet;
         EXPECT_TRUE(drawn == built.readAll()) << "sheet " << sheet;
-    }
-}
-
-TEST(Artwork, WritesPreviews) {
-    for (int sheet : {1, 2}) {
-        const QString path = QDir(TEST_BUILD_DIR).filePath(QStringLiteral("artwork-sheet%1.png").arg(sheet));
-        EXPECT_TRUE(Sheet(sheet, 1).save(path)) << path.toStdString();
     }
 }

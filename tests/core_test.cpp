@@ -1,6 +1,7 @@
 // The core on its own, in an executable with no widget, dialog or printer in it: a
 // declaration read and drawn by the core gives the window's own bitmaps, byte for byte.
 #include "FileBytes.h"
+#include "SheetChecks.h"
 #include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "cells/TearOff.h"
@@ -49,6 +50,15 @@ TEST(Core, DrawsADeclarationAsTheWindowSavesIt) {
         const QString name = QStringLiteral("_%1.bmp").arg(sheet);
         bmp::WriteFile(scan, dir.filePath("core" + name));
         EXPECT_EQ(Bytes(dir.filePath("core" + name)), Bytes(dir.filePath("window" + name)))
+            << "sheet " << sheet;
+        // Both run the same drawing; what it drew is held against the form itself: a letter
+        // in every box given one (a space draws none), every other box empty.
+        const int before = sheet == 1 ? 0 : kSheet1Cells;
+        const auto lettered = [&](int cell) {
+            const QByteArray& kind = kinds[(before + cell - 1) % std::size(kinds)];
+            return !kind.trimmed().isEmpty();
+        };
+        EXPECT_EQ(sheetcheck::Report(Bytes(dir.filePath("window" + name)), {sheet, 2, lettered}), "")
             << "sheet " << sheet;
     }
 }

@@ -3,15 +3,10 @@
 # the cells, menus clicked, file names typed into the program's own file dialogs, the
 # window closed and the unsaved-changes question answered. Usage: e2e_test.sh BUILD_DIR
 #
-# The display has no window manager, so two of its jobs are done here by hand: giving the
-# keyboard focus to the main window (xdotool windowfocus, which a window manager does when
-# a window appears or a dialog over it goes away) and delivering the close request
-# (WM_DELETE_WINDOW, sent by tests/e2e/e2e_helper). The menus have no keyboard access;
-# they are clicked at the places the window lays them out, which e2e_helper reads from a
-# twin of the window shown with the same code on the same display, and the drop-down is
-# found on the screen once it opens.
+# The X server, the waits and the menu and dialog driving are tests/e2e/xdrive.sh's.
 set -uo pipefail
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/e2e/xdrive.sh"
 
 build=$(cd "${1:?usage: e2e_test.sh BUILD_DIR}" && pwd)
 # BRG_FORM: another build of the program to drive, such as the one a package installs.
@@ -19,9 +14,8 @@ app=${BRG_FORM:-$build/src/brg-form}
 helper=$build/tests/e2e/e2e_helper
 artifacts=$build/e2e-artifacts
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-e2e.XXXXXX")
-xvfb_pid="" app_pid="" spy_pid="" wm_pid="" watchdog_pid="" main="" step_no=0 step_name="setting up"
+spy_pid="" wm_pid="" step_no=0 step_name="setting up"
 
-now_ms() { date +%s%3N; }
 started=$(now_ms)
 
 step() {
@@ -40,128 +34,23 @@ fail() {
     exit 1
 }
 
-stop() { # pid: ends one process we started, harder if it does not go
-    local pid=$1 i
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null
-}
-
 cleanup() {
-    [ -n "$watchdog_pid" ] && stop "$watchdog_pid"
     [ -n "$app_pid" ] && stop "$app_pid"
     [ -n "$spy_pid" ] && stop "$spy_pid"
     [ -n "$wm_pid" ] && stop "$wm_pid"
-    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'fail "stopped: interrupted, or the whole run passed its time limit"' INT TERM
 
-# Polls `command` until it succeeds, at most `seconds`; false if it never does.
-poll() { # seconds command...
-    local limit=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$limit" ] || return 1
-        sleep 0.05
-    done
-}
-
-# Polls `command` until it succeeds, at most `seconds`; fails the step if the program
-# has died meanwhile (unless `what` starts with "exit").
-wait_until() { # seconds what command...
-    local limit=$(($(now_ms) + $1 * 1000)) seconds=$1 what=$2
-    shift 2
-    until "$@"; do
-        if [ -n "$app_pid" ] && [[ $what != exit* ]] && ! kill -0 "$app_pid" 2>/dev/null; then
-            fail "the program exited while waiting for $what"
-        fi
-        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $seconds s"
-        sleep 0.05
-    done
-}
-
-# The same minimal environment for the program and its helper: our own HOME, so the file
-# dialog's remembered folders and settings stay in the scratch folder.
-run_env() {
-    env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LC_ALL=C.UTF-8 \
-        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$@"
-}
-
-# ---- window queries -----------------------------------------------------------------
-windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null; }
-window_named() { # name: the visible window of the program with that title, not the main one
-    local w
-    for w in $(windows); do
-        [ "$w" != "$main" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && { echo "$w"; return 0; }
-    done
-    return 1
-}
-has_window_named() { window_named "$1" >/dev/null; }
-no_window_named() { ! window_named "$1" >/dev/null; }
-title_is() { [ "$(xdotool getwindowname "$main" 2>/dev/null)" = "$1" ]; }
+# ---- window queries of its own ------------------------------------------------------
 # Every title the window has had, one line each (xprop -spy), so a command that flips the
 # sheets on its way can be waited for to its end rather than to a title it passes through.
 titles_seen() { wc -l <"$scratch/titles"; }
 titles_reach() { # count title: `count` titles so far, the last one `title`
     [ "$(titles_seen)" -ge "$1" ] && [ "$(tail -n 1 "$scratch/titles")" = "WM_NAME(STRING) = \"$2\"" ]
 }
-geometry_of() { # window -> G_X G_Y G_W G_H; false when the window is gone
-    local X Y WIDTH HEIGHT WINDOW SCREEN shell
-    shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
-    eval "$shell"
-    G_X=$X G_Y=$Y G_W=$WIDTH G_H=$HEIGHT
-}
-layout() { # kind name -> L_X L_Y L_W L_H, from the window's report
-    local found
-    found=$(awk -v kind="$1" -v name="$2" '$1 == kind {
-        n = $0; for (i = 0; i < 5; i++) sub(/^[^ ]+ /, "", n); if (n == name) { print $2, $3, $4, $5; exit } }' "$scratch/layout.txt")
-    [ -n "$found" ] || fail "the window reports no $1 \"$2\""
-    read -r L_X L_Y L_W L_H <<<"$found"
-}
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-focus_main() { xdotool windowfocus --sync "$main" || fail "cannot give the main window the focus"; }
-
-popup=""
-popup_open() { # width height: a visible window of the program of that size, not the main one
-    local w
-    for w in $(windows); do
-        [ "$w" != "$main" ] && geometry_of "$w" && [ "$G_W $G_H" = "$1 $2" ] && { popup=$w; return 0; }
-    done
-    return 1
-}
-popup_closed() { ! windows | grep -qx "$popup"; }
-
-menu_command() { # menu item
-    local wx wy mx my mw mh pw ph
-    geometry_of "$main" || fail "the main window is gone"
-    wx=$G_X wy=$G_Y
-    layout menu "$1"
-    mx=$L_X my=$L_Y mw=$L_W mh=$L_H
-    layout popup "$1"
-    pw=$L_W ph=$L_H
-    layout item "$1/$2"
-    click $((wx + mx + mw / 2)) $((wy + my + mh / 2))
-    wait_until 20 "drop-down \"$1\"" popup_open "$pw" "$ph"
-    geometry_of "$popup" || fail "the drop-down \"$1\" went away"
-    click $((G_X + L_X + L_W / 2)) $((G_Y + L_Y + L_H / 2))
-    wait_until 20 "drop-down \"$1\" closing" popup_closed
-}
-
-type_text() { xdotool type --delay 40 -- "$1"; }
-
-# Types a file name into the program's file dialog titled `title` and confirms it.
-answer_file_dialog() { # title name
-    wait_until 20 "file dialog \"$1\"" has_window_named "$1"
-    # The field may hold the last name chosen; select it so the typed name replaces it.
-    xdotool key ctrl+a
-    type_text "$2"
-    xdotool key Return
-    wait_until 20 "file dialog \"$1\" closing" no_window_named "$1"
-}
-
 # A settled screen: two captures in a row alike, so a repaint is not caught half way. The
 # focused cell's blinking caret can keep them apart; after a while the last one is kept,
 # since the pictures are for a person to look at and check nothing themselves.
@@ -205,46 +94,27 @@ done
 for tool in Xvfb openbox xdotool xprop xwininfo setxkbmap import convert iconv; do
     command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps test installs it)"
 done
-mkdir -p "$artifacts" "$scratch/home" "$scratch/run" "$scratch/start" && chmod 700 "$scratch/run"
+mkdir -p "$artifacts" "$scratch/start" || fail "cannot make $scratch/start"
 rm -f "$artifacts"/*.png
 cp "$build/scans/1.bmp" "$build/scans/2.bmp" "$scratch/start/" || fail "cannot copy the scans"
 
 step "starting Xvfb on a free display"
 # A tall screen shows a whole sheet; the work area leaves room for panels on three sides.
 screen_w=1300 screen_h=1900 area_x=20 area_y=40 area_w=1280 area_h=1820
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-# A deadline for the whole run, well inside CI's: ending the X server makes any X tool that
-# hangs give up, so the script gets to its cleanup; the deadline is not a wait for anything.
-(
-    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 300 & sleeper=$!
-    wait "$sleeper"
-    kill -TERM $$ 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
-) &
-watchdog_pid=$!
-display_known() { [ -s "$scratch/display" ] || { kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb exited"; false; }; }
-wait_until 20 "display number from Xvfb" display_known
-export DISPLAY=:$(head -n 1 "$scratch/display")
 # A Russian user's keyboard: Latin and Cyrillic groups, so typed Cyrillic needs no
 # remapping of keys on the fly (which races with the program reading the keymap).
-setxkbmap -layout us,ru || fail "cannot set the keyboard layout"
+start_xvfb "${screen_w}x${screen_h}" 300 us,ru
 xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA "$area_x, $area_y, $area_w, $area_h" ||
     fail "cannot set the work area"
 
 step "reading the window's layout"
-run_env timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/helper.log" ||
-    fail "e2e_helper geometry failed: $(cat "$scratch/helper.log")"
+read_layout
 grep -qx "workarea $area_x $area_y $area_w $area_h" "$scratch/layout.txt" ||
     fail "Qt sees the work area as $(grep '^workarea' "$scratch/layout.txt"), not the one set"
 
 step "starting the program and waiting for its window"
-(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+start_in "$scratch/start" "$scratch/app.log" "$app"
 app_pid=$!
-main_shown() { main=$(xdotool search --onlyvisible --pid "$app_pid" --name '^list_1$' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 wait_until 30 "window titled list_1" main_shown
 xprop -spy -id "$main" WM_NAME >"$scratch/titles" 2>/dev/null &
 spy_pid=$!
@@ -341,7 +211,6 @@ wait_until 20 "title list_1" title_is list_1
 step "closing with an unsaved change: Cancel keeps the window, Save writes and exits"
 focus_main
 type_text "x" # into cell 1, where the sheet switch left the focus
-close_request() { run_env "$helper" close "$main" || fail "cannot send the close request"; }
 app_name=$(basename "$app")
 close_request
 wait_until 20 "unsaved-changes question" has_window_named "$app_name"
@@ -370,8 +239,7 @@ step "brg-form FILE.brg OTHER.brg from a folder without scans: FILE opened, OTHE
 # As a file manager starts it: in a folder (the home) with no 1.bmp or 2.bmp.
 bare=$scratch/bare
 mkdir -p "$bare" && cp "$scratch/start/prepared.brg" "$bare/" || fail "cannot make $bare"
-(cd "$bare" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" prepared.brg other.brg) >"$scratch/app.log" 2>&1 &
+start_in "$bare" "$scratch/app.log" "$app" prepared.brg other.brg
 app_pid=$!
 wait_until 30 "window titled list_1" main_shown
 wait_until 20 "the notice naming other.brg" has_window_named "$app_name"
@@ -441,13 +309,11 @@ wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 
 step "with a window manager: the window starts maximised, and a move is not undone"
-(exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" DISPLAY="$DISPLAY" \
-    openbox --sm-disable) >"$scratch/wm.log" 2>&1 &
+start_in "$scratch/home" "$scratch/wm.log" openbox --sm-disable
 wm_pid=$!
 wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until 20 "openbox announcing itself" wm_runs
-(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+start_in "$scratch/start" "$scratch/app.log" "$app"
 app_pid=$!
 wait_until 30 "window titled list_1" main_shown
 state() { xprop -id "$main" _NET_WM_STATE 2>/dev/null; }
@@ -478,8 +344,6 @@ for proc in /proc/[0-9]*; do
 done
 [ ${#left[@]} -eq 0 ] || fail "processes still running in the program's folder: ${left[*]}"
 xwininfo -root -children | grep -q '^ *0x' && fail "windows still on the display: $(xwininfo -root -children | grep '^ *0x')"
-stop "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null
-xvfb_pid=""
+stop_xvfb
 
 echo "e2e passed in $(($(now_ms) - started)) ms; screenshots in $artifacts"

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::uint32_t U32At(const QByteArray& b, int at) {
-    return uchar(b[at]) | (uchar(b[at + 1]) << 8) | (uchar(b[at + 2]) << 16) | (std::uint32_t(uchar(b[at + 3])) << 24);
-}
-
 TEST(DibLayout, RowsArePaddedToWholeWords) {
     const struct {
         int width, height, bits;
@@ -36,19 +32,6 @@ TEST(DibLayout, RowsArePaddedToWholeWords) {
         if (c.bits == 24)
             EXPECT_EQ(TrueColourDibHeader(c.width, c.height).biSizeImage, c.image) << c.width;
     }
-}
-
-TEST(DibLayout, TheHeaderBlockIsFortyFourBytes) {
-    const QByteArray block = DibHeaderBlock(TrueColourDibHeader(2481, 3506));
-    ASSERT_EQ(block.size(), kDibBlockSize);
-    EXPECT_EQ(U32At(block, 0), 40u);
-    EXPECT_EQ(U32At(block, 4), 2481u);
-    EXPECT_EQ(U32At(block, 8), 3506u) << "positive: bottom-up";
-    EXPECT_EQ(U32At(block, 12), 1u | (24u << 16)) << "one plane, 24 bits";
-    EXPECT_EQ(U32At(block, 16), 0u) << "uncompressed";
-    EXPECT_EQ(U32At(block, 20), 7444u * 3506);
-    for (int at = 24; at < kDibBlockSize; at += 4)
-        EXPECT_EQ(U32At(block, at), 0u) << at;
 }
 
 TEST(DibLayout, PixelsComeBottomUpInBlueGreenRed) {

@@ -8,13 +8,13 @@
 # typed through the same way with the same code on the same display (e2e_helper reach).
 set -uo pipefail
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/e2e/xdrive.sh"
 
 build=$(cd "${1:?usage: reach_test.sh BUILD_DIR}" && pwd)
 app=${BRG_FORM:-$build/src/brg-form}
 helper=$build/tests/e2e/e2e_helper
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-reach.XXXXXX")
 artifacts=$build/reach-artifacts
-xvfb_pid="" app_pid="" watchdog_pid="" main=""
 
 fail() {
     echo "reach FAILED: $*" >&2
@@ -22,44 +22,18 @@ fail() {
         echo "   screen at the failure: $artifacts/failure.png" >&2
     exit 1
 }
-stop() { kill "$1" 2>/dev/null; sleep 0.2; kill -9 "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 cleanup() {
-    for pid in "$watchdog_pid" "$app_pid" "$xvfb_pid"; do [ -n "$pid" ] && stop "$pid"; done
+    [ -n "$app_pid" ] && stop "$app_pid"
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'fail "stopped: interrupted, or past the run'"'"'s time limit"' INT TERM
-now_ms() { date +%s%3N; }
-wait_until() { # seconds what command...
-    local limit=$(($(now_ms) + $1 * 1000)) what=$2
-    shift 2
-    until "$@"; do
-        [ -n "$app_pid" ] && ! kill -0 "$app_pid" 2>/dev/null && fail "the program exited while waiting for $what"
-        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within ${limit:+the time allowed}"
-        sleep 0.05
-    done
-}
-
 for tool in Xvfb xdotool import convert; do command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps test)"; done
-mkdir -p "$artifacts" "$scratch/home" "$scratch/run" "$scratch/start" && chmod 700 "$scratch/run"
+mkdir -p "$artifacts" "$scratch/start" || fail "cannot make $scratch/start"
 rm -f "$artifacts"/*.png
 
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-(
-    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 240 & sleeper=$!
-    wait "$sleeper"
-    kill -TERM $$ 2>/dev/null
-) &
-watchdog_pid=$!
-wait_until 20 "display number from Xvfb" test -s "$scratch/display"
-export DISPLAY=:$(head -n 1 "$scratch/display")
-setxkbmap -layout us || fail "cannot set the keyboard layout"
-run_env() {
-    env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LC_ALL=C.UTF-8 \
-        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$@"
-}
+start_xvfb 1366x768 240 us
 
 # Every 25th box of sheet 1 and every 20th of sheet 2, and each sheet's last rows (not
 # sheet 1's last box: the letter typed there brings sheet 2 up, as it should).
@@ -77,12 +51,10 @@ if grep -q ' 0$' "$scratch/reach.txt"; then
     fail "the focused box left the view after: $(grep ' 0$' "$scratch/reach.txt" | head -n 3 | tr '\n' ';')"
 fi
 
-(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+start_in "$scratch/start" "$scratch/app.log" "$app"
 app_pid=$!
-main_shown() { main=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^list_1$' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 wait_until 30 "the window" main_shown
-xdotool windowfocus --sync "$main" || fail "cannot give the window the focus"
+focus_main
 sleep 0.5
 
 # The screen shows a letter in a box when the box's inside has ink: pixels darker than the

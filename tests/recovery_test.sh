@@ -5,20 +5,21 @@
 # a file named at start over restored cells is asked about first, and a failing autosave
 # warns on the status line without a box or stopping the typing. Usage: recovery_test.sh BUILD_DIR
 #
-# As in e2e_test.sh, the display has no window manager: the script gives the keyboard focus
-# (xdotool windowfocus) and sends the close request (e2e_helper close) itself.
+# The display, as in e2e_test.sh, has no window manager (see tests/e2e/xdrive.sh).
 set -uo pipefail
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/e2e/xdrive.sh"
 
 build=$(cd "${1:?usage: recovery_test.sh BUILD_DIR}" && pwd)
 app=$build/src/brg-form
 helper=$build/tests/e2e/e2e_helper
 app_name=$(basename "$app")
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-recovery.XXXXXX")
-xvfb_pid="" watchdog_pid="" step_no=0 step_name="setting up"
+step_no=0 step_name="setting up"
 declare -a started_pids=()
+# Runs are closed and killed on purpose while the script waits on others.
+watch_app_exit=0
 
-now_ms() { date +%s%3N; }
 started=$(now_ms)
 step() { step_no=$((step_no + 1)); step_name=$1; echo "== step $step_no: $1 ($(($(now_ms) - started)) ms)"; }
 fail() {
@@ -29,72 +30,37 @@ fail() {
     done
     exit 1
 }
-stop() { # pid: ends one process we started, harder if it does not go
-    local pid=$1 i
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null
-}
 cleanup() {
     local pid
-    [ -n "$watchdog_pid" ] && stop "$watchdog_pid"
     for pid in "${started_pids[@]}"; do stop "$pid"; done
-    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 trap 'fail "stopped: interrupted, or the whole run passed its time limit"' INT TERM
 
-wait_until() { # seconds what command...
-    local seconds=$1 limit=$(($(now_ms) + $1 * 1000)) what=$2
-    shift 2
-    until "$@"; do
-        [ "$(now_ms)" -lt "$limit" ] || fail "no $what within $seconds s"
-        sleep 0.05
-    done
-}
-# True when `command` stays false for `seconds`.
-stays_false() { # seconds command...
-    local limit=$(($(now_ms) + $1 * 1000))
-    shift
-    while [ "$(now_ms)" -lt "$limit" ]; do "$@" && return 1; sleep 0.1; done
-    return 0
-}
-
-# The program's own home and XDG folders, shared by every run, as one user's would be.
-run_env() {
-    env -i PATH="$PATH" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
-        XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run" LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" \
-        QT_QPA_PLATFORM=xcb "$@"
-}
-
-# Starts the program (with `limit` bytes of room for each file when given); sets pid and main.
-pid="" main=""
+# Starts the program (with `limit` bytes of room for each file when given); sets pid (and
+# app_pid, the run the menus and dialogs are driven in) and main.
+pid=""
 start_app() { # name [file-size-limit-in-KiB [arguments...]]
     local name=$1 limit=${2:-}
     shift $(($# > 1 ? 2 : 1))
     (
         cd "$scratch/start" || exit 1
         if [ -n "$limit" ]; then trap '' XFSZ; ulimit -f "$limit"; fi
-        exec env -i PATH="$PATH" HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" \
-            XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run" \
-            LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" "$@"
+        exec env -i "${x_env[@]}" "$app" "$@"
     ) >"$scratch/app-$name.log" 2>&1 &
     pid=$!
+    app_pid=$pid
     started_pids+=("$pid")
     main=""
     wait_until 30 "window of run $name" main_shown
 }
-main_shown() { main=$(xdotool search --all --onlyvisible --pid "$pid" --name '^list_[12]$' 2>/dev/null | head -n 1); [ -n "$main" ]; }
 box_of() { # pid: a visible window of that run titled with the program's name (its message boxes)
     xdotool search --all --onlyvisible --pid "$1" --name "^$app_name\$" 2>/dev/null | head -n 1
 }
 has_box() { [ -n "$(box_of "$1")" ]; }
 no_box() { ! has_box "$1"; }
-has_window_named() { xdotool search --all --onlyvisible --pid "$pid" --name "^$1\$" >/dev/null 2>&1; }
-no_window_named() { ! has_window_named "$1"; }
-title_is() { [ "$(xdotool getwindowname "$main" 2>/dev/null)" = "$1" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 answer_box() { # pid key: presses a key in the run's message box and waits for it to go
     local box
@@ -115,53 +81,6 @@ answer_this_box() { # pid key
 window_gone() { ! xdotool search --all --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$1"; }
 kill_run() { { kill -9 "$1"; wait "$1"; } 2>/dev/null; wait_until 10 "the run's end" gone "$1"; }
 logged() { grep -q -- "$2" "$scratch/app-$1.log"; } # run text
-focus_main() { xdotool windowfocus --sync "$main" || fail "cannot focus the main window"; }
-type_text() { xdotool type --delay 40 -- "$1"; }
-
-layout() { # kind name -> L_X L_Y L_W L_H, from the window's report
-    local found
-    found=$(awk -v kind="$1" -v name="$2" '$1 == kind {
-        n = $0; for (i = 0; i < 5; i++) sub(/^[^ ]+ /, "", n); if (n == name) { print $2, $3, $4, $5; exit } }' "$scratch/layout.txt")
-    [ -n "$found" ] || fail "the window reports no $1 \"$2\""
-    read -r L_X L_Y L_W L_H <<<"$found"
-}
-geometry_of() { # window -> G_X G_Y G_W G_H
-    local X Y WIDTH HEIGHT WINDOW SCREEN shell
-    shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
-    eval "$shell"
-    G_X=$X G_Y=$Y G_W=$WIDTH G_H=$HEIGHT
-}
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
-popup=""
-popup_open() { # width height
-    local w
-    for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-        [ "$w" != "$main" ] && geometry_of "$w" && [ "$G_W $G_H" = "$1 $2" ] && { popup=$w; return 0; }
-    done
-    return 1
-}
-popup_closed() { ! xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -qx "$popup"; }
-menu_command() { # menu item
-    local wx wy mx my mw mh pw ph
-    geometry_of "$main" || fail "the main window is gone"
-    wx=$G_X wy=$G_Y
-    layout menu "$1"; mx=$L_X my=$L_Y mw=$L_W mh=$L_H
-    layout popup "$1"; pw=$L_W ph=$L_H
-    layout item "$1/$2"
-    click $((wx + mx + mw / 2)) $((wy + my + mh / 2))
-    wait_until 20 "drop-down \"$1\"" popup_open "$pw" "$ph"
-    geometry_of "$popup" || fail "the drop-down \"$1\" went away"
-    click $((G_X + L_X + L_W / 2)) $((G_Y + L_Y + L_H / 2))
-    wait_until 20 "drop-down \"$1\" closing" popup_closed
-}
-answer_file_dialog() { # title name
-    wait_until 20 "file dialog \"$1\"" has_window_named "$1"
-    xdotool key ctrl+a
-    type_text "$2"
-    xdotool key Return
-    wait_until 20 "file dialog \"$1\" closing" no_window_named "$1"
-}
-close_request() { run_env "$helper" close "$main" || fail "cannot send the close request"; }
 
 recoveries() { find "$scratch/data" -name '*.brg' -type f 2>/dev/null | sort; }
 recovery_count() { recoveries | wc -l; }
@@ -181,23 +100,9 @@ expected_form() { # file text: the surname boxes hold the characters of `text`, 
 step "checking the build and starting Xvfb"
 for f in "$app" "$helper"; do [ -e "$f" ] || fail "missing $f (build first)"; done
 for tool in Xvfb xdotool setxkbmap; do command -v "$tool" >/dev/null || fail "missing $tool (scripts/deps test)"; done
-mkdir -p "$scratch/home" "$scratch/config" "$scratch/data" "$scratch/cache" "$scratch/run" "$scratch/start" &&
-    chmod 700 "$scratch/run"
-Xvfb -displayfd 3 -screen 0 1300x1900x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-(
-    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-    sleep 300 & sleeper=$!
-    wait "$sleeper"
-    kill -TERM $$ 2>/dev/null
-    kill "$xvfb_pid" 2>/dev/null
-) &
-watchdog_pid=$!
-wait_until 20 "display number from Xvfb" test -s "$scratch/display"
-export DISPLAY=:$(head -n 1 "$scratch/display")
-setxkbmap -layout us || fail "cannot set the keyboard layout"
-run_env timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/helper.log" ||
-    fail "e2e_helper geometry failed: $(cat "$scratch/helper.log")"
+mkdir -p "$scratch/start" || fail "cannot make $scratch/start"
+start_xvfb 1300x1900 300 us
+read_layout
 
 step "run A: typed cells reach a recovery file within seconds"
 start_app A

@@ -2,10 +2,11 @@
 // at true size, letters-only pages, and a batch that survives its bad files.
 #include "CheckFixtures.h"
 #include "FileBytes.h"
+#include "SheetChecks.h"
 #include "Posix.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,12 +179,19 @@ TEST(RenderTool, ScansDefaultToTheWorkingFolderAndEachFormIsDrawnAfresh) {
 }
 
 // A folder without scans, as --scans or as the working folder: the program draws them, and
-// the bitmaps are the ones the build's scans give.
+// the bitmaps are the ones the build's scans give; a few letters show as the blank form with
+// just those boxes filled.
 TEST(RenderTool, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
     QTemporaryDir dir;
     CopyBuiltScans(dir.filePath("."));
     ASSERT_TRUE(QDir(dir.path()).mkpath("work/empty"));
     WriteBytes(dir.filePath("work/guest.brg"), VariedDeclaration(2));
+    // Sheet 1's first and last box, sheet 2's first and last (Windows-1251 "Ж", "Я").
+    QByteArray few;
+    for (int line = 1; line <= kSheet1Cells + kSheet2Cells; ++line)
+        few += (line == 1 ? "\xc6" : line == kSheet1Cells ? "W" : line == kSheet1Cells + 1 ? "7"
+                : line == kSheet1Cells + kSheet2Cells ? "\xdf" : "") + QByteArray("\r\n");
+    WriteBytes(dir.filePath("work/few.brg"), few);
     ASSERT_EQ(RenderTool({"guest.brg", "--scans", "..", "--bitmaps", "with"}, dir.filePath("work")).exitCode, 0);
     const struct {
         const char* what;
@@ -200,6 +208,13 @@ TEST(RenderTool, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
             EXPECT_TRUE(Bytes(dir.filePath("work/" + c.args.last() + "/guest" + sheet)) ==
                         Bytes(dir.filePath(QString("work/with/guest") + sheet)))
                 << sheet;
+        const ToolRun few = RenderTool(QStringList{"few.brg"} + c.args, dir.filePath("work"));
+        EXPECT_EQ(few.exitCode, 0) << few.errLines.join('\n').toStdString();
+        for (int sheet : {1, 2}) {
+            const auto ends = [sheet](int cell) { return cell == 1 || cell == CellCount(sheet); };
+            const QString file = dir.filePath(QString("work/%1/few_%2.bmp").arg(c.args.last()).arg(sheet));
+            EXPECT_EQ(sheetcheck::Report(Bytes(file), {sheet, 2, ends}), "") << "sheet " << sheet;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // File > Save as bitmap end to end: the dialog answered ahead, the scans of the build in
 // a start-up folder of the test's own, the files written checked byte by byte.
 #include "FileBytes.h"
+#include "SheetChecks.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "Errors.h"
@@ -156,9 +157,11 @@ TEST_F(SaveAsBitmap, ASecondScanThatCannotBeOpenedKeepsTheFirstFile) {
 }
 
 // Started from a menu, the start folder is the home, which has no scans: the program draws
-// them, and the files are the ones the build's scans give.
+// them, and the files are the ones the build's scans give, each the blank form with the
+// two letters in their boxes.
 TEST_F(SaveAsBitmap, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
-    Put(form->Sheet1Cells[1], QString::fromUtf8("Ж"));
+    // Boxes no other box copies.
+    Put(form->Sheet1Cells[500], QString::fromUtf8("Ж"));
     Put(form->Sheet2Cells[578], "9");
     Save(out.filePath("with"));
     for (const QString& missing : {QString("1.bmp"), QString("2.bmp"), QString("1.bmp|2.bmp")}) {
@@ -173,6 +176,8 @@ TEST_F(SaveAsBitmap, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
         for (const char* sheet : {"_1.bmp", "_2.bmp"})
             EXPECT_TRUE(Bytes(out.filePath(QString("without") + sheet)) == Bytes(out.filePath(QString("with") + sheet)))
                 << sheet;
+        EXPECT_EQ(sheetcheck::Report(Bytes(out.filePath("without_1.bmp")), {1, 2, [](int cell) { return cell == 500; }}), "");
+        EXPECT_EQ(sheetcheck::Report(Bytes(out.filePath("without_2.bmp")), {2, 2, [](int cell) { return cell == 578; }}), "");
     }
     EXPECT_NE(Bytes(out.filePath("with_1.bmp")), Bytes(QDir(SCAN_DIR).filePath("1.bmp"))) << "letters were drawn";
 }

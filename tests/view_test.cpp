@@ -174,16 +174,22 @@ TEST_F(View, TheStatusLineNamesTheFocusedBoxAfterAnOpen) {
     }
 }
 
+// Read as a screen reader reads them: through each box's accessible interface.
 TEST_F(View, EveryBoxHasAnAccessibleName) {
-    EXPECT_EQ(Cell(1, 3)->accessibleName(), QString::fromUtf8("Фамилия, box 3 of 35"));
-    EXPECT_EQ(Cell(1, 113)->accessibleName(), QString::fromUtf8("Пол: Мужской, box 1 of 1"));
-    EXPECT_EQ(Cell(2, 509)->accessibleName(), QString::fromUtf8("Фамилия, box 1 of 35"));
+    const auto name = [&](int sheet, int index) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(sheet, index));
+        return iface ? iface->text(QAccessible::Name) : QString("(no interface)");
+    };
+    EXPECT_EQ(name(1, 3), QString::fromUtf8("Фамилия, box 3 of 35"));
+    EXPECT_EQ(name(1, 113), QString::fromUtf8("Пол: Мужской, box 1 of 1"));
+    EXPECT_EQ(name(2, 509), QString::fromUtf8("Фамилия, box 1 of 35"));
+    EXPECT_EQ(name(2, 153), QString::fromUtf8("Тел., box 1 of 10"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(2, 153));
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8("Тел., box 1 of 10"));
+    EXPECT_EQ(iface->role(), QAccessible::EditableText) << "still the line edit's own interface";
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i)
-            ASSERT_FALSE(Cell(sheet, i)->accessibleName().isEmpty()) << sheet << "/" << i;
+            ASSERT_FALSE(name(sheet, i).isEmpty()) << sheet << "/" << i;
 }
 
 TEST_F(View, FieldKeysMoveByWholeRowsOfBoxes) {

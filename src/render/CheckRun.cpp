@@ -1,8 +1,8 @@
-#include "render/CheckRun.h"
+#include "CheckRun.h"
 
 #include "Errors.h"
 #include "check/Check.h"
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 // brg-render --check: each declaration checked as the migration office would check it.
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <QDate>
 #include <functional>

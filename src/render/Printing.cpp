@@ -1,4 +1,4 @@
-#include "render/Printing.h"
+#include "Printing.h"
 
 #include "output/Pages.h"
 

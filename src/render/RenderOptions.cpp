@@ -1,4 +1,4 @@
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

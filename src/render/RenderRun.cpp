@@ -1,4 +1,4 @@
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include "Errors.h"
 #include "assets/Fonts.h"
@@ -7,7 +7,7 @@
 #include "files/RegularFile.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
-#include "render/Printing.h"
+#include "Printing.h"
 
 #include <QCoreApplication>
 #include <QDir>

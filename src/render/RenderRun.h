@@ -3,7 +3,7 @@
 // options say, on as many threads as there are cores; a file that fails is reported and
 // the rest are still done.
 #include "declfile/Declaration.h"
-#include "render/RenderOptions.h"
+#include "RenderOptions.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
-#include "render/CheckRun.h"
-#include "render/RenderOptions.h"
-#include "render/RenderRun.h"
+#include "CheckRun.h"
+#include "RenderOptions.h"
+#include "RenderRun.h"
 
 #include <QGuiApplication>
 #include <QDate>

@@ -19,11 +19,6 @@ namespace {
 
 constexpr int kScanDotsPerInch = 300;
 
-void Put(QByteArray& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.append(char((v >> (8 * i)) & 0xFF));
-}
-
 void StoreBgr(uchar* out, QRgb c) {
     out[0] = uchar(qBlue(c));
     out[1] = uchar(qGreen(c));
@@ -38,24 +33,6 @@ DibHeader TrueColourDibHeader(int width, int height) {
     h.biHeight = height;
     h.biSizeImage = DibRowSize(width, h.biBitCount) * std::uint32_t(height);
     return h;
-}
-
-QByteArray DibHeaderBlock(const DibHeader& h) {
-    QByteArray out;
-    out.reserve(kDibBlockSize);
-    Put(out, h.biSize, 4);
-    Put(out, std::uint32_t(h.biWidth), 4);
-    Put(out, std::uint32_t(h.biHeight), 4);
-    Put(out, h.biPlanes, 2);
-    Put(out, h.biBitCount, 2);
-    Put(out, h.biCompression, 4);
-    Put(out, h.biSizeImage, 4);
-    Put(out, std::uint32_t(h.biXPelsPerMeter), 4);
-    Put(out, std::uint32_t(h.biYPelsPerMeter), 4);
-    Put(out, h.biClrUsed, 4);
-    Put(out, h.biClrImportant, 4);
-    Put(out, 0, 4);
-    return out;
 }
 
 QByteArray DibPixels(const bmp::Image& picture, const DibHeader& header) {

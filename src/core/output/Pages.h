@@ -28,15 +28,10 @@ struct DibHeader {
     std::uint32_t biClrImportant = 0;
 };
 
-// The header plus room for one colour entry, which true colour leaves zero.
-constexpr int kDibBlockSize = 44;
-
 [[nodiscard]] constexpr std::uint32_t DibRowSize(int width, int bitCount) {
     return std::uint32_t((std::int64_t(width) * bitCount + 31) / 32 * 4);
 }
 [[nodiscard]] DibHeader TrueColourDibHeader(int width, int height);
-// The header block as laid out in memory: the header's fields, then the zeroed entry.
-[[nodiscard]] QByteArray DibHeaderBlock(const DibHeader& header);
 // The picture's pixels in the header's layout, biSizeImage bytes.
 [[nodiscard]] QByteArray DibPixels(const bmp::Image& picture, const DibHeader& header);
 

@@ -2,6 +2,35 @@
 
 #include "cells/Places.h"
 
+#include <QAccessible>
+
+namespace {
+
+// A box is named the first time anything asks for its accessible interface (a screen reader,
+// or a test): Qt asks this factory before its own, which then gives the line edit's
+// interface, reading the name set here. The window starts without 1309 names nobody reads.
+// While a screen reader listens, naming announces the change, which would ask for the
+// interface being made: then the name follows from the event loop, announced as a change.
+QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* object) {
+    if (className != QLatin1String("TCellEdit"))
+        return nullptr;
+    auto* cell = static_cast<TCellEdit*>(object);
+    auto* form = qobject_cast<TForm1*>(cell->window());
+    if (!form || !cell->accessibleName().isEmpty())
+        return nullptr;
+    const auto [sheet, index] = form->CellOf(cell);
+    if (!index)
+        return nullptr;
+    const QString name = CellAccessibleName(sheet, index);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(cell, [cell, name] { cell->setAccessibleName(name); }, Qt::QueuedConnection);
+    else
+        cell->setAccessibleName(name);
+    return nullptr;
+}
+
+} // namespace
+
 void TForm1::CellLook(TImage* picture) const {
     picture->setFont(Edit1->font());
     QPalette palette = picture->palette();
@@ -21,8 +50,9 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);
-    // A screen reader names the field and the box, as the status line does.
-    cell->setAccessibleName(CellAccessibleName(sheet, index));
+    // A screen reader names the field and the box, as the status line does, once it looks.
+    static const bool named = (QAccessible::installFactory(&NameBoxOnFirstLook), true);
+    (void)named;
     // Font and colours come from the picture, which CellLook gave Edit1's font and the cells'
     // white: one setting inherited by all cells is much cheaper at start-up than 1309 copies.
     // The handlers come last, so building a cell runs none of them.
