@@ -1,6 +1,7 @@
 #include "render/RenderOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QPoint>
 #include <cmath>
 
@@ -12,15 +13,15 @@ constexpr double kMaxOffsetMm = 100.0;
 QString ParseOffset(const QString& text, QPointF& out) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
-        return QStringLiteral("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
+        return QCoreApplication::translate("RenderOptions", "--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
     bool okX = false;
     bool okY = false;
     const double x = parts[0].trimmed().toDouble(&okX);
     const double y = parts[1].trimmed().toDouble(&okY);
     if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y))
-        return QStringLiteral("--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
+        return QCoreApplication::translate("RenderOptions", "--offset wants X,Y in millimetres, for example 2.5,-1; got \"%1\"").arg(text);
     if (std::abs(x) > kMaxOffsetMm || std::abs(y) > kMaxOffsetMm)
-        return QStringLiteral("--offset %1 is more than %2 mm").arg(text).arg(kMaxOffsetMm);
+        return QCoreApplication::translate("RenderOptions", "--offset %1 is more than %2 mm").arg(text).arg(kMaxOffsetMm);
     out = QPointF(x, y);
     return {};
 }
@@ -31,53 +32,82 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "RenderOptions",
         "Fills in the two-sheet arrival notification form from declaration files (.brg, as\n"
-        "File > Save as text of brg-form writes them), without a window. At least one of\n"
-        "--bitmaps, --pdf and --print (or --printer) is needed; they can be combined.\n"
+        "File > Save as text of brg-form writes them), or from the rows of a CSV file of\n"
+        "guests (--csv), without a window. At least one of --bitmaps, --pdf, --print (or\n"
+        "--printer) and --brg is needed; they can be combined.\n"
         "\n"
         "Each FILE is done on its own: one that cannot be read or written is reported on\n"
-        "stderr as \"brg-render: FILE: cause\" and the others are still done.\n"
-        "Exit status: 0 all done; 1 some FILE failed; 2 nothing done (bad command line,\n"
-        "unreadable scans, no such printer, output folder not usable)."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+        "stderr as \"brg-render: FILE: cause\" and the others are still done. A CSV row\n"
+        "that cannot go on the form is reported as \"FILE.csv:LINE: key: cause\".\n"
+        "Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command\n"
+        "line, unreadable scans or CSV, unknown CSV column, no such printer, output folder\n"
+        "not usable)."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("RenderOptions", "Show this text."));
+    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("RenderOptions", "Show the version."));
     const QCommandLineOption bitmaps(
         QStringLiteral("bitmaps"),
-        QStringLiteral("Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name "
+        QCoreApplication::translate("RenderOptions", "Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name "
                        "without \".brg\"; the same files as brg-form's File > Save as bitmap. DIR is made "
                        "if missing."),
         QStringLiteral("DIR"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
-        QStringLiteral("Write a PDF of two A4 pages, each sheet at its true size from the page's top-left "
+        QCoreApplication::translate("RenderOptions", "Write a PDF of two A4 pages, each sheet at its true size from the page's top-left "
                        "corner. With one FILE, OUT is the PDF; with several, OUT is a folder that gets "
                        "NAME.pdf for each."),
         QStringLiteral("OUT"));
     const QCommandLineOption print(
         QStringLiteral("print"),
-        QStringLiteral("Send the two pages of each FILE to the default printer as one job, placed like the "
+        QCoreApplication::translate("RenderOptions", "Send the two pages of each FILE to the default printer as one job, placed like the "
                        "PDF's."));
     const QCommandLineOption printer(QStringLiteral("printer"),
-                                     QStringLiteral("Like --print, to the printer named NAME."),
+                                     QCoreApplication::translate("RenderOptions", "Like --print, to the printer named NAME."),
                                      QStringLiteral("NAME"));
     const QCommandLineOption lettersOnly(
         QStringLiteral("letters-only"),
-        QStringLiteral("Draw only the letters, on white, for printing onto a pre-printed paper form; no "
+        QCoreApplication::translate("RenderOptions", "Draw only the letters, on white, for printing onto a pre-printed paper form; no "
                        "scans are read."));
     const QCommandLineOption offset(
         QStringLiteral("offset"),
-        QStringLiteral("With --letters-only: move the letters X mm right and Y mm down (negative: left, "
+        QCoreApplication::translate("RenderOptions", "With --letters-only: move the letters X mm right and Y mm down (negative: left, "
                        "up) to make up for a printer's margins; at most 100 mm each way, applied in steps "
                        "of 1/300 inch."),
         QStringLiteral("X,Y"));
     const QCommandLineOption scans(
         QStringLiteral("scans"),
-        QStringLiteral("Where the blank sheets 1.bmp and 2.bmp are read from (default: the working "
+        QCoreApplication::translate("RenderOptions", "Where the blank sheets 1.bmp and 2.bmp are read from (default: the working "
                        "folder, as brg-form does)."),
         QStringLiteral("DIR"));
-    parser.addOptions({help, version, bitmaps, pdf, print, printer, lettersOnly, offset, scans});
-    parser.addPositionalArgument(QStringLiteral("FILE.brg"), QStringLiteral("Declaration files."),
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("RenderOptions",
+                                    "Make a declaration of each row of FILE.csv (UTF-8, comma or semicolon "
+                                    "separated): the first row holds field keys (see --list-fields), every "
+                                    "later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder."),
+        QStringLiteral("FILE.csv"));
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QCoreApplication::translate("RenderOptions",
+                                    "With --csv: the place of stay and the host come from this declaration "
+                                    "(a saved host details file or any form); the CSV's own host columns "
+                                    "take their place."),
+        QStringLiteral("FILE.brg"));
+    const QCommandLineOption brg(
+        QStringLiteral("brg"),
+        QCoreApplication::translate("RenderOptions",
+                                    "Write DIR/NAME.brg for each declaration, as brg-form's File > Save as "
+                                    "text writes it. DIR is made if missing."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption listFields(
+        QStringLiteral("list-fields"),
+        QCoreApplication::translate("RenderOptions",
+                                    "List every field's key, its boxes and its printed label, and stop."));
+    parser.addOptions({help, version, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
+                       listFields});
+    parser.addPositionalArgument(QStringLiteral("FILE.brg"), QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QStringLiteral("FILE.brg..."));
     const auto fail = [&](const QString& message) {
         parsed.error = message;
@@ -87,10 +117,11 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         return fail(parser.errorText());
     // The parser names the program by the path it was started as.
     parsed.helpText = parser.helpText();
-    parsed.helpText.replace(0, parsed.helpText.indexOf(u'\n'), QStringLiteral("Usage: brg-render [options] FILE.brg..."));
+    parsed.helpText.replace(0, parsed.helpText.indexOf(u'\n'), QCoreApplication::translate("RenderOptions", "Usage: brg-render [options] FILE.brg..."));
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
-    if (o.help || o.version)
+    o.listFields = parser.isSet(listFields);
+    if (o.help || o.version || o.listFields)
         return parsed;
     o.inputs = parser.positionalArguments();
     o.bitmapsDir = parser.value(bitmaps);
@@ -99,21 +130,31 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     o.printer = parser.value(printer);
     o.lettersOnly = parser.isSet(lettersOnly);
     o.scansDir = parser.value(scans);
-    for (const auto& [option, what] : {std::pair{&bitmaps, "a folder"}, std::pair{&pdf, "a file or folder"},
-                                       std::pair{&printer, "a printer's name"}, std::pair{&scans, "a folder"},
-                                       std::pair{&offset, "X,Y in millimetres"}})
+    o.csv = parser.value(csv);
+    o.host = parser.value(host);
+    o.brgDir = parser.value(brg);
+    for (const auto& [option, what] : {std::pair{&bitmaps, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
+                                       std::pair{&pdf, QT_TRANSLATE_NOOP("RenderOptions", "a file or folder")},
+                                       std::pair{&printer, QT_TRANSLATE_NOOP("RenderOptions", "a printer's name")},
+                                       std::pair{&scans, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
+                                       std::pair{&offset, QT_TRANSLATE_NOOP("RenderOptions", "X,Y in millimetres")},
+                                       std::pair{&csv, QT_TRANSLATE_NOOP("RenderOptions", "a CSV file")},
+                                       std::pair{&host, QT_TRANSLATE_NOOP("RenderOptions", "a declaration file")},
+                                       std::pair{&brg, QT_TRANSLATE_NOOP("RenderOptions", "a folder")}})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return fail(QStringLiteral("--%1 needs %2").arg(option->names().constFirst(), QString::fromLatin1(what)));
+            return fail(QCoreApplication::translate("RenderOptions", "--%1 needs %2").arg(option->names().constFirst(), QCoreApplication::translate("RenderOptions", what)));
     if (parser.isSet(offset))
         if (QString error = ParseOffset(parser.value(offset), o.offsetMm); !error.isEmpty())
             return fail(error);
-    if (o.inputs.isEmpty())
-        return fail(QStringLiteral("no declaration files given (see --help)"));
-    if (o.bitmapsDir.isEmpty() && o.pdfOut.isEmpty() && !o.print)
-        return fail(
-            QStringLiteral("say where the forms go: --bitmaps DIR, --pdf OUT or --print (see --help)"));
+    if (o.inputs.isEmpty() && o.csv.isEmpty())
+        return fail(QCoreApplication::translate("RenderOptions", "no declaration files given (see --help)"));
+    if (!o.host.isEmpty() && o.csv.isEmpty())
+        return fail(QCoreApplication::translate("RenderOptions", "--host gives the host of the --csv rows, so it needs --csv"));
+    if (o.bitmapsDir.isEmpty() && o.pdfOut.isEmpty() && !o.print && o.brgDir.isEmpty())
+        return fail(QCoreApplication::translate(
+            "RenderOptions", "say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR (see --help)"));
     if (parser.isSet(offset) && !o.lettersOnly)
         return fail(
-            QStringLiteral("--offset moves the letters on a pre-printed form, so it needs --letters-only"));
+            QCoreApplication::translate("RenderOptions", "--offset moves the letters on a pre-printed form, so it needs --letters-only"));
     return parsed;
 }

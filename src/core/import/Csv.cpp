@@ -47,8 +47,11 @@ CsvTable ParseCsv(const QByteArray& bytes) {
     bool quoted = false;     // inside a quoted value
     bool wasQuoted = false;  // this value had quotes
     bool pending = false;    // a record has begun
+    int valueLine = line;
     const auto endValue = [&] {
         record.values << value;
+        record.valueLines.push_back(valueLine);
+        valueLine = line;
         value.clear();
         wasQuoted = false;
     };

@@ -9,6 +9,7 @@
 struct CsvRecord {
     int line = 0; // the file's line the record starts on, from 1, quoted line ends counted
     QStringList values;
+    std::vector<int> valueLines; // the line each value starts on
 };
 
 struct CsvTable {

@@ -81,7 +81,7 @@ GuestsImport ReadGuests(const QByteArray& csv, const Declaration& host) {
             if (value.trimmed().isEmpty() && field.IsHosts())
                 continue;
             if (QString cause = SetFieldValue(guest.texts, field, value); !cause.isEmpty()) {
-                out.problems.push_back({record.line, field.Key(), cause});
+                out.problems.push_back({record.valueLines[std::size_t(c)], field.Key(), cause});
                 bad = true;
                 break;
             }
