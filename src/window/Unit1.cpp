@@ -81,6 +81,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     OD1.Filter = "Declarations files (*.brg)|*.BRG";
     BuildMenu();
     FormCreate(this);
+    FillHostDetailsAtStart();
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
     // A window manager maximises the window the standard way and may then let the user
@@ -123,6 +124,7 @@ void TForm1::BuildMenu() {
     Filltearoffparts1->setCheckable(true);
     CopyTearOff = TearOffSetting();
     Filltearoffparts1->setChecked(CopyTearOff);
+    BuildHostDetailsMenu();
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.
