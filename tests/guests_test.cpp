@@ -53,6 +53,9 @@ TEST(Csv, SeparatorQuotingBomAndLineNumbers) {
     EXPECT_EQ(semi.records[1].values, (QStringList{"x;1", "say \"hi\"\nthere"}));
     EXPECT_EQ(semi.records[1].line, 2);
     EXPECT_EQ(semi.records[2].line, 4) << "a quoted line end counts as a line";
+    EXPECT_EQ(semi.records[2].valueLines, (std::vector<int>{4, 4}));
+    EXPECT_EQ(ParseCsv("a,b,c\n1,\"x\ny\",3\n").records[1].valueLines, (std::vector<int>{2, 2, 3}))
+        << "a value starts where its first character is";
 
     const CsvTable comma = ParseCsv("a,b\n1,\"\"\n\n2,3");
     EXPECT_EQ(comma.separator, u',');
