@@ -70,17 +70,21 @@ void BM_Csv100GuestsToBrg(benchmark::State& state) {
     fromMemory();
     double csv = 0;
     double memory = 0;
+    double parse = 0;
     for (auto _ : state) {
         empty();
         const double c = Seconds(fromCsv);
         state.SetIterationTime(c);
         csv += c;
         memory += Seconds(fromMemory);
+        parse += Seconds([&] { benchmark::DoNotOptimize(ReadGuests(GuestsCsv(), {})); });
     }
     const double n = double(state.iterations());
     state.counters["csv_ms"] = csv * 1000 / n;
     state.counters["memory_ms"] = memory * 1000 / n;
     state.counters["ratio_to_memory"] = csv / memory;
+    // Reading the rows into declarations alone, without any file.
+    state.counters["parse_ms"] = parse * 1000 / n;
 }
 BENCHMARK(BM_Csv100GuestsToBrg)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

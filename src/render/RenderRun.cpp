@@ -62,7 +62,10 @@ std::vector<Job> PlanJobs(const RenderOptions& o, std::vector<Guest> guests) {
     std::vector<Job> jobs;
     QHash<QString, QString> byName; // NAME -> the input that claimed it
     const bool pdfFolder = o.inputs.size() > 1 || !o.csv.isEmpty();
+    // A Job holds a whole declaration: moving one is copying 1309 strings' handles.
     std::vector<Job> planned;
+    planned.reserve(std::size_t(o.inputs.size()) + guests.size());
+    jobs.reserve(planned.capacity());
     for (const QString& input : o.inputs)
         planned.push_back({input, DeclarationName(input), {}, {}, {}});
     for (Guest& guest : guests)
@@ -216,7 +219,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         return kNothingDone;
 
     // The font is registered and the layout built here, before any worker draws.
-    const QFont font = CellFont();
+    const QFont font = draws ? CellFont() : QFont();
     const std::vector<Job> jobs = PlanJobs(o, std::move(*guests));
     std::mutex reportLock;
     std::atomic<bool> failed{rowsFailed};
@@ -228,8 +231,13 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
 
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        LetterTile tile = PrepareLetterTile(font);
-        FormCanvas canvas(ground);
+        // Only .brg files to write: nothing is drawn, so no tile or canvas is made.
+        std::optional<LetterTile> tile;
+        std::optional<FormCanvas> canvas;
+        if (draws) {
+            tile.emplace(PrepareLetterTile(font));
+            canvas.emplace(ground);
+        }
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const Job& job = jobs[i];
             if (!job.refused.isEmpty()) {
@@ -242,7 +250,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                     WriteBrg(texts, o.brgDir, job.name);
                 if (!draws)
                     continue;
-                const FilledForm& form = canvas.Fill(tile, texts);
+                const FilledForm& form = canvas->Fill(*tile, texts);
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())

@@ -56,6 +56,7 @@ GuestsImport ReadGuests(const QByteArray& csv, const Declaration& host) {
     }
 
     const Declaration base = HostsPart(host);
+    out.guests.reserve(table.records.size() - 1);
     int number = 0;
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         const CsvRecord& record = table.records[r];
