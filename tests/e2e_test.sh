@@ -208,6 +208,23 @@ screenshot "$artifacts/sheet2.png"
 menu_command Show list_1
 wait_until 20 "title list_1" title_is list_1
 
+step "Form > Save host details, Form > Next guest, File > Save as text: only the host is left"
+menu_command Form "Save host details"
+# In the data folder QStandardPaths gives the program, under our HOME.
+host_kept() { kept=$(find "$scratch/home/.local/share" -name host.brg -size +0 2>/dev/null | head -n 1); [ -n "$kept" ]; }
+wait_until 20 "host.brg in the data folder" host_kept
+menu_command Form "Next guest"
+title_is list_1 || fail "Next guest does not show sheet 1"
+menu_command File "Save as text"
+answer_file_dialog "Save As" nextguest
+wait_until 20 "file nextguest.brg" test -s "$scratch/start/nextguest.brg"
+# Of the prepared declaration, only the place of stay is the host's.
+clear_cells
+put $((731 + 1)) "КАЗАНЬ"
+write_cells "$scratch/expected_host.brg"
+same_bytes "$scratch/expected_host.brg" "$scratch/start/nextguest.brg" "the declaration after Next guest"
+same_bytes "$scratch/expected_host.brg" "$kept" "the kept host details"
+
 step "closing with an unsaved change: Cancel keeps the window, Save writes and exits"
 focus_main
 type_text "x" # into cell 1, where the sheet switch left the focus
@@ -234,6 +251,26 @@ put 434 "X"
 put $((731 + 509)) "X"
 write_cells "$scratch/expected_closing.brg"
 same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
+
+step "a new start, Form > Fill host details, File > Save as text"
+(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
+    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+app_pid=$!
+wait_until 30 "window titled list_1" main_shown
+menu_command Form "Fill host details"
+menu_command File "Save as text"
+answer_file_dialog "Save As" hostfilled
+wait_until 20 "file hostfilled.brg" test -s "$scratch/start/hostfilled.brg"
+# Filled as typing fills: the tear-off copy of the address follows.
+clear_cells
+put $((731 + 1)) "КАЗАНЬ"
+put 572 "КАЗАНЬ"
+write_cells "$scratch/expected_hostfilled.brg"
+same_bytes "$scratch/expected_hostfilled.brg" "$scratch/start/hostfilled.brg" "the declaration after Fill host details"
+close_request
+wait_until 20 "exit of the program" app_gone
+wait "$app_pid" || fail "the program exited with status $?"
+app_pid=""
 
 step "brg-form FILE.brg OTHER.brg from a folder without scans: FILE opened, OTHER named"
 # As a file manager starts it: in a folder (the home) with no 1.bmp or 2.bmp.

@@ -5,6 +5,8 @@
 #include "SheetChecks.h"
 #include "Posix.h"
 #include "TestSupport.h"
+#include "cells/Fields.h"
+#include "import/FieldValues.h"
 #include "output/Bmp.h"
 #include "RenderOptions.h"
 
@@ -547,13 +549,70 @@ TEST(RenderTool, AFullDiskFailsTheRunAndLeavesNoFile) {
     }
 }
 
+// A host file as Save host details writes it, and a CSV of guests on top of it.
+Declaration HostForm() {
+    Declaration host;
+    for (const auto& [key, value] : {std::pair{"stay_region", "Тверская обл."}, {"stay_city", "Тверь"},
+                                     {"host_type", "person"}, {"host_surname", "Сидоров"}})
+        EXPECT_EQ(SetFieldValue(host, *FindField(key), QString::fromUtf8(value)), QString());
+    return host;
+}
+
+TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
+    QTemporaryDir dir;
+    CopyBuiltScans(dir.path());
+    WriteBytes(dir.filePath("host.brg"), EncodeDeclaration(HostForm()));
+    WriteBytes(dir.filePath("guests.csv"), "\xEF\xBB\xBFsurname;given_names;birth_date;sex;stay_until\r\n"
+                                           "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2;Ivan;01.02.1990;M;10.03.2026\r\n"
+                                           "Petrov;\"Petr\r\nP\";1990-01-01;M;10.03.2026\r\n"
+                                           "Smith;John;03.04.1985;F;01.05.2026\r\n");
+    const ToolRun run = RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--brg", "forms", "--bitmaps", "bmps"},
+                                   dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    // The bad date is on line 4: the row's quoted line end counts, as it does in an editor.
+    EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: birth_date: \"1990-01-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
+              QStringList({QString::fromUtf8("001-Иванов.brg"), "003-Smith.brg"}));
+
+    // A row's form is the form of its .brg file: the same cells, the same bitmaps.
+    QFile written(dir.filePath("forms/003-Smith.brg"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const Declaration smith = ReadDeclaration(written);
+    EXPECT_EQ(smith.Text(1, 1), "S");
+    EXPECT_EQ(smith.Text(1, FindField("tear1_surname")->FirstBox()), "S");
+    EXPECT_EQ(smith.Text(2, FindField("stay_city")->FirstBox()), QString::fromUtf8("Т")) << "from --host";
+    EXPECT_EQ(smith.Text(1, FindField("tear1_stay_city")->FirstBox()), QString::fromUtf8("Т"));
+    const ToolRun again = RenderTool({"forms/003-Smith.brg", "--bitmaps", "again"}, dir.path());
+    ASSERT_EQ(again.exitCode, 0);
+    for (const char* sheet : {"_1.bmp", "_2.bmp"})
+        EXPECT_TRUE(Bytes(dir.filePath(QString("bmps/003-Smith") + sheet)) ==
+                    Bytes(dir.filePath(QString("again/003-Smith") + sheet)));
+
+    // A header the form does not know stops every row, and nothing is written.
+    WriteBytes(dir.filePath("wrong.csv"), "surname,nickname\nA,B\n");
+    const ToolRun wrong = RenderTool({"--csv", "wrong.csv", "--brg", "none"}, dir.path());
+    EXPECT_EQ(wrong.exitCode, 2);
+    ASSERT_EQ(wrong.errLines.size(), 1);
+    EXPECT_TRUE(wrong.errLines[0].startsWith("wrong.csv:1: nickname: no such field")) << wrong.errLines[0].toStdString();
+    EXPECT_TRUE(QDir(dir.filePath("none")).entryList(QDir::Files).isEmpty());
+
+    const ToolRun fields = RenderTool({"--list-fields"});
+    EXPECT_EQ(fields.exitCode, 0);
+    for (const Field& field : Fields())
+        EXPECT_TRUE(fields.out.contains(QRegularExpression("(^|\\n)" + field.Key() + " +" +
+                                                           QString::number(field.BoxCount()) + "  ")))
+            << field.key;
+}
+
 TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     const struct {
         QStringList args;
         const char* says;
     } mistakes[] = {
-        {{"a.brg"}, "--bitmaps DIR, --pdf OUT or --print"},
+        {{"a.brg"}, "--bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check"},
         {{"--check"}, "no declaration files"},
+        {{"--host", "h.brg", "--brg", "out", "a.brg"}, "--host gives the host of the --csv rows, so it needs --csv"},
+        {{"--csv=", "--brg", "out"}, "--csv needs a CSV file"},
         {{"--bitmaps", "out"}, "no declaration files"},
         {{"a.brg", "--bitmaps"}, "Missing value after '--bitmaps'"},
         {{"a.brg", "--bitmaps="}, "--bitmaps needs a folder"},
@@ -573,7 +632,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
     for (const char* option : {"--check", "--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
-                               "--help", "--version"})
+                               "--help", "--version", "--csv", "--host", "--brg", "--list-fields"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);

@@ -39,20 +39,24 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     RenderOptions& o = parsed.options;
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "RenderOptions", "Fills in the two-sheet arrival notification form from declaration files (.brg, as\n"
-                         "File > Save as text of brg-form writes them), without a window. At least one of\n"
-                         "--bitmaps, --pdf, --print (or --printer) and --check is needed; they combine.\n"
-                         "\n"
-                         "Each FILE is done on its own: one that cannot be read or written is reported on\n"
-                         "stderr as \"brg-render: FILE: cause\" and the others are still done.\n"
-                         "Exit status: 0 all done; 1 some FILE failed; 2 nothing done (bad command line,\n"
-                         "unreadable scans, no such printer, output folder not usable).\n"
-                         "\n"
-                         "--check checks each FILE as the migration office would and prints one line a\n"
-                         "problem on stdout: \"FILE: error: list_1 105-112 LABEL: message\"; it writes\n"
-                         "nothing unless an output option is given too. Its exit status: 0 no FILE has an\n"
-                         "error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing\n"
-                         "could be checked; with an output option, the higher of the two statuses."));
+        "RenderOptions",
+        "Fills in the two-sheet arrival notification form from declaration files (.brg, as\n"
+        "File > Save as text of brg-form writes them), or from the rows of a CSV file of\n"
+        "guests (--csv), without a window. At least one of --bitmaps, --pdf, --print (or\n"
+        "--printer), --brg and --check is needed; they can be combined.\n"
+        "\n"
+        "Each FILE is done on its own: one that cannot be read or written is reported on\n"
+        "stderr as \"brg-render: FILE: cause\" and the others are still done. A CSV row\n"
+        "that cannot go on the form is reported as \"FILE.csv:LINE: key: cause\".\n"
+        "Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command\n"
+        "line, unreadable scans or CSV, unknown CSV column, no such printer, output folder\n"
+        "not usable).\n"
+        "\n"
+        "--check checks each FILE as the migration office would and prints one line a\n"
+        "problem on stdout: \"FILE: error: list_1 105-112 LABEL: message\"; it writes\n"
+        "nothing unless an output option is given too. Its exit status: 0 no FILE has an\n"
+        "error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing\n"
+        "could be checked; with an output option, the higher of the two statuses."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("RenderOptions", "Show this text."));
     const QCommandLineOption version(QStringLiteral("version"),
@@ -110,7 +114,32 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
             "Check each FILE as the migration office would: required fields, real dates, marks, "
             "digits, the INN's check digits, Russian letters, tear-off copies. One line a problem "
             "on stdout; no output file is written unless asked for as well."));
-    parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans});
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("RenderOptions",
+                                    "Make a declaration of each row of FILE.csv (UTF-8, comma or semicolon "
+                                    "separated): the first row holds field keys (see --list-fields), every "
+                                    "later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder."),
+        QStringLiteral("FILE.csv"));
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QCoreApplication::translate("RenderOptions",
+                                    "With --csv: the place of stay and the host come from this declaration "
+                                    "(a saved host details file or any form); the CSV's own host columns "
+                                    "take their place."),
+        QStringLiteral("FILE.brg"));
+    const QCommandLineOption brg(
+        QStringLiteral("brg"),
+        QCoreApplication::translate("RenderOptions",
+                                    "Write DIR/NAME.brg for each declaration, as brg-form's File > Save as "
+                                    "text writes it. DIR is made if missing."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption listFields(
+        QStringLiteral("list-fields"),
+        QCoreApplication::translate("RenderOptions",
+                                    "List every field's key, its boxes and its printed label, and stop."));
+    parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
+                       listFields});
     parser.addPositionalArgument(QStringLiteral("FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QStringLiteral("FILE.brg..."));
@@ -127,7 +156,8 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QCoreApplication::translate("RenderOptions", "Usage: brg-render [options] FILE.brg..."));
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
-    if (o.help || o.version)
+    o.listFields = parser.isSet(listFields);
+    if (o.help || o.version || o.listFields)
         return parsed;
     o.inputs = parser.positionalArguments();
     o.bitmapsDir = parser.value(bitmaps);
@@ -137,12 +167,18 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     o.lettersOnly = parser.isSet(lettersOnly);
     o.scansDir = parser.value(scans);
     o.check = parser.isSet(check);
+    o.csv = parser.value(csv);
+    o.host = parser.value(host);
+    o.brgDir = parser.value(brg);
     for (const auto& [option, what] :
          {std::pair{&bitmaps, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
           std::pair{&pdf, QT_TRANSLATE_NOOP("RenderOptions", "a file or folder")},
           std::pair{&printer, QT_TRANSLATE_NOOP("RenderOptions", "a printer's name")},
           std::pair{&scans, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
-          std::pair{&offset, QT_TRANSLATE_NOOP("RenderOptions", "X,Y in millimetres")}})
+          std::pair{&offset, QT_TRANSLATE_NOOP("RenderOptions", "X,Y in millimetres")},
+          std::pair{&csv, QT_TRANSLATE_NOOP("RenderOptions", "a CSV file")},
+          std::pair{&host, QT_TRANSLATE_NOOP("RenderOptions", "a declaration file")},
+          std::pair{&brg, QT_TRANSLATE_NOOP("RenderOptions", "a folder")}})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return fail(
                 QCoreApplication::translate("RenderOptions", "--%1 needs %2")
@@ -150,12 +186,15 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     if (parser.isSet(offset))
         if (QString error = ParseOffset(parser.value(offset), o.offsetMm); !error.isEmpty())
             return fail(error);
-    if (o.inputs.isEmpty())
+    if (o.inputs.isEmpty() && o.csv.isEmpty())
         return fail(QCoreApplication::translate("RenderOptions", "no declaration files given (see --help)"));
+    if (!o.host.isEmpty() && o.csv.isEmpty())
+        return fail(
+            QCoreApplication::translate("RenderOptions", "--host gives the host of the --csv rows, so it needs --csv"));
     if (!o.WritesForms() && !o.check)
         return fail(QCoreApplication::translate(
             "RenderOptions",
-            "say where the forms go: --bitmaps DIR, --pdf OUT or --print, or ask for --check "
+            "say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check "
             "(see --help)"));
     if (parser.isSet(offset) && !o.lettersOnly)
         return fail(QCoreApplication::translate(

@@ -8,6 +8,10 @@
 
 struct RenderOptions {
     QStringList inputs; // declaration files, in the order given
+    QString csv;        // --csv: one guest a row, instead of (or beside) declaration files
+    QString host;       // --host: the declaration the CSV's host boxes come from
+    QString brgDir;     // --brg: NAME.brg written here
+    bool listFields = false;
     QString bitmapsDir; // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
     QString pdfOut;     // --pdf: the PDF file, or with several inputs the folder for them
     bool print = false; // --print or --printer
@@ -19,7 +23,7 @@ struct RenderOptions {
     bool help = false;
     bool version = false;
 
-    [[nodiscard]] bool WritesForms() const { return !bitmapsDir.isEmpty() || !pdfOut.isEmpty() || print; }
+    [[nodiscard]] bool WritesForms() const { return !bitmapsDir.isEmpty() || !pdfOut.isEmpty() || print || !brgDir.isEmpty(); }
 };
 
 struct ParsedOptions {

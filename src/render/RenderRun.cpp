@@ -2,9 +2,13 @@
 
 #include "Errors.h"
 #include "assets/Fonts.h"
+#include "cells/Fields.h"
 #include "declfile/BrgFormat.h"
+#include "declfile/HostDetails.h"
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
+#include "files/SafeSave.h"
+#include "import/GuestsCsv.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 #include "Printing.h"
@@ -18,6 +22,7 @@
 #include <QThread>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,18 +34,28 @@ QString Shown(const QString& path) {
 
 // Where each declaration's output goes, or why it cannot go anywhere.
 struct Job {
-    QString input;
+    QString input; // a file, or "FILE.csv:LINE" for a row
     QString name;
     QString pdf;
     QString refused; // set when the job is not to be done
+    std::optional<Declaration> texts; // a CSV row's; a file is read by the worker
 };
 
-std::vector<Job> PlanJobs(const RenderOptions& o) {
+std::vector<Job> PlanJobs(const RenderOptions& o, std::vector<Guest> guests) {
     std::vector<Job> jobs;
     QHash<QString, QString> byName; // NAME -> the input that claimed it
-    const bool pdfFolder = o.inputs.size() > 1;
-    for (const QString& input : o.inputs) {
-        Job job{input, DeclarationName(input), {}, {}};
+    const bool pdfFolder = o.inputs.size() > 1 || !o.csv.isEmpty();
+    // A Job holds a whole declaration: moving one is copying 1309 strings' handles.
+    std::vector<Job> planned;
+    planned.reserve(std::size_t(o.inputs.size()) + guests.size());
+    jobs.reserve(planned.capacity());
+    for (const QString& input : o.inputs)
+        planned.push_back({input, DeclarationName(input), {}, {}, {}});
+    for (Guest& guest : guests)
+        planned.push_back({QStringLiteral("%1:%2").arg(o.csv).arg(guest.line), guest.name, {}, {},
+                           std::move(guest.texts)});
+    for (Job& job : planned) {
+        const QString& input = job.input;
         if (!o.pdfOut.isEmpty())
             job.pdf = pdfFolder ? QDir(o.pdfOut).filePath(job.name + QStringLiteral(".pdf")) : o.pdfOut;
         // Two inputs of one name would write the same files; the second would silently
@@ -55,7 +70,12 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
             QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
             job.refused =
                 QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
-        jobs.push_back(job);
+        if (!o.brgDir.isEmpty() && !job.texts &&
+            QFileInfo(QDir(o.brgDir).filePath(job.name + QStringLiteral(".brg"))).absoluteFilePath() ==
+                QFileInfo(input).absoluteFilePath())
+            job.refused =
+                QCoreApplication::translate("RenderRun", "is also the --brg target; it would be overwritten");
+        jobs.push_back(std::move(job));
     }
     return jobs;
 }
@@ -65,6 +85,51 @@ QString MakeFolder(const QString& dir, const char* option) {
         return {};
     return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder")
         .arg(Shown(dir), QString::fromLatin1(option));
+}
+
+void WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
+    const QString path = QDir(dir).filePath(name + QStringLiteral(".brg"));
+    try {
+        SaveTextFile(path, EncodeDeclaration(texts));
+    } catch (const EInOutError& e) {
+        throw EInOutError(Shown(path) + QStringLiteral(": ") + e.Message(), e.ErrorCode());
+    }
+}
+
+// The CSV's rows as declarations; what is wrong with a row is reported and the row left out.
+// Nothing when the file or its header cannot be used, which has been reported.
+std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
+                                                 const std::function<void(const QString&)>& say,
+                                                 const std::function<void(const QString&)>& report,
+                                                 bool& someFailed) {
+    if (o.csv.isEmpty())
+        return std::vector<Guest>{};
+    Declaration host;
+    QByteArray bytes;
+    try {
+        if (!o.host.isEmpty())
+            host = ReadHostsPartOf(o.host);
+    } catch (const Exception& e) {
+        say(Shown(o.host) + QStringLiteral(": ") + e.Message());
+        return std::nullopt;
+    }
+    try {
+        QFile file(o.csv);
+        OpenRegularFile(file);
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw EInOutError(file.errorString(), EIO);
+    } catch (const Exception& e) {
+        say(Shown(o.csv) + QStringLiteral(": ") + e.Message());
+        return std::nullopt;
+    }
+    GuestsImport in = ReadGuests(bytes, host);
+    for (const CsvProblem& problem : in.problems)
+        report(problem.Text(Shown(o.csv)));
+    if (in.unusable)
+        return std::nullopt;
+    someFailed = !in.problems.empty();
+    return std::move(in.guests);
 }
 
 } // namespace
@@ -102,6 +167,23 @@ Declaration ReadDeclarationFile(const QString& path) {
     }
 }
 
+QString FieldList() {
+    QString out;
+    for (const Field& field : Fields()) {
+        QString label = field.Label();
+        if (field.kind == FieldKind::Mark) {
+            QStringList words;
+            for (const FieldRun& run : field.Runs())
+                words << QString::fromLatin1(run.option);
+            label += QStringLiteral(" (") + words.join(QStringLiteral(", ")) + u')';
+        } else if (field.kind == FieldKind::Date) {
+            label += QStringLiteral(" (DD.MM.YYYY)");
+        }
+        out += QStringLiteral("%1 %2  %3\n").arg(field.Key(), -22).arg(field.BoxCount(), 3).arg(label);
+    }
+    return out;
+}
+
 QString DeclarationName(const QString& file) {
     QString name = QFileInfo(file).fileName();
     if (name.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive))
@@ -131,20 +213,36 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         say(QCoreApplication::translate("RenderRun", "no default printer; name one after --print"));
         return kNothingDone;
     }
+    if (!o.brgDir.isEmpty())
+        if (QString error = MakeFolder(o.brgDir, "--brg"); !error.isEmpty()) {
+            say(error);
+            return kNothingDone;
+        }
+    if (!o.pdfOut.isEmpty() && !o.csv.isEmpty())
+        if (QString error = MakeFolder(o.pdfOut, "--pdf"); !error.isEmpty()) {
+            say(error);
+            return kNothingDone;
+        }
+    const bool draws = !o.bitmapsDir.isEmpty() || !o.pdfOut.isEmpty() || o.print;
     PageGround ground;
     try {
-        ground = o.lettersOnly ? WhiteGround(PrintOptions{true, o.offsetMm})
-                               : ScanGround(o.scansDir.isEmpty() ? QDir::currentPath() : o.scansDir);
+        if (draws)
+            ground = o.lettersOnly ? WhiteGround(PrintOptions{true, o.offsetMm})
+                                   : ScanGround(o.scansDir.isEmpty() ? QDir::currentPath() : o.scansDir);
     } catch (const Exception& e) {
         say(e.Message());
         return kNothingDone;
     }
+    bool rowsFailed = false;
+    std::optional<std::vector<Guest>> guests = ReadGuestsFile(o, say, report, rowsFailed);
+    if (!guests)
+        return kNothingDone;
 
     // The font is registered and the layout built here, before any worker draws.
-    const QFont font = CellFont();
-    const std::vector<Job> jobs = PlanJobs(o);
+    const QFont font = draws ? CellFont() : QFont();
+    const std::vector<Job> jobs = PlanJobs(o, std::move(*guests));
     std::mutex reportLock;
-    std::atomic<bool> failed{false};
+    std::atomic<bool> failed{rowsFailed};
     const auto fail = [&](const Job& job, const QString& cause) {
         failed = true;
         const std::lock_guard lock(reportLock);
@@ -153,8 +251,13 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
 
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        LetterTile tile = PrepareLetterTile(font);
-        FormCanvas canvas(ground);
+        // Only .brg files to write: nothing is drawn, so no tile or canvas is made.
+        std::optional<LetterTile> tile;
+        std::optional<FormCanvas> canvas;
+        if (draws) {
+            tile.emplace(PrepareLetterTile(font));
+            canvas.emplace(ground);
+        }
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const Job& job = jobs[i];
             if (!job.refused.isEmpty()) {
@@ -162,8 +265,12 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 continue;
             }
             try {
-                const Declaration texts = ReadDeclarationFile(job.input);
-                const FilledForm& form = canvas.Fill(tile, texts);
+                const Declaration texts = job.texts ? *job.texts : ReadDeclarationFile(job.input);
+                if (!o.brgDir.isEmpty())
+                    WriteBrg(texts, o.brgDir, job.name);
+                if (!draws)
+                    continue;
+                const FilledForm& form = canvas->Fill(*tile, texts);
                 if (!o.bitmapsDir.isEmpty())
                     WriteSheetBitmaps(form, o.bitmapsDir, job.name);
                 if (!job.pdf.isEmpty())

@@ -19,3 +19,6 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);
+
+// --list-fields: one line a field, "key  boxes  printed label", marks with their words.
+[[nodiscard]] QString FieldList();

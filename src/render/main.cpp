@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         std::fputs(parsed.helpText.toLocal8Bit().constData(), stdout);
         return kAllDone;
     }
+    if (parsed.options.listFields) {
+        std::fputs(FieldList().toLocal8Bit().constData(), stdout);
+        return kAllDone;
+    }
     if (parsed.options.version) {
         std::printf("brg-render %s\n", BRG_VERSION);
         return kAllDone;

@@ -87,6 +87,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     BuildMenu();
     FormCreate(this);
     BuildCheck();
+    FillHostDetailsAtStart();
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
     // A window manager maximises the window the standard way and may then let the user
@@ -133,6 +134,7 @@ void TForm1::BuildMenu() {
     FormMenu1 = MainMenu1->addMenu(tr("Form"));
     Checkform1 = item(FormMenu1, tr("Check form"), &TForm1::Checkform1Click);
     Checkform1->setShortcut(QKeySequence(Qt::Key_F7));
+    BuildHostDetailsMenu();
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.

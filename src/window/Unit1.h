@@ -62,8 +62,12 @@ public:
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Filltearoffparts1 = nullptr;
+    QAction* Startwithhostdetails1 = nullptr;
     QMenu* FormMenu1 = nullptr;
     QAction* Checkform1 = nullptr;
+    QAction* Nextguest1 = nullptr;
+    QAction* Savehostdetails1 = nullptr;
+    QAction* Fillhostdetails1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -153,6 +157,17 @@ public:
     void CheckNow();
     // A problem's box: its sheet brought up, then the box as a click takes it.
     void GoToBox(int sheet, int box);
+    // Host details (declfile/HostDetails.cpp): the place of stay and the host stay from
+    // guest to guest; the rest of the form goes for the next one.
+    void Nextguest1Click(QObject* Sender);
+    void Savehostdetails1Click(QObject* Sender);
+    void Fillhostdetails1Click(QObject* Sender);
+    void Startwithhostdetails1Click(QObject* Sender);
+    // Remembered between runs; off unless switched on.
+    [[nodiscard]] static bool StartWithHostDetailsSetting();
+    // Puts the host's boxes of `host` into the cells as typing would put them: the tear-off
+    // copies follow. Returns whether any cell changed.
+    bool FillHostCells(const Declaration& host);
 
     // output/
     void Saveasbitmap1Click(QObject* Sender);
@@ -169,6 +184,8 @@ protected:
 
 private:
     void BuildMenu();
+    void BuildHostDetailsMenu();
+    void FillHostDetailsAtStart();
     void CoverWorkArea();
     bool placesItself_ = true; // no window manager: the window covers the work area itself
     void ShowSheet(int sheet);

@@ -73,7 +73,7 @@ int Geometry() {
     Out() << "workarea " << area.x() << ' ' << area.y() << ' ' << area.width() << ' ' << area.height()
           << '\n';
 
-    for (QMenu* menu : {form.File1, form.Show1, form.Print1, form.About1}) {
+    for (QMenu* menu : {form.File1, form.Show1, form.Print1, form.About1, form.FormMenu1}) {
         const QRect title = form.MainMenu1->actionGeometry(menu->menuAction());
         PrintRect("menu", QRect(form.MainMenu1->mapTo(&form, title.topLeft()), title.size()), menu->title());
         // Item places are read from the drop-down as it shows, since its layout is done then.

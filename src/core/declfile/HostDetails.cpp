@@ -1,0 +1,56 @@
+#include "declfile/HostDetails.h"
+
+#include "Errors.h"
+#include "cells/Fields.h"
+#include "declfile/BrgFormat.h"
+#include "files/RegularFile.h"
+#include "files/SafeSave.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+
+bool IsHostsBox(int sheet, int index) {
+    const Field* field = FieldAt(sheet, index);
+    return field && field->IsHosts();
+}
+
+Declaration HostsPart(const Declaration& texts) { return WithHostsPart(Declaration{}, texts); }
+
+Declaration WithHostsPart(const Declaration& texts, const Declaration& host) {
+    Declaration out = texts;
+    for (const Field& field : Fields())
+        if (field.IsHosts())
+            for (int box : field.Boxes())
+                out.SetText(field.sheet, box, host.Text(field.sheet, box));
+    return out;
+}
+
+QString DefaultHostDetailsPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("host.brg"));
+}
+
+void SaveHostDetails(const Declaration& texts, const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EInOutError(QCoreApplication::translate("HostDetails", "Cannot make the folder %1")
+                              .arg(QDir::toNativeSeparators(folder)),
+                          EACCES);
+    SaveTextFile(path, EncodeDeclaration(HostsPart(texts)));
+}
+
+Declaration ReadHostsPartOf(const QString& path) {
+    QFile file(path);
+    OpenRegularFile(file);
+    return HostsPart(ReadDeclaration(file));
+}
+
+std::optional<Declaration> ReadHostDetails(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return ReadHostsPartOf(path);
+}

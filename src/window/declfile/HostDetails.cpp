@@ -1,0 +1,144 @@
+// The host fills form after form: the place of stay and the host are kept, filled in and
+// left standing, and only the guest's half is typed for each new guest.
+#include "Unit1.h"
+
+#include "Errors.h"
+#include "cells/Fields.h"
+#include "declfile/Autosave.h"
+#include "declfile/HostDetails.h"
+#include "files/FileErrors.h"
+#include "platform/Settings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+const QString kStartSetting = QStringLiteral("hostDetails/atStart");
+} // namespace
+
+void TForm1::BuildHostDetailsMenu() {
+    const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*)) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this,
+                [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
+        return action;
+    };
+    Startwithhostdetails1 = item(Options1, tr("Start with host details"), &TForm1::Startwithhostdetails1Click);
+    Startwithhostdetails1->setCheckable(true);
+    Startwithhostdetails1->setChecked(StartWithHostDetailsSetting());
+    if (!FormMenu1)
+        FormMenu1 = MainMenu1->addMenu(tr("Form"));
+    Nextguest1 = item(FormMenu1, tr("Next guest"), &TForm1::Nextguest1Click);
+    Nextguest1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Savehostdetails1 = item(FormMenu1, tr("Save host details"), &TForm1::Savehostdetails1Click);
+    Fillhostdetails1 = item(FormMenu1, tr("Fill host details"), &TForm1::Fillhostdetails1Click);
+}
+
+void TForm1::Nextguest1Click(QObject* Sender) {
+    if (!QuerySaveChanges())
+        return;
+    HoldView(true);
+    const auto release = qScopeGuard([this] { HoldView(false); });
+    // Quietly: emptying a box is no typing, moves no focus and copies nothing. Every copy of
+    // a guest's box is the guest's too, so no box left holds a copy of an emptied one.
+    for (const Field& field : Fields())
+        if (!field.IsHosts())
+            for (int box : field.Boxes()) {
+                Cell(field.sheet, box)->SetTextQuietly(QString());
+                Cell(field.sheet, box)->SetTint(false);
+            }
+    // As at start: sheet 1 from its top, the focus on its first box.
+    list11Click(Sender);
+    try {
+        Sheet1Cells[1]->SetFocus();
+    } catch (const EInvalidOperation&) {
+        // A window that cannot take the focus now still starts the next guest.
+    }
+    CurrentCell = 1;
+    Modified = false;
+    // Nothing unsaved: the recovery copy of the last guest goes.
+    if (Autosave1)
+        Autosave1->Settle();
+}
+
+void TForm1::Savehostdetails1Click(QObject*) {
+    const Declaration texts = GatherDeclaration();
+    // Keeping empty boxes would throw away details kept earlier for nothing.
+    if (HostsPart(texts) == Declaration{}) {
+        ui_.ShowMessage(this, QCoreApplication::applicationName(),
+                        tr("The place of stay and the host on list_2 are empty; there is nothing to keep."),
+                        MsgIcon::Information);
+        return;
+    }
+    const QString path = DefaultHostDetailsPath();
+    SaveHostDetails(texts, path);
+    StatusBar1->showMessage(tr("Host details kept in %1").arg(ShownPath(path)), 5000);
+}
+
+bool TForm1::FillHostCells(const Declaration& host) {
+    bool changed = false;
+    for (const Field& field : Fields()) {
+        // The tear-off boxes follow their sources below, as they follow typing.
+        if (!field.IsHosts() || field.part == FieldPart::TearOff)
+            continue;
+        for (int box : field.Boxes()) {
+            TCellEdit* cell = Cell(field.sheet, box);
+            const QString before = cell->Text();
+            const QString& after = host.Text(field.sheet, box);
+            if (before == after)
+                continue;
+            cell->SetTextQuietly(after);
+            CopyToFollowers(field.sheet, box, before, after);
+            ShowLink(cell);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void TForm1::Fillhostdetails1Click(QObject*) {
+    const std::optional<Declaration> kept = ReadHostDetails();
+    if (!kept) {
+        ui_.ShowMessage(this, QCoreApplication::applicationName(),
+                        tr("No host details are kept yet. Fill in the place of stay and the host on list_2, "
+                           "then choose Form > Save host details."),
+                        MsgIcon::Information);
+        return;
+    }
+    if (!FillHostCells(*kept))
+        return;
+    Modified = true;
+    if (Autosave1)
+        Autosave1->Changed();
+}
+
+void TForm1::Startwithhostdetails1Click(QObject*) {
+    AppSettings().setValue(kStartSetting, Startwithhostdetails1->isChecked());
+}
+
+bool TForm1::StartWithHostDetailsSetting() { return AppSettings().value(kStartSetting, false).toBool(); }
+
+// The filled host is where every form starts, not a change of this one.
+void TForm1::FillHostDetailsAtStart() {
+    if (!Startwithhostdetails1->isChecked())
+        return;
+    try {
+        if (const std::optional<Declaration> kept = ReadHostDetails())
+            FillHostCells(*kept);
+    } catch (const std::exception& e) {
+        // Told once the window is up, so the box has the window under it.
+        const QString message = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
+                                                                    : QString::fromLocal8Bit(e.what());
+        QTimer::singleShot(0, this, [this, message] {
+            ui_.ShowMessage(this, QCoreApplication::applicationName(),
+                            tr("The kept host details cannot be read (%1); the form starts empty.").arg(message),
+                            MsgIcon::Error);
+        });
+    }
+    Modified = false;
+}
