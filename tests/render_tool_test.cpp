@@ -588,6 +588,14 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
         EXPECT_TRUE(Bytes(dir.filePath(QString("bmps/003-Smith") + sheet)) ==
                     Bytes(dir.filePath(QString("again/003-Smith") + sheet)));
 
+    // --check takes the rows as the forms they become, each problem under its form's name.
+    const ToolRun checked = RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--check"}, dir.path());
+    EXPECT_EQ(checked.exitCode, 1) << "the rows lack required fields";
+    EXPECT_EQ(checked.errLines, QStringList{"guests.csv:4: birth_date: \"1990-01-01\" is not a date DD.MM.YYYY"});
+    EXPECT_TRUE(checked.out.contains(QString::fromUtf8("001-Иванов: error: ")));
+    EXPECT_TRUE(checked.out.contains("003-Smith: warning: list_1 1-35 "));
+    EXPECT_FALSE(checked.out.contains("002-"));
+
     // A header the form does not know stops every row, and nothing is written.
     WriteBytes(dir.filePath("wrong.csv"), "surname,nickname\nA,B\n");
     const ToolRun wrong = RenderTool({"--csv", "wrong.csv", "--brg", "none"}, dir.path());

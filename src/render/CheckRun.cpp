@@ -10,6 +10,21 @@ int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& 
              const std::function<void(const QString&)>& report, QDate today) {
     bool anyRead = false;
     bool anyError = false;
+    // The guests of a spreadsheet are checked as the forms they become, under their names.
+    bool rowsFailed = false;
+    const auto say = [&](const QString& line) { report(QStringLiteral("brg-render: ") + line); };
+    if (const auto guests = ReadGuestsFile(o, say, report, rowsFailed)) {
+        for (const Guest& guest : *guests) {
+            anyRead = true;
+            const std::vector<Problem> problems = CheckDeclaration(guest.texts, today);
+            for (const Problem& p : problems)
+                out(ProblemLine(guest.name, p));
+            anyError |= ErrorCount(problems) > 0;
+        }
+    } else {
+        anyError = true;
+    }
+    anyError |= rowsFailed;
     for (const QString& input : o.inputs) {
         const QString shown = QDir::toNativeSeparators(input);
         try {

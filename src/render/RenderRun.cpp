@@ -96,6 +96,8 @@ void WriteBrg(const Declaration& texts, const QString& dir, const QString& name)
     }
 }
 
+} // namespace
+
 // The CSV's rows as declarations; what is wrong with a row is reported and the row left out.
 // Nothing when the file or its header cannot be used, which has been reported.
 std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
@@ -131,8 +133,6 @@ std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
     someFailed = !in.problems.empty();
     return std::move(in.guests);
 }
-
-} // namespace
 
 Declaration ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);

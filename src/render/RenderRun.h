@@ -5,7 +5,11 @@
 #include "declfile/Declaration.h"
 #include "RenderOptions.h"
 
+#include "import/GuestsCsv.h"
+
 #include <functional>
+#include <optional>
+#include <vector>
 
 enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 
@@ -16,6 +20,14 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 
 // A declaration file read whole; throws with the cause, worded for a line after the name.
 [[nodiscard]] Declaration ReadDeclarationFile(const QString& path);
+
+// The --csv rows as declarations (none without --csv), the host's boxes from --host. A bad
+// row goes to `report` and sets `someFailed`; nothing at all, after a line to `say`, when the
+// CSV or the host file cannot be used.
+[[nodiscard]] std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
+                                                               const std::function<void(const QString&)>& say,
+                                                               const std::function<void(const QString&)>& report,
+                                                               bool& someFailed);
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);
