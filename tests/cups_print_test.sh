@@ -42,10 +42,41 @@ check_pages() {
     done
 }
 
+# The newest job's attribute `name` as the server kept it.
+newest_job() { # name
+    cat >"$work/jobs.test" <<IPP
+{
+    OPERATION Get-Jobs
+    GROUP operation-attributes-tag
+    ATTR charset attributes-charset utf-8
+    ATTR naturalLanguage attributes-natural-language en
+    ATTR uri printer-uri \$uri
+    ATTR keyword which-jobs completed
+    ATTR keyword requested-attributes job-id,$1
+    STATUS successful-ok
+    DISPLAY job-id
+    DISPLAY $1
+}
+IPP
+    ipptool -t "ipp://localhost/printers/$queue" "$work/jobs.test" | awk -v attr="$1" '
+        /job-id \(integer\) =/ { id = $NF }
+        $1 == attr && /=/ { sub(/^[^=]*= /, ""); value = $0 }
+        id != "" && value != "" { if (id + 0 > best) { best = id + 0; newest = value }; id = ""; value = "" }
+        END { print newest }'
+}
+
 pdf=$(print_case PrintsSheetOneOnTheDefaultPrinter)
 check_pages "$pdf" 1
+# The job is named after its declaration, in the server's record and the queue's file name.
+job_name=$(newest_job job-name)
+echo "the job is named \"$job_name\"; the queue wrote $(basename "$pdf")"
+[ "$job_name" = brg-job-guest1.brg ] || { echo "FAIL: the job is not named after the declaration"; exit 1; }
+case $(basename "$pdf") in
+*brg-job-guest1*) ;;
+*) echo "FAIL: the queue's file $(basename "$pdf") does not carry the job's name"; exit 1 ;;
+esac
 rm -f "$pdf"
-echo "PASS: one page with the sheet at full size"
+echo "PASS: one page with the sheet at full size, the job named after the declaration"
 
 # The same queue, now saying it prints on both sides (the PDF backend ignores it).
 ppd="$work/duplex.ppd"

@@ -117,7 +117,7 @@ public:
     void Sheet2CellChange(QObject* Sender);
     void Sheet2CellClick(QObject* Sender);
     void Sheet2CellKeyDown(QObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
-    // Enter, Shift+Enter and Backspace in an empty box: moves by whole fields.
+    // Enter, Shift+Enter, Up, Down and Backspace in an empty box: moves by fields and rows.
     void FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::KeyboardModifiers Shift);
     void list11Click(QObject* Sender);
     void list21Click(QObject* Sender);
@@ -128,6 +128,9 @@ public:
     // What Open text file does once a name is chosen; also a file named on the command line.
     void OpenTextFile(const QString& path, QObject* Sender);
     bool Modified = false; // cells changed since start-up or the last save or open
+    // The declaration file last saved or opened, empty before either: what the print jobs
+    // and Save as bitmap are named after.
+    QString DeclarationPath;
     // Asks to save unsaved changes before they would go; true when they may go: nothing
     // unsaved, saved now, or discarded.
     bool QuerySaveChanges();
