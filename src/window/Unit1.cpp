@@ -77,8 +77,8 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     Image2 = new TImage(client);
     Image2->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(2, dpr); });
 
-    SD1.Filter = "Declarations files (*.brg)|*.BRG";
-    OD1.Filter = "Declarations files (*.brg)|*.BRG";
+    SD1.Filter = tr("Declarations files (*.brg)|*.BRG");
+    OD1.Filter = tr("Declarations files (*.brg)|*.BRG");
     BuildMenu();
     FormCreate(this);
     focusFollower_ =
@@ -102,27 +102,31 @@ void TForm1::BuildMenu() {
                 [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
         return action;
     };
-    File1 = MainMenu1->addMenu("File");
-    Saveasbitmap1 = item(File1, "Save as bitmap", &TForm1::Saveasbitmap1Click);
-    Saveastext1 = item(File1, "Save as text", &TForm1::Saveastext1Click);
-    Opentextfile1 = item(File1, "Open text file", &TForm1::Opentextfile1Click);
-    SaveasPDF1 = item(File1, "Save as PDF", &TForm1::SaveasPDF1Click);
+    File1 = MainMenu1->addMenu(tr("File"));
+    Saveasbitmap1 = item(File1, tr("Save as bitmap"), &TForm1::Saveasbitmap1Click);
+    Saveastext1 = item(File1, tr("Save as text"), &TForm1::Saveastext1Click);
+    Opentextfile1 = item(File1, tr("Open text file"), &TForm1::Opentextfile1Click);
+    SaveasPDF1 = item(File1, tr("Save as PDF"), &TForm1::SaveasPDF1Click);
     Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Opentextfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    Show1 = MainMenu1->addMenu("Show");
-    list11 = item(Show1, "list_1", &TForm1::list11Click);
-    list21 = item(Show1, "list_2", &TForm1::list21Click);
-    Print1 = MainMenu1->addMenu("Print");
-    Printall1 = item(Print1, "Print list_1", &TForm1::Printall1Click);
-    Printlist21 = item(Print1, "Print list_2", &TForm1::Printlist21Click);
-    Printbothsides1 = item(Print1, "Print both sides", &TForm1::Printbothsides1Click);
-    About1 = MainMenu1->addMenu("About");
-    info1 = item(About1, "info...", &TForm1::info1Click);
-    Options1 = MainMenu1->addMenu("Options");
-    Filltearoffparts1 = item(Options1, "Fill tear-off parts", &TForm1::Filltearoffparts1Click);
+    Show1 = MainMenu1->addMenu(tr("Show"));
+    list11 = item(Show1, tr("list_1"), &TForm1::list11Click);
+    list21 = item(Show1, tr("list_2"), &TForm1::list21Click);
+    Print1 = MainMenu1->addMenu(tr("Print"));
+    Printall1 = item(Print1, tr("Print list_1"), &TForm1::Printall1Click);
+    Printlist21 = item(Print1, tr("Print list_2"), &TForm1::Printlist21Click);
+    Printbothsides1 = item(Print1, tr("Print both sides"), &TForm1::Printbothsides1Click);
+    About1 = MainMenu1->addMenu(tr("About"));
+    info1 = item(About1, tr("info..."), &TForm1::info1Click);
+    Options1 = MainMenu1->addMenu(tr("Options"));
+    Filltearoffparts1 = item(Options1, tr("Fill tear-off parts"), &TForm1::Filltearoffparts1Click);
     Filltearoffparts1->setCheckable(true);
     CopyTearOff = TearOffSetting();
     Filltearoffparts1->setChecked(CopyTearOff);
+    Typeoveraclickedbox1 = item(Options1, tr("Type over a clicked box"), &TForm1::Typeoveraclickedbox1Click);
+    Typeoveraclickedbox1->setCheckable(true);
+    TypeOver = TypeOverSetting();
+    Typeoveraclickedbox1->setChecked(TypeOver);
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.
@@ -134,6 +138,16 @@ void TForm1::BuildMenu() {
     addAction(printShown);
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(File1->menuAction()); });
+    // Ctrl+Page Down and Ctrl+Page Up turn to the other sheet, as the Show menu does; with
+    // two sheets the next one and the one before are the same.
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+        auto* turn = new QAction(this);
+        turn->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(turn, &QAction::triggered, this, [this] {
+            RunCommand([this] { SheetOnShow() == 1 ? list21Click(list21) : list11Click(list11); });
+        });
+        addAction(turn);
+    }
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -147,7 +161,7 @@ void TForm1::FormCreate(QObject*) {
                 CreateCell(sheet, i, RunCellLeft(run, i), run.top);
     Image1->setVisible(true);
     Image2->setVisible(false);
-    setWindowTitle("list_1");
+    setWindowTitle(tr("list_1"));
 }
 
 int TForm1::SheetOnShow() const { return Image1->isHidden() ? 2 : 1; }
@@ -201,8 +215,8 @@ LetterTile TForm1::CellLetterTile() const {
 void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(ui_, this, error); }
 
 void TForm1::info1Click(QObject*) {
-    ui_.ShowMessage(this, QString::fromUtf8("Информация"),
-                QString::fromUtf8("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT,
+    ui_.ShowMessage(this, tr("Информация"),
+                tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT,
                 MsgIcon::None);
 }
 

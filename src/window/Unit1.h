@@ -58,6 +58,7 @@ public:
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Filltearoffparts1 = nullptr;
+    QAction* Typeoveraclickedbox1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -95,6 +96,16 @@ public:
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
     bool CopyTearOff = true;
+    // A character typed into a clicked full box replaces it, unless switched off; remembered
+    // between runs.
+    [[nodiscard]] bool TypesOver() const override { return TypeOver; }
+    void Typeoveraclickedbox1Click(QObject* Sender);
+    [[nodiscard]] static bool TypeOverSetting();
+    bool TypeOver = true;
+    // A paste types its text from `cell` on, as the keyboard would: a line break is Enter,
+    // other control characters go, and so do characters no declaration can hold, which the
+    // status line counts. The autosave sees it as one change.
+    void CellPaste(TCellEdit* cell, const QString& text) override;
     // While held, the view and the status line stay as they are whatever the focus does;
     // released, they catch up with where the focus is. Reading a file holds them: its
     // focus moves are over before anything is painted.

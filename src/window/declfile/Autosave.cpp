@@ -30,8 +30,25 @@ TAutosave::TAutosave(TForm1& form, Ui& ui, const QString& folder)
 void TAutosave::Changed() {
     if (finished_)
         return;
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     schedule_.Changed(Now());
     Arm();
+}
+
+void TAutosave::Hold() {
+    held_ = true;
+    timer_.stop();
+}
+
+void TAutosave::Release() {
+    held_ = false;
+    if (std::exchange(changedWhileHeld_, false))
+        Changed();
+    else
+        Arm();
 }
 
 void TAutosave::Arm() {
@@ -44,7 +61,7 @@ void TAutosave::Arm() {
 }
 
 void TAutosave::SaveNow() {
-    if (finished_)
+    if (finished_ || held_)
         return;
     if (!form_.Modified) {
         file_.Remove();
@@ -65,8 +82,8 @@ void TAutosave::SaveNow() {
         warned_ = true;
         const QString cause = Cause(e);
         ui_.ShowMessage(&form_, QCoreApplication::applicationName(),
-                        QStringLiteral("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
-                                       "the program keeps trying; use Save as text to keep your work.")
+                        tr("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
+                           "the program keeps trying; use Save as text to keep your work.")
                             .arg(ShownPath(QFileInfo(file_.Path()).path()), cause),
                         MsgIcon::Error);
     }
@@ -88,8 +105,8 @@ QString RestoreDetails(const QDateTime& written, const Declaration& texts) {
     for (int sheet : {1, 2})
         for (const QString& text : texts.Sheet(sheet))
             filled += text.isEmpty() ? 0 : 1;
-    return QStringLiteral("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
-                          "Restore them, or discard them for good?")
+    return QCoreApplication::translate("TAutosave", "Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
+                                                    "Restore them, or discard them for good?")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
         .arg(filled)
         .arg(kDeclarationLines);
@@ -101,10 +118,12 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
     const QString cause = Cause(why);
     QString message;
     try {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+        message = QCoreApplication::translate(
+                      "TAutosave", "A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
                       .arg(cause, ShownPath(left.SetAside()));
     } catch (const std::exception&) {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+        message = QCoreApplication::translate(
+                      "TAutosave", "A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
                       .arg(cause, ShownPath(left.Path()));
     }
     ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
