@@ -216,8 +216,7 @@ void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(u
 
 void TForm1::info1Click(QObject*) {
     ui_.ShowMessage(this, tr("Информация"),
-                tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT,
-                MsgIcon::None);
+                    tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT, MsgIcon::None);
 }
 
 // Without a window manager the window always covers the primary screen's work area.

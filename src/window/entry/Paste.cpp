@@ -21,8 +21,12 @@ void PressKey(QWidget* target, int key, const QString& text) {
     QApplication::sendEvent(target, &release);
 }
 
-bool IsLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7f; }
+bool IsLineBreak(char32_t c) {
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7f;
+}
 
 } // namespace
 
@@ -74,7 +78,8 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& text) {
     }
     if (dropped)
         StatusBar1->showMessage(
-            tr("%n pasted character(s) left out: a declaration file cannot hold them.", nullptr, dropped), 10000);
+            tr("%n pasted character(s) left out: a declaration file cannot hold them.", nullptr, dropped),
+            10000);
 }
 
 void TForm1::Typeoveraclickedbox1Click(QObject*) {
@@ -82,4 +87,6 @@ void TForm1::Typeoveraclickedbox1Click(QObject*) {
     AppSettings().setValue(QStringLiteral("entry/typeOver"), TypeOver);
 }
 
-bool TForm1::TypeOverSetting() { return AppSettings().value(QStringLiteral("entry/typeOver"), true).toBool(); }
+bool TForm1::TypeOverSetting() {
+    return AppSettings().value(QStringLiteral("entry/typeOver"), true).toBool();
+}
