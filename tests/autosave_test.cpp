@@ -8,6 +8,7 @@
 #include "declfile/Autosave.h"
 #include "files/Recovery.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -72,6 +73,29 @@ TEST_F(Autosave, TypingIsWrittenAfterAPauseAndACleanCloseRemovesIt) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(QFile::exists(autosave->Path()));
     EXPECT_TRUE(FindLeftRecoveries(Folder()).empty());
+}
+
+// However many boxes a paste fills, and though the hand-off to the back runs the event
+// loop in the middle of it, no write catches it half done, and it is one change after.
+TEST_F(Autosave, APasteIsOneChange) {
+    Start();
+    form->Sheet1Cells[730]->setFocus();
+    std::vector<int> dueDuring;
+    TCellEdit* middle = form->Sheet1Cells[731];
+    const auto handler = middle->OnChange;
+    middle->OnChange = [&, handler](QObject* s) {
+        dueDuring.push_back(autosave->DueIn());
+        autosave->SaveNow(); // as if the timer fired now
+        handler(s);
+    };
+    QApplication::clipboard()->setText("xyzw");
+    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    middle->OnChange = handler;
+    ASSERT_EQ(form->Sheet2Cells[2]->Text(), "W") << "the paste went on past the hand-off";
+    EXPECT_EQ(dueDuring, std::vector<int>{-1});
+    EXPECT_FALSE(QFile::exists(autosave->Path())) << "nothing written half way";
+    EXPECT_GT(autosave->DueIn(), 0);
+    EXPECT_LE(autosave->DueIn(), AutosaveSchedule::kQuiet);
 }
 
 TEST_F(Autosave, SavingOrOpeningLeavesNothingToRecover) {

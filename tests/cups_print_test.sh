@@ -42,10 +42,46 @@ check_pages() {
     done
 }
 
-pdf=$(print_case PrintsSheetOneOnTheDefaultPrinter)
+# The name of the job waiting in the queue, as the server holds it (a finished job's name
+# is not kept).
+waiting_job_name() {
+    cat >"$work/jobs.test" <<'IPP'
+{
+    OPERATION Get-Jobs
+    GROUP operation-attributes-tag
+    ATTR charset attributes-charset utf-8
+    ATTR naturalLanguage attributes-natural-language en
+    ATTR uri printer-uri $uri
+    ATTR name requesting-user-name $user
+    ATTR keyword which-jobs not-completed
+    ATTR keyword requested-attributes job-id,job-name
+    STATUS successful-ok
+    DISPLAY job-name
+}
+IPP
+    ipptool -t "ipp://localhost/printers/$queue" "$work/jobs.test" | sed -n 's/^ *job-name ([^)]*) = //p' | tail -n 1
+}
+
+# The queue holds the job until its name has been read, then prints it.
+cupsdisable "$queue"
+touch "$work/stamp"
+BRG_CUPS_SCANS="$build/scans" QT_QPA_PLATFORM=offscreen \
+    "$build/tests/print_test" --gtest_filter="CupsPrint.PrintsSheetOneOnTheDefaultPrinter" >&2
+job_name=$(waiting_job_name)
+lpstat -o "$queue"
+cupsenable "$queue"
+pdf=$(new_pdf)
+[ -n "$pdf" ] || { echo "FAIL: the PDF queue wrote no file under $outdir" >&2; exit 1; }
 check_pages "$pdf" 1
+# The job is named after its declaration, in the server's record and the queue's file name.
+echo "the job was named \"$job_name\"; the queue wrote $(basename "$pdf")"
+[ "$job_name" = brg-job-guest1.brg ] || { echo "FAIL: the job is not named after the declaration"; exit 1; }
+case $(basename "$pdf") in
+brg-job-guest1*) ;;
+*) echo "FAIL: the queue's file $(basename "$pdf") does not carry the job's name"; exit 1 ;;
+esac
 rm -f "$pdf"
-echo "PASS: one page with the sheet at full size"
+echo "PASS: one page with the sheet at full size, the job named after the declaration"
 
 # The same queue, now saying it prints on both sides (the PDF backend ignores it).
 ppd="$work/duplex.ppd"

@@ -126,7 +126,7 @@ covers() { geometry_of "$main" && [ "$G_X $G_Y $G_W $G_H" = "$area_x $area_y $ar
 poll 10 covers || fail "the window lies at ($G_X $G_Y $G_W $G_H), not over the work area" \
     "($area_x $area_y $area_w $area_h)"
 
-step "typing sheet 1: surname and name in Latin and Cyrillic, birth date, stay date (tear-off parts fill themselves)"
+step "typing sheet 1: surname and name in Latin and Cyrillic, birth date (tear-off parts fill themselves)"
 focus_main
 # The focus starts in cell 1: the surname goes there without a click.
 type_text "ivanova иванова"
@@ -140,6 +140,11 @@ type_text "alyona алёна"
 click_cell 1 105
 type_text "07031985"
 screenshot "$artifacts/typed_sheet1.png"
+
+step "correcting a clicked box: the typed letter replaces its one and the focus moves on; the stay date"
+# Cell 3 holds the A of IVANOVA; the O replaces it, and the Z goes on into cell 4.
+click_cell 1 3
+type_text "oz"
 # The stay date ends in the last cell of sheet 1, which brings sheet 2 up.
 click_cell 1 724
 type_text "31122025"
@@ -155,17 +160,17 @@ answer_file_dialog "Save As" typed
 saved=$scratch/start/typed.brg
 wait_until 20 "file $saved" test -s "$saved"
 clear_cells
-put 1 "IVANOVA ИВАНОВА"
+put 1 "IVOZOVA ИВАНОВА"
 put 36 "ALYONA АЛЁНА"
 put 105 "07031985"
 put 724 "31122025"
 put $((731 + 1)) "MOSKVA МОСКВА"
 # What was typed into the main parts fills the tear-off parts as well.
-put 434 "IVANOVA ИВАНОВА"
+put 434 "IVOZOVA ИВАНОВА"
 put 469 "ALYONA АЛЁНА"
 put 538 "07031985"
 put 572 "MOSKVA МОСКВА"
-put $((731 + 509)) "IVANOVA ИВАНОВА"
+put $((731 + 509)) "IVOZOVA ИВАНОВА"
 put $((731 + 544)) "ALYONA АЛЁНА"
 write_cells "$scratch/expected_typed.brg"
 same_bytes "$scratch/expected_typed.brg" "$saved" "the saved declaration"

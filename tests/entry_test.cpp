@@ -1,7 +1,13 @@
 // Typing through the form: the focus advance, arrows, clicks and the two sheets.
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <functional>
+#include <tuple>
 
 #include "Errors.h"
 
@@ -50,6 +56,7 @@ TEST_F(Entry, TypingAdvancesAcrossRunsAndRows) {
 }
 
 TEST_F(Entry, SelectedCharacterIsReplacedAndAClickedFullCellRefuses) {
+    form->TypeOver = false; // Options > Type over a clicked box, switched off
     Type("ab");
     EXPECT_EQ(Focused(), S1(3));
     Key(Qt::Key_Left);
@@ -100,7 +107,7 @@ TEST_F(Entry, ArrowsStepFromTheCurrentCellWithinTheSheet) {
         {2, 1, Qt::Key_Left, {}, 1, 1},
         {2, 578, Qt::Key_Right, {}, 578, 578},
         {2, 300, Qt::Key_Right, {}, 301, 301},
-        {2, 300, Qt::Key_Up, {}, 300, 300},
+        {2, 300, Qt::Key_Up, {}, 274, 274}, // to the row above, where the arrows do not go
     };
     for (const Case& c : cases) {
         (c.sheet == 1 ? form->list11 : form->list21)->trigger();
@@ -110,6 +117,54 @@ TEST_F(Entry, ArrowsStepFromTheCurrentCellWithinTheSheet) {
         EXPECT_EQ(Focused(), c.sheet == 1 ? S1(c.focus) : S2(c.focus)) << where;
         EXPECT_EQ(form->CurrentCell, c.current) << where;
         EXPECT_TRUE(OnSheet(c.sheet)) << where;
+    }
+}
+
+// A clicked box takes a new character as a box reached by an arrow does: the same text,
+// the same change events, the same focus and CurrentCell afterwards.
+TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
+    struct Case {
+        const char* what;
+        int box;
+        std::function<void()> act;
+        QString text;
+        int focus;
+    };
+    const Case cases[] = {
+        {"a letter", 10, [] { Type("y"); }, "Y", 11},
+        {"the same letter", 10, [] { Type("q"); }, "Q", 11},
+        {"a space", 10, [] { Type(" "); }, " ", 11},
+        {"Delete", 10, [this] { Key(Qt::Key_Delete); }, "", 10},
+        {"Backspace", 10, [this] { Key(Qt::Key_Backspace); }, "", 10},
+        {"a letter into the last front box", 731, [] { Type("y"); }, "Y", -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::tuple<QString, int, int>> seen[2];
+        for (int way = 0; way < 2; ++way) {
+            form->list11->trigger();
+            S1(c.box)->SetTextQuietly("Q");
+            Click(S1(c.box - 1));
+            if (way == 0) {
+                Key(Qt::Key_Right); // reached by an arrow: its character is selected
+                ASSERT_EQ(S1(c.box)->selectedText(), "Q") << c.what;
+            } else {
+                Click(S1(c.box)); // clicked: the caret stands in it, nothing selected
+                ASSERT_EQ(S1(c.box)->selectedText(), "") << c.what;
+            }
+            const auto handler = S1(c.box)->OnChange;
+            S1(c.box)->OnChange = [&, handler](QObject* s) {
+                seen[way].emplace_back(S1(c.box)->Text(), form->CurrentCell, form->SheetOnShow());
+                handler(s);
+            };
+            c.act();
+            S1(c.box)->OnChange = handler;
+            EXPECT_EQ(S1(c.box)->Text(), c.text) << c.what << (way ? " clicked" : " arrowed");
+            const QWidget* focus = c.focus < 0 ? S2(1) : S1(c.focus);
+            EXPECT_EQ(Focused(), focus) << c.what << (way ? " clicked" : " arrowed");
+            EXPECT_EQ(form->CurrentCell, c.focus < 0 ? 1 : c.focus) << c.what;
+        }
+        EXPECT_EQ(seen[0], seen[1]) << c.what;
+        EXPECT_EQ(seen[1].size(), 1u) << c.what;
     }
 }
 
@@ -186,6 +241,116 @@ TEST_F(Entry, SwitchingSheets) {
     EXPECT_EQ(Focused(), S1(1));
     EXPECT_EQ(S1(3)->Text(), "xyz");
     EXPECT_EQ(S1(7)->Text(), "7");
+}
+
+TEST_F(Entry, ControlPageKeysTurnToTheOtherSheet) {
+    Click(S1(200));
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(OnSheet(2));
+    EXPECT_EQ(Focused(), S2(1));
+    EXPECT_EQ(form->CurrentCell, 1);
+    Key(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_TRUE(OnSheet(1));
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(OnSheet(2));
+    Key(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_TRUE(OnSheet(1));
+    EXPECT_EQ(Focused(), S1(1));
+    Key(Qt::Key_PageDown);
+    EXPECT_TRUE(OnSheet(1)) << "Page Down alone is the cell's";
+}
+
+// The texts of `count` boxes from `first` on, one string.
+QString Boxes(const TForm1& form, int sheet, int first, int count) {
+    QString out;
+    for (int i = first; i < first + count; ++i)
+        out += form.Cell(sheet, i)->Text().isEmpty() ? QStringLiteral("_") : form.Cell(sheet, i)->Text();
+    return out;
+}
+
+TEST_F(Entry, APasteTypesItsTextBoxByBox) {
+    struct Case {
+        const char* what;
+        int from;
+        QString pasted;
+        QString surname, givenNames; // their first 8 boxes
+        int focus, dropped;
+    };
+    const Case cases[] = {
+        {"a line break is Enter", 1, QString::fromUtf8("ИВАНОВ\nИВАН"), QString::fromUtf8("ИВАНОВ__"),
+         QString::fromUtf8("ИВАН____"), 40, 0},
+        {"CR LF is one Enter", 1, "ab\r\ncd", "AB______", "CD______", 38, 0},
+        {"lower case, a tab and characters no file holds", 1, QString::fromUtf8("x\ty✓z😀"), "XYZ_____",
+         "________", 4, 2},
+        {"from a box in the middle", 3, "pq", "__PQ____", "________", 5, 0},
+    };
+    for (const Case& c : cases) {
+        for (int i = 1; i <= 70; ++i)
+            S1(i)->SetTextQuietly("");
+        form->StatusBar1->clearMessage();
+        Click(S1(c.from));
+        QApplication::clipboard()->setText(c.pasted);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Boxes(*form, 1, 1, 8), c.surname) << c.what;
+        EXPECT_EQ(Boxes(*form, 1, 36, 8), c.givenNames) << c.what;
+        EXPECT_EQ(Focused(), S1(c.focus)) << c.what;
+        EXPECT_EQ(form->CurrentCell, c.focus) << c.what;
+        EXPECT_EQ(form->StatusBar1->currentMessage(),
+                  c.dropped ? QString("%1 pasted character(s) left out: a declaration file cannot hold them.")
+                                  .arg(c.dropped)
+                            : QString())
+            << c.what;
+        if (&c == cases) {
+            // Typed, the names also went into the tear-off parts that repeat them.
+            EXPECT_EQ(Boxes(*form, 1, 434, 7), QString::fromUtf8("ИВАНОВ_"));
+            EXPECT_EQ(Boxes(*form, 2, 544, 5), QString::fromUtf8("ИВАН_"));
+            EXPECT_TRUE(form->Modified);
+        }
+    }
+}
+
+TEST_F(Entry, APasteCrossesToTheBackAndStopsAtItsLastBox) {
+    Click(S1(729));
+    QApplication::clipboard()->setText("025xyz");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Boxes(*form, 1, 728, 4), "_025");
+    EXPECT_TRUE(OnSheet(2));
+    EXPECT_EQ(Boxes(*form, 2, 1, 4), "XYZ_");
+    EXPECT_EQ(Focused(), S2(4));
+    Click(S2(576));
+    QApplication::clipboard()->setText("abcdef\ngh");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Boxes(*form, 2, 575, 4), "_ABC") << "nothing past the last box, nothing over it";
+    EXPECT_EQ(Focused(), S2(578));
+    EXPECT_EQ(form->CurrentCell, 578);
+}
+
+TEST_F(Entry, TheContextMenusPasteTypesToo) {
+    Click(S1(1));
+    QApplication::clipboard()->setText("klm");
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), S1(1)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(S1(1), &menuAsked);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = action;
+    ASSERT_NE(paste, nullptr);
+    menu->close();
+    paste->trigger();
+    EXPECT_EQ(Boxes(*form, 1, 1, 4), "KLM_");
+    EXPECT_EQ(Focused(), S1(4));
+}
+
+TEST_F(Entry, WithTypingOverOffAPasteIntoAClickedFullBoxIsRefusedAsTypingIs) {
+    form->TypeOver = false;
+    S1(1)->SetTextQuietly("Q");
+    Click(S1(1));
+    QApplication::clipboard()->setText("abc");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Boxes(*form, 1, 1, 4), "Q___");
+    EXPECT_EQ(Focused(), S1(1));
 }
 
 struct PaintCounter : QObject {

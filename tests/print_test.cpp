@@ -200,6 +200,33 @@ TEST_F(PrintSheet, TwoCommandsAreTwoJobs) {
     EXPECT_EQ(form->PD1.Printer().outputFileName(), out.filePath("b.pdf")) << "the printer and its settings stay";
 }
 
+// The job's name, which a PDF keeps as its title, tells the jobs apart in a queue.
+TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
+    const auto title = [&](const QString& pdf) {
+        const auto m = QRegularExpression(R"(^Title:\s+(.*)$)", QRegularExpression::MultilineOption)
+                           .match(Poppler("pdfinfo", {pdf}));
+        return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    };
+    Print(1, out.filePath("a.pdf"));
+    EXPECT_EQ(title(out.filePath("a.pdf")), "list_1") << "no file yet: the sheet";
+    Print(2, out.filePath("b.pdf"));
+    EXPECT_EQ(title(out.filePath("b.pdf")), "list_2");
+    form->PD1.Printer().setOutputFileName(out.filePath("c.pdf"));
+    ui.QueuePrint(true);
+    form->RunCommand([&] { form->Printbothsides1Click(nullptr); });
+    EXPECT_EQ(title(out.filePath("c.pdf")), "list_1, list_2");
+    ui.QueueFile(out.filePath("guest1"));
+    form->RunCommand([&] { form->Saveastext1Click(nullptr); });
+    Print(1, out.filePath("d.pdf"));
+    EXPECT_EQ(title(out.filePath("d.pdf")), "guest1.brg") << "the file saved";
+    ASSERT_TRUE(QFile::copy(out.filePath("guest1.brg"), out.filePath("guest2.brg")));
+    ui.QueueFile(out.filePath("guest2.brg"));
+    form->RunCommand([&] { form->Opentextfile1Click(nullptr); });
+    Print(2, out.filePath("e.pdf"));
+    EXPECT_EQ(title(out.filePath("e.pdf")), "guest2.brg") << "the file opened";
+    EXPECT_EQ(Messages(), QStringList());
+}
+
 TEST_F(PrintSheet, CancelPrintsNothing) {
     Print(1, out.filePath("sheet1.pdf"), false);
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList());
@@ -264,6 +291,8 @@ TEST(CupsPrint, PrintsSheetOneOnTheDefaultPrinter) {
     static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("Ж");
     ASSERT_EQ(form->PD1.Printer().outputFormat(), QPrinter::NativeFormat);
     ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
+    // The script finds the job by this name, in the server's record and the queue's file.
+    form->DeclarationPath = QStringLiteral("/nowhere/brg-job-guest1.brg");
     ui.QueuePrint(true);
     form->RunCommand([&] { form->Printall1Click(nullptr); });
     EXPECT_TRUE(ui.Shown().empty());

@@ -107,6 +107,18 @@ TEST_F(SaveAsBitmap, LettersOfBothSheetsLandInTheirBoxes) {
     }
 }
 
+// After Save as text of guest1.brg the pictures are offered as guest1_1.bmp and _2.bmp.
+TEST_F(SaveAsBitmap, TheDeclarationsNameIsOfferedWithoutItsEnding) {
+    Save(out.filePath("first"));
+    ui.QueueFile(out.filePath("guest1"));
+    form->RunCommand([&] { form->Saveastext1Click(nullptr); });
+    ASSERT_TRUE(QFile::exists(out.filePath("guest1.brg")));
+    Save(std::nullopt);
+    ASSERT_FALSE(ui.FileRequests().empty());
+    EXPECT_EQ(ui.FileRequests().back().fileName, out.filePath("guest1"));
+    EXPECT_EQ(ui.FileRequests().front().fileName, QString()) << "nothing to offer before a file";
+}
+
 TEST_F(SaveAsBitmap, ASecondSaveReplacesBothFilesWithoutAsking) {
     Put(form->Sheet1Cells[5], "A");
     Put(form->Sheet2Cells[5], "B");

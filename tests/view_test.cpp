@@ -192,22 +192,45 @@ TEST_F(View, EveryBoxHasAnAccessibleName) {
             ASSERT_FALSE(name(sheet, i).isEmpty()) << sheet << "/" << i;
 }
 
-TEST_F(View, FieldKeysMoveByWholeRowsOfBoxes) {
-    enum What { Enter, ShiftEnter, Backspace };
+TEST_F(View, FieldKeysMoveByFieldsAndRows) {
+    enum What { Enter, ShiftEnter, Up, Down, Backspace };
     const struct {
         int sheet, from;
         What key;
         int sheetAfter, to;
     } cases[] = {
-        {1, 5, Enter, 1, 36},       // surname to given name
-        {1, 105, Enter, 1, 107},    // birth day to birth month, on the same printed row
-        {1, 114, Enter, 1, 115},    // a one-box run
-        {1, 730, Enter, 2, 1},      // past the front's last row: the back comes up
-        {2, 570, Enter, 2, 570},    // the back's last row: nothing
-        {1, 40, ShiftEnter, 1, 36}, // to the start of the row
-        {1, 36, ShiftEnter, 1, 1},  // already there: the row before
-        {1, 1, ShiftEnter, 1, 1},   // the sheet's first box: nothing
-        {2, 578, ShiftEnter, 2, 544}, {1, 7, Backspace, 1, 6},
+        {1, 5, Enter, 1, 36},    // surname to given names
+        {1, 105, Enter, 1, 113}, // a date is one field: birth day to sex
+        {1, 107, Enter, 1, 113}, // from its month too
+        {1, 113, Enter, 1, 115}, // a group of marks is one field
+        {1, 114, Enter, 1, 115},
+        {1, 253, Enter, 1, 260}, // the seven purposes at once
+        {1, 300, Enter, 1, 301}, // a date's last box
+        {1, 730, Enter, 2, 1},   // past the front's last field: the back comes up
+        {2, 437, Enter, 2, 489}, // the organisation's name is one field over two rows
+        {2, 461, Enter, 2, 489},
+        {2, 163, Enter, 2, 165},
+        {2, 570, Enter, 2, 570},      // the back's last field: nothing
+        {1, 40, ShiftEnter, 1, 36},   // to the start of the field
+        {1, 36, ShiftEnter, 1, 1},    // already there: the field before
+        {1, 109, ShiftEnter, 1, 105}, // a date's year to its day
+        {1, 105, ShiftEnter, 1, 71},
+        {1, 257, ShiftEnter, 1, 253}, // a mark to its group's first
+        {2, 465, ShiftEnter, 2, 437}, // the name's second row to its first
+        {2, 509, ShiftEnter, 2, 501},
+        {1, 1, ShiftEnter, 1, 1}, // the sheet's first box: nothing
+        {2, 1, ShiftEnter, 2, 1},
+        {2, 578, ShiftEnter, 2, 544},
+        {1, 40, Down, 1, 74}, // the box below whose left edge is nearest
+        {1, 74, Up, 1, 40},
+        {1, 113, Down, 1, 133}, // from a mark into a row of letters
+        {1, 708, Down, 1, 724}, // the nearest box of a row that starts further right
+        {1, 5, Up, 1, 5},       // the front's top row: nothing
+        {1, 728, Down, 1, 728}, // its bottom row: nothing, and the back stays down
+        {2, 489, Up, 2, 463},
+        {2, 10, Up, 2, 10},
+        {2, 560, Down, 2, 560},
+        {1, 7, Backspace, 1, 6},
         {1, 1, Backspace, 1, 1}, // nothing before the first box
         {2, 1, Backspace, 2, 1}, // nor on the back
         {2, 578, Backspace, 2, 577},
@@ -231,6 +254,12 @@ TEST_F(View, FieldKeysMoveByWholeRowsOfBoxes) {
             break;
         case ShiftEnter:
             Key(Qt::Key_Return, Qt::ShiftModifier);
+            break;
+        case Up:
+            Key(Qt::Key_Up);
+            break;
+        case Down:
+            Key(Qt::Key_Down);
             break;
         case Backspace:
             Key(Qt::Key_Backspace);

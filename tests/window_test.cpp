@@ -74,11 +74,29 @@ TEST(Window, MenusCarryTheirCaptions) {
     }
     EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Show",
                                      "list_1", "list_2", "Print", "Print list_1", "Print list_2", "Print both sides",
-                                     "About", "info...", "Options", "Fill tear-off parts", "Start with host details",
-                                     "Form", "Check form", "Next guest", "Save host details", "Fill host details"}));
+                                     "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
+                                     "Start with host details", "Form", "Check form", "Next guest", "Save host details",
+                                     "Fill host details"}));
     EXPECT_EQ(form->Nextguest1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
+}
+
+// Typing over a clicked box is on until switched off, and the choice is kept.
+TEST(Window, TypingOverIsAnOptionKeptBetweenRuns) {
+    ScriptedUi ui;
+    {
+        auto form = ShownForm(ui);
+        EXPECT_TRUE(form->Typeoveraclickedbox1->isChecked());
+        EXPECT_TRUE(form->TypesOver());
+        form->Typeoveraclickedbox1->trigger();
+        EXPECT_FALSE(form->TypesOver());
+    }
+    auto again = ShownForm(ui);
+    EXPECT_FALSE(again->Typeoveraclickedbox1->isChecked());
+    EXPECT_FALSE(again->TypesOver());
+    again->Typeoveraclickedbox1->trigger();
+    EXPECT_TRUE(TForm1::TypeOverSetting());
 }
 
 TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {

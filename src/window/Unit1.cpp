@@ -130,6 +130,10 @@ void TForm1::BuildMenu() {
     Filltearoffparts1->setCheckable(true);
     CopyTearOff = TearOffSetting();
     Filltearoffparts1->setChecked(CopyTearOff);
+    Typeoveraclickedbox1 = item(Options1, tr("Type over a clicked box"), &TForm1::Typeoveraclickedbox1Click);
+    Typeoveraclickedbox1->setCheckable(true);
+    TypeOver = TypeOverSetting();
+    Typeoveraclickedbox1->setChecked(TypeOver);
     // The form's own commands; more join them here.
     FormMenu1 = MainMenu1->addMenu(tr("Form"));
     Checkform1 = item(FormMenu1, tr("Check form"), &TForm1::Checkform1Click);
@@ -146,6 +150,16 @@ void TForm1::BuildMenu() {
     addAction(printShown);
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(File1->menuAction()); });
+    // Ctrl+Page Down and Ctrl+Page Up turn to the other sheet, as the Show menu does; with
+    // two sheets the next one and the one before are the same.
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+        auto* turn = new QAction(this);
+        turn->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(turn, &QAction::triggered, this, [this] {
+            RunCommand([this] { SheetOnShow() == 1 ? list21Click(list21) : list11Click(list11); });
+        });
+        addAction(turn);
+    }
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -62,6 +62,7 @@ public:
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Filltearoffparts1 = nullptr;
+    QAction* Typeoveraclickedbox1 = nullptr;
     QAction* Startwithhostdetails1 = nullptr;
     QMenu* FormMenu1 = nullptr;
     QAction* Checkform1 = nullptr;
@@ -111,6 +112,16 @@ public:
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
     bool CopyTearOff = true;
+    // A character typed into a clicked full box replaces it, unless switched off; remembered
+    // between runs.
+    [[nodiscard]] bool TypesOver() const override { return TypeOver; }
+    void Typeoveraclickedbox1Click(QObject* Sender);
+    [[nodiscard]] static bool TypeOverSetting();
+    bool TypeOver = true;
+    // A paste types its text from `cell` on, as the keyboard would: a line break is Enter,
+    // other control characters go, and so do characters no declaration can hold, which the
+    // status line counts. The autosave sees it as one change.
+    void CellPaste(TCellEdit* cell, const QString& text) override;
     // While held, the view and the status line stay as they are whatever the focus does;
     // released, they catch up with where the focus is. Reading a file holds them: its
     // focus moves are over before anything is painted.
@@ -133,7 +144,7 @@ public:
     void Sheet2CellChange(QObject* Sender);
     void Sheet2CellClick(QObject* Sender);
     void Sheet2CellKeyDown(QObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
-    // Enter, Shift+Enter and Backspace in an empty box: moves by whole fields.
+    // Enter, Shift+Enter, Up, Down and Backspace in an empty box: moves by fields and rows.
     void FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::KeyboardModifiers Shift);
     void list11Click(QObject* Sender);
     void list21Click(QObject* Sender);
@@ -144,6 +155,9 @@ public:
     // What Open text file does once a name is chosen; also a file named on the command line.
     void OpenTextFile(const QString& path, QObject* Sender);
     bool Modified = false; // cells changed since start-up or the last save or open
+    // The declaration file last saved or opened, empty before either: what the print jobs
+    // and Save as bitmap are named after.
+    QString DeclarationPath;
     // Asks to save unsaved changes before they would go; true when they may go: nothing
     // unsaved, saved now, or discarded.
     bool QuerySaveChanges();

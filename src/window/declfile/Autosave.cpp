@@ -31,8 +31,25 @@ TAutosave::TAutosave(TForm1& form, Ui& ui, const QString& folder)
 void TAutosave::Changed() {
     if (finished_)
         return;
+    if (held_) {
+        changedWhileHeld_ = true;
+        return;
+    }
     schedule_.Changed(Now());
     Arm();
+}
+
+void TAutosave::Hold() {
+    held_ = true;
+    timer_.stop();
+}
+
+void TAutosave::Release() {
+    held_ = false;
+    if (std::exchange(changedWhileHeld_, false))
+        Changed();
+    else
+        Arm();
 }
 
 void TAutosave::Arm() {
@@ -45,7 +62,7 @@ void TAutosave::Arm() {
 }
 
 void TAutosave::SaveNow() {
-    if (finished_)
+    if (finished_ || held_)
         return;
     if (!form_.Modified) {
         if (std::exchange(warned_, false))
@@ -94,8 +111,9 @@ QString RestoreDetails(const QDateTime& written, const Declaration& texts) {
     for (int sheet : {1, 2})
         for (const QString& text : texts.Sheet(sheet))
             filled += text.isEmpty() ? 0 : 1;
-    return QStringLiteral("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
-                          "Restore them, or discard them for good?")
+    return QCoreApplication::translate("TAutosave",
+                                       "Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
+                                       "Restore them, or discard them for good?")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
         .arg(filled)
         .arg(kDeclarationLines);
@@ -107,10 +125,14 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
     const QString cause = Cause(why);
     QString message;
     try {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+        message = QCoreApplication::translate(
+                      "TAutosave",
+                      "A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
                       .arg(cause, ShownPath(left.SetAside()));
     } catch (const std::exception&) {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+        message = QCoreApplication::translate(
+                      "TAutosave",
+                      "A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
                       .arg(cause, ShownPath(left.Path()));
     }
     ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);

@@ -20,6 +20,10 @@ class TAutosave : public QObject {
 
     // A cell changed: a write is due within AutosaveSchedule's times.
     void Changed();
+    // Between the two, changes gather and nothing is written: what the user does in one go
+    // (a paste) is one change, never written half done.
+    void Hold();
+    void Release();
     // Writes the cells now when any are unsaved, and removes the file when none are. A
     // failed write puts a warning with its cause on the status line, which stays until a
     // write succeeds; the write is tried again later.
@@ -46,6 +50,8 @@ class TAutosave : public QObject {
     QTimer timer_;
     bool warned_ = false;
     bool finished_ = false;
+    bool held_ = false;
+    bool changedWhileHeld_ = false;
 };
 
 // At start, with the window shown: asks about each recovery file left in `folder` by a run

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 void TForm1::Saveastext1Click(QObject*) {
-    SD1.Filter = "Declarations files (*.brg)|*.BRG";
+    SD1.Filter = tr("Declarations files (*.brg)|*.BRG");
     // A declaration is replaced only when the user says so; the other commands that share
     // the dialog replace their files as before.
     SD1.DefaultExt = "brg";
@@ -31,6 +31,7 @@ void TForm1::Saveastext1Click(QObject*) {
             break;
     }
     SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
+    DeclarationPath = path;
     Modified = false;
     if (Autosave1)
         Autosave1->Settle();
@@ -71,7 +72,7 @@ void TForm1::Opentextfile1Click(QObject* Sender) {
         if (!OD1.Execute(this))
             return;
     } catch (...) {
-        ui_.ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+        ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
         return;
     }
     OpenTextFile(OD1.FileName, Sender);
@@ -82,7 +83,8 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         QFile file(path);
         OpenRegularFile(file);
         FillCellsFrom(*this, file, Sender);
+        DeclarationPath = path;
     } catch (...) {
-        ui_.ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+        ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
     }
 }

@@ -1,10 +1,11 @@
-// Keys that move by whole fields, beside the arrows that move by one box: Enter to the next
-// row of boxes, Shift+Enter back to the start of this one (or the one before), Backspace in
-// an empty box back one box, emptying it. They move the focus as a click would, so
-// CurrentCell follows, and empty a box as the user would, so its change handler runs.
+// Keys that move by whole fields and rows, beside the arrows that move by one box: Enter to
+// the next field, Shift+Enter back to the start of this one (or the one before), Up and
+// Down to the nearest box of the printed row above or below, Backspace in an empty box
+// back one box, emptying it. They move the focus as a click would, so CurrentCell follows,
+// and empty a box as the user would, so its change handler runs.
 #include "Unit1.h"
 
-#include "cells/Places.h"
+#include "cells/Moves.h"
 
 namespace {
 constexpr std::uint16_t VK_BACK = 8;
@@ -20,18 +21,20 @@ void TForm1::FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::Key
         Cell(sheet, target)->SetFocus();
     };
     if (Key == VK_RETURN && !(Shift & Qt::ShiftModifier)) {
-        if (const int next = NextRunStart(sheet, index))
+        if (const int next = NextFieldStart(sheet, index))
             focus(next);
         else if (sheet == 1)
-            ShowSheet(2); // past the front's last row, as typing into its last box does
+            ShowSheet(2); // past the front's last field, as typing into its last box does
         return;
     }
     if (Key == VK_RETURN) {
-        const int start = RunStart(sheet, index);
-        if (index != start)
+        if (const int start = FieldStartOrPrevious(sheet, index))
             focus(start);
-        else if (const int previous = PreviousRunStart(sheet, index))
-            focus(previous);
+        return;
+    }
+    if (Key == TCellEdit::VK_UP || Key == TCellEdit::VK_DOWN) {
+        if (const int target = BoxInNextRow(sheet, index, Key == TCellEdit::VK_UP ? -1 : 1))
+            focus(target);
         return;
     }
     if (Key == VK_BACK && Cell(sheet, index)->Text().isEmpty() && index > 1) {

@@ -4,6 +4,7 @@
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -13,6 +14,17 @@ namespace {
 void AskLongEdgeDuplex(QPrinter& printer) {
     if (QPrinterInfo(printer).supportedDuplexModes().contains(QPrinter::DuplexLongSide))
         printer.setDuplex(QPrinter::DuplexLongSide);
+}
+
+// The job is named after the declaration, or after the sheets when the form has no file
+// yet, so that it can be told from the others in the printer's queue.
+QString JobName(const TForm1& form, int first, int last) {
+    if (!form.DeclarationPath.isEmpty())
+        return QFileInfo(form.DeclarationPath).fileName();
+    const QString sheet1 = TForm1::tr("list_1"), sheet2 = TForm1::tr("list_2");
+    if (first != last)
+        return sheet1 + QStringLiteral(", ") + sheet2;
+    return first == 1 ? sheet1 : sheet2;
 }
 
 void PrintSheets(TForm1& form, int first, int last) {
@@ -36,6 +48,7 @@ void PrintSheets(TForm1& form, int first, int last) {
         return;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
         AskLongEdgeDuplex(dialog.Printer());
+    dialog.Printer().setDocName(JobName(form, first, last));
     const Declaration texts = form.GatherDeclaration();
     const auto print = [&](const FilledForm& filled) {
         PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(

@@ -4,8 +4,11 @@
 #include "declfile/BrgFormat.h"
 #include "declfile/CodePage.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -181,7 +184,60 @@ void TCellEdit::keyPressEvent(QKeyEvent* event) {
             Report(e);
         }
     }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste(QClipboard::Clipboard);
+        return;
+    }
+    if (TypesOver(*event))
+        selectAll();
     QLineEdit::keyPressEvent(event);
+}
+
+// A clicked box keeps its caret, so a character typed into it has no room; correcting a
+// box by clicking it and typing is what every comb-field user does, so the window may let
+// the key act on the whole character. A longer, program-assigned text is edited as text.
+bool TCellEdit::TypesOver(const QKeyEvent& event) const {
+    if (text().size() != 1 || hasSelectedText())
+        return false;
+    const auto* owner = dynamic_cast<const CellOwner*>(window());
+    if (!owner || !owner->TypesOver())
+        return false;
+    if (event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace)
+        return true;
+    const QString typed = event.text();
+    return !typed.isEmpty() && typed.front().isPrint() &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+// The window types a pasted text box by box; a cell on its own takes what the line edit
+// gives, which the edit rules cut to one character.
+void TCellEdit::Paste(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (auto* owner = dynamic_cast<CellOwner*>(window())) {
+        try {
+            owner->CellPaste(this, pasted);
+        } catch (const std::exception& e) {
+            Report(e);
+        }
+        return;
+    }
+    if (mode == QClipboard::Clipboard)
+        paste();
+    else
+        insert(pasted);
+}
+
+void TCellEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Newer Qt names the action; older versions tell it only by its caption.
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    menu->popup(event->globalPos());
 }
 
 void TCellEdit::focusInEvent(QFocusEvent* event) {
@@ -221,6 +277,12 @@ void TCellEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TCellEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The X11 middle-button paste of the selection is a paste like any other.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        rect().contains(event->position().toPoint())) {
+        Paste(QClipboard::Selection);
+        return;
+    }
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLineEdit::mouseReleaseEvent(event);

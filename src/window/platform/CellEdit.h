@@ -2,6 +2,7 @@
 // The one-character cell: a line edit whose change event fires for the user's edits and,
 // synchronously, for the program's assignments, so that a failure raised by the change
 // handler reaches the code that assigned the text.
+#include <QClipboard>
 #include <QLineEdit>
 #include <cstdint>
 #include <exception>
@@ -16,6 +17,11 @@ class CellOwner {
 public:
     virtual void CellHandlerFailed(const std::exception& error) = 0;
     virtual void CellEdited(TCellEdit* cell, const QString& before) = 0;
+    // Whether a character typed into a one-character cell whose character is not selected
+    // (a clicked one) replaces it, as it would replace a selected one.
+    [[nodiscard]] virtual bool TypesOver() const = 0;
+    // A paste into `cell`: the window types `text` from there on, box by box.
+    virtual void CellPaste(TCellEdit* cell, const QString& text) = 0;
 
 protected:
     ~CellOwner() = default;
@@ -61,8 +67,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void Paste(QClipboard::Mode mode);
+    [[nodiscard]] bool TypesOver(const QKeyEvent& event) const;
     void UserEdited(const QString& text);
     void FitLimitTo(const QString& text);
     void Dispatch(const NotifyEvent& handler);
