@@ -1,6 +1,7 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
 #include "render/RenderOptions.h"
 #include "render/RenderRun.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("brg-render"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
+    // The desktop's language only: a batch tool has no settings of its own.
+    InstallTranslations(app, QLocale::system());
 
     const auto err = [](const QString& line) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Unit1.h"
+#include "platform/Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     if (!options.contains(u"-h") && !options.contains(u"--help") && !options.contains(u"--version"))
         return std::nullopt;
     QCoreApplication app(argc, argv); // the usage line names the program as started
+    SpeakStoredLanguage(app);
     const StartRequest request = ParseStartArguments(args);
     if (!request.error.isEmpty()) {
         std::fprintf(stderr, "brg-form: %s\n", qPrintable(request.error));

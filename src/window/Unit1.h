@@ -58,6 +58,10 @@ public:
     QAction* info1 = nullptr;
     QMenu* Options1 = nullptr;
     QAction* Filltearoffparts1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QAction* LanguageSystem1 = nullptr;
+    QAction* LanguageEnglish1 = nullptr;
+    QAction* LanguageRussian1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -92,6 +96,8 @@ public:
     void CopyToFollowers(int sheet, int index, const QString& before, const QString& after);
     void ShowLink(QObject* changed);
     void Filltearoffparts1Click(QObject* Sender);
+    // Options > Language: kept for the next start.
+    void Language1Click(QObject* Sender);
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
     bool CopyTearOff = true;
@@ -127,6 +133,8 @@ public:
     void Opentextfile1Click(QObject* Sender);
     // What Open text file does once a name is chosen; also a file named on the command line.
     void OpenTextFile(const QString& path, QObject* Sender);
+    // Open text file's one answer to every failure.
+    void ShowInvalidFile();
     bool Modified = false; // cells changed since start-up or the last save or open
     // Asks to save unsaved changes before they would go; true when they may go: nothing
     // unsaved, saved now, or discarded.

@@ -25,6 +25,10 @@ int LastError() {
     return errno != 0 ? errno : EIO;
 }
 
+QString Damaged() {
+    return QCoreApplication::translate("Recovery", "The recovery file is damaged");
+}
+
 } // namespace
 
 QString DefaultRecoveryFolder() {
@@ -93,7 +97,7 @@ Declaration LeftRecovery::Read() const {
     QFile file(path_);
     OpenRegularFile(file);
     if (file.size() > kLargestRecovery)
-        throw EReadError(QStringLiteral("The recovery file is damaged"));
+        throw EReadError(Damaged());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         ThrowInOutError(EIO);
@@ -110,7 +114,7 @@ Declaration LeftRecovery::Read() const {
     }
     // The autosave writes every line, so anything short of its own bytes is damage.
     if (!whole || lines != kDeclarationLines || EncodeDeclaration(texts) != bytes)
-        throw EReadError(QStringLiteral("The recovery file is damaged"));
+        throw EReadError(Damaged());
     return texts;
 }
 

@@ -5,13 +5,18 @@
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
+QString DeclarationsFilter() {
+    return QCoreApplication::translate("TForm1", "Declarations files (*.brg)") + QStringLiteral("|*.BRG");
+}
+
 void TForm1::Saveastext1Click(QObject*) {
-    SD1.Filter = "Declarations files (*.brg)|*.BRG";
+    SD1.Filter = DeclarationsFilter();
     // A declaration is replaced only when the user says so; the other commands that share
     // the dialog replace their files as before.
     SD1.DefaultExt = "brg";
@@ -64,6 +69,10 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     form.Modified = false;
 }
 
+void TForm1::ShowInvalidFile() {
+    ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
+}
+
 void TForm1::Opentextfile1Click(QObject* Sender) {
     if (!QuerySaveChanges())
         return;
@@ -71,7 +80,7 @@ void TForm1::Opentextfile1Click(QObject* Sender) {
         if (!OD1.Execute(this))
             return;
     } catch (...) {
-        ui_.ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+        ShowInvalidFile();
         return;
     }
     OpenTextFile(OD1.FileName, Sender);
@@ -83,6 +92,6 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         OpenRegularFile(file);
         FillCellsFrom(*this, file, Sender);
     } catch (...) {
-        ui_.ShowMessage(this, "Error", "Invalid file!!!!", MsgIcon::Error);
+        ShowInvalidFile();
     }
 }

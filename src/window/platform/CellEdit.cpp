@@ -144,7 +144,7 @@ void TCellEdit::SetTint(bool on) {
 
 void TCellEdit::SetFocus() {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(kCannotFocus);
+        throw EInvalidOperation(ErrorText(kCannotFocus));
     setFocus(Qt::OtherFocusReason);
 }
 
