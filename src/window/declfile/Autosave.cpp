@@ -65,8 +65,8 @@ void TAutosave::SaveNow() {
         warned_ = true;
         const QString cause = Cause(e);
         ui_.ShowMessage(&form_, QCoreApplication::applicationName(),
-                        QStringLiteral("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
-                                       "the program keeps trying; use Save as text to keep your work.")
+                        tr("The form cannot be kept for recovery in %1 (%2). Typing goes on and "
+                           "the program keeps trying; use Save as text to keep your work.")
                             .arg(ShownPath(QFileInfo(file_.Path()).path()), cause),
                         MsgIcon::Error);
     }
@@ -88,8 +88,8 @@ QString RestoreDetails(const QDateTime& written, const Declaration& texts) {
     for (int sheet : {1, 2})
         for (const QString& text : texts.Sheet(sheet))
             filled += text.isEmpty() ? 0 : 1;
-    return QStringLiteral("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
-                          "Restore them, or discard them for good?")
+    return TAutosave::tr("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
+                         "Restore them, or discard them for good?")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
         .arg(filled)
         .arg(kDeclarationLines);
@@ -101,10 +101,10 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
     const QString cause = Cause(why);
     QString message;
     try {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+        message = TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
                       .arg(cause, ShownPath(left.SetAside()));
     } catch (const std::exception&) {
-        message = QStringLiteral("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+        message = TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
                       .arg(cause, ShownPath(left.Path()));
     }
     ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
