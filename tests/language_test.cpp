@@ -2,6 +2,7 @@
 // Russian desktop shows them, and the choice of language kept between runs.
 #include "TestSupport.h"
 
+#include "Errors.h"
 #include "Translations.h"
 #include "cells/Places.h"
 #include "files/FileErrors.h"
