@@ -21,10 +21,12 @@ namespace {
 // Russian for one test; the next one starts in the sources' English again.
 struct Russian : ::testing::Test {
     void SetUp() override {
-        ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian, QLocale::Russia)));
+        ASSERT_TRUE(
+            InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian, QLocale::Russia)));
     }
     void TearDown() override {
-        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        for (QTranslator* t :
+             QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
@@ -92,7 +94,8 @@ TEST_F(Russian, AFailedOpenAndTheCoresErrorsSpeakRussian) {
 // Under C and English every text stays as written: no translation is there to be found.
 TEST(Language, CAndEnglishKeepTheSourceTexts) {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        EXPECT_FALSE(InstallTranslations(*QCoreApplication::instance(), locale)) << locale.name().toStdString();
+        EXPECT_FALSE(InstallTranslations(*QCoreApplication::instance(), locale))
+            << locale.name().toStdString();
         EXPECT_EQ(CellAccessibleName(1, 3), "Фамилия, box 3 of 35");
         EXPECT_EQ(SheetName(2), "list_2");
     }
@@ -172,14 +175,28 @@ TEST(Language, HelpAndMessagesFollowTheLocale) {
         int exitCode;
         QStringList says; // on stdout, or on stderr for a failure
     } cases[] = {
-        {"ru_RU.UTF-8", BRG_RENDER_EXE, {"--help"}, 0,
+        {"ru_RU.UTF-8",
+         BRG_RENDER_EXE,
+         {"--help"},
+         0,
          {"Использование: brg-render [параметры] FILE.brg...\n", "Параметры:", "Показать эту справку.",
           "Записать PDF из двух страниц A4"}},
-        {"ru_RU.UTF-8", BRG_RENDER_EXE, {"a.brg"}, 2,
+        {"ru_RU.UTF-8",
+         BRG_RENDER_EXE,
+         {"a.brg"},
+         2,
          {"brg-render: укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT или --print (см. --help)\n"}},
-        {"ru_RU.UTF-8", BRG_FORM_EXE, {"--help"}, 0,
-         {"Использование: ", "[ФАЙЛ.brg...]", "Показать версию.", "Файл уведомления (.brg), который нужно открыть."}},
-        {"C", BRG_RENDER_EXE, {"--help"}, 0, {"Usage: brg-render [options] FILE.brg...\n", "Show this text."}},
+        {"ru_RU.UTF-8",
+         BRG_FORM_EXE,
+         {"--help"},
+         0,
+         {"Использование: ", "[ФАЙЛ.brg...]", "Показать версию.",
+          "Файл уведомления (.brg), который нужно открыть."}},
+        {"C",
+         BRG_RENDER_EXE,
+         {"--help"},
+         0,
+         {"Usage: brg-render [options] FILE.brg...\n", "Show this text."}},
         {"en_US.UTF-8", BRG_FORM_EXE, {"--help"}, 0, {"Usage: ", "[FILE.brg...]", "Show the version."}},
     };
     for (const auto& c : cases) {
@@ -187,8 +204,9 @@ TEST(Language, HelpAndMessagesFollowTheLocale) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.lang << ' ' << c.program;
         const QString& text = c.exitCode == 0 ? run.out : run.err;
         for (const QString& said : c.says)
-            EXPECT_TRUE(text.contains(said)) << c.lang << ' ' << c.program << ": " << said.toStdString() << " not in\n"
-                                             << text.toStdString();
+            EXPECT_TRUE(text.contains(said))
+                << c.lang << ' ' << c.program << ": " << said.toStdString() << " not in\n"
+                << text.toStdString();
     }
 }
 

@@ -60,9 +60,12 @@ public:
 };
 
 // The library's fixed messages, as written; ErrorText gives them in the user's language.
-inline constexpr char kCannotFocus[] = QT_TRANSLATE_NOOP("Errors", "Cannot focus a disabled or invisible window");
+inline constexpr char kCannotFocus[] =
+    QT_TRANSLATE_NOOP("Errors", "Cannot focus a disabled or invisible window");
 inline constexpr char kBitmapNotValid[] = QT_TRANSLATE_NOOP("Errors", "Bitmap image is not valid");
 inline constexpr char kStreamReadError[] = QT_TRANSLATE_NOOP("Errors", "Stream read error");
 inline constexpr char kStreamWriteError[] = QT_TRANSLATE_NOOP("Errors", "Stream write error");
 inline constexpr char kPrinterNotValid[] = QT_TRANSLATE_NOOP("Errors", "Printer selected is not valid");
-[[nodiscard]] inline QString ErrorText(const char* message) { return QCoreApplication::translate("Errors", message); }
+[[nodiscard]] inline QString ErrorText(const char* message) {
+    return QCoreApplication::translate("Errors", message);
+}

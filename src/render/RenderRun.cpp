@@ -28,18 +28,22 @@ QString Shown(const QString& path) {
 Declaration ReadDeclarationFile(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        throw EInOutError(QCoreApplication::translate("RenderRun", "is a folder, not a declaration file"), EISDIR);
+        throw EInOutError(QCoreApplication::translate("RenderRun", "is a folder, not a declaration file"),
+                          EISDIR);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(QCoreApplication::translate("RenderRun", "cannot be opened: %1").arg(file.errorString()), EIO);
+        throw EInOutError(
+            QCoreApplication::translate("RenderRun", "cannot be opened: %1").arg(file.errorString()), EIO);
     try {
         return ReadDeclaration(file);
     } catch (const EReadError&) {
         // The reader refuses only a line too long for any cell.
-        throw EReadError(QCoreApplication::translate("RenderRun", "not a declaration file: a line is longer than %1 MiB")
-                             .arg(BrgLineReader::kMaxLineBytes >> 20));
+        throw EReadError(
+            QCoreApplication::translate("RenderRun", "not a declaration file: a line is longer than %1 MiB")
+                .arg(BrgLineReader::kMaxLineBytes >> 20));
     } catch (const EInOutError& e) {
-        throw EInOutError(QCoreApplication::translate("RenderRun", "reading failed: %1").arg(e.Message()), e.ErrorCode());
+        throw EInOutError(QCoreApplication::translate("RenderRun", "reading failed: %1").arg(e.Message()),
+                          e.ErrorCode());
     }
 }
 
@@ -62,13 +66,15 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
         // Two inputs of one name would write the same files; the second would silently
         // replace the first's.
         if (const auto it = byName.constFind(job.name); it != byName.constEnd())
-            job.refused = QCoreApplication::translate("RenderRun", "has the same name as %1, so its output would replace that one's")
+            job.refused = QCoreApplication::translate(
+                              "RenderRun", "has the same name as %1, so its output would replace that one's")
                               .arg(Shown(*it));
         else
             byName.insert(job.name, input);
         if (!job.pdf.isEmpty() &&
             QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
-            job.refused = QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
+            job.refused =
+                QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
         jobs.push_back(job);
     }
     return jobs;
@@ -77,7 +83,8 @@ std::vector<Job> PlanJobs(const RenderOptions& o) {
 QString MakeFolder(const QString& dir, const char* option) {
     if (QFileInfo(dir).isDir() || QDir().mkpath(dir))
         return {};
-    return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder").arg(Shown(dir), QString::fromLatin1(option));
+    return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder")
+        .arg(Shown(dir), QString::fromLatin1(option));
 }
 
 } // namespace

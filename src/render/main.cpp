@@ -1,7 +1,7 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
+#include "Translations.h"
 #include "render/RenderOptions.h"
 #include "render/RenderRun.h"
-#include "Translations.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -21,11 +21,13 @@ StartRequest ParseStartArguments(const QStringList& args) {
         "program is started in; where a scan is missing, the program draws its own."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Show this text."));
-    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("CommandLine", "Show the version."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("CommandLine", "Show the version."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE"),
-                                 QCoreApplication::translate("CommandLine", "A declaration file (.brg) to open."),
-                                 QCoreApplication::translate("CommandLine", "[FILE.brg...]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine", "A declaration file (.brg) to open."),
+        QCoreApplication::translate("CommandLine", "[FILE.brg...]"));
     // Qt's own options (-platform, -display, ...) were taken by the application object; a
     // file named like an option can still be given after "--".
     if (!parser.parse(QStringList{QStringLiteral("brg-form")} + args)) {
@@ -68,8 +70,9 @@ QString NotOpenedNotice(const QStringList& notOpened) {
     QStringList shown;
     for (const QString& file : notOpened)
         shown << QDir::toNativeSeparators(file);
-    return QCoreApplication::translate("CommandLine",
-                                       "Only one form is shown at a time, so only the first file was opened. Not opened:\n") +
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Only one form is shown at a time, so only the first file was opened. Not opened:\n") +
            shown.join(u'\n');
 }
 

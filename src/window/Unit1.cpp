@@ -222,8 +222,8 @@ LetterTile TForm1::CellLetterTile() const {
 void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(ui_, this, error); }
 
 void TForm1::info1Click(QObject*) {
-    ui_.ShowMessage(this, tr("Информация"), tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT,
-                    MsgIcon::None);
+    ui_.ShowMessage(this, tr("Информация"),
+                    tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT, MsgIcon::None);
 }
 
 void TForm1::Language1Click(QObject* Sender) {

@@ -28,7 +28,8 @@ constexpr int kRowPitch = 42;
 } // namespace
 
 QString SheetName(int sheet) {
-    return sheet == 1 ? QCoreApplication::translate("Places", "list_1") : QCoreApplication::translate("Places", "list_2");
+    return sheet == 1 ? QCoreApplication::translate("Places", "list_1")
+                      : QCoreApplication::translate("Places", "list_2");
 }
 
 QString CellPlace(int sheet, int index) {

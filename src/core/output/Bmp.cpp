@@ -430,8 +430,9 @@ Image Read(QIODevice& device) {
 Image ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QCoreApplication::translate("Errors", "Cannot open file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
+        throw EFOpenError(
+            QCoreApplication::translate("Errors", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
     return Read(file);
 }
 

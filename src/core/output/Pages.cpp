@@ -146,7 +146,8 @@ void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> shee
 void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
               const QString& title, const QString& creator) {
     const auto cannotWrite = [&](const QString& cause) {
-        return EWriteError(QCoreApplication::translate("Errors", "Cannot write file \"%1\". %2").arg(ShownPath(path), cause));
+        return EWriteError(QCoreApplication::translate("Errors", "Cannot write file \"%1\". %2")
+                               .arg(ShownPath(path), cause));
     };
     try {
         SafeSave file(path);

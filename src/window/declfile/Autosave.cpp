@@ -101,11 +101,13 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
     const QString cause = Cause(why);
     QString message;
     try {
-        message = TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
-                      .arg(cause, ShownPath(left.SetAside()));
+        message =
+            TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+                .arg(cause, ShownPath(left.SetAside()));
     } catch (const std::exception&) {
-        message = TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
-                      .arg(cause, ShownPath(left.Path()));
+        message =
+            TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+                .arg(cause, ShownPath(left.Path()));
     }
     ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
 }

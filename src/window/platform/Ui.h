@@ -84,5 +84,5 @@ template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& c
 inline constexpr char kSaveChangesQuestion[] =
     QT_TRANSLATE_NOOP("QtUi", "The form has changes that were not saved. Save them as text first?");
 [[nodiscard]] QString OverwriteQuestion(const QString& path);
-inline constexpr char kRestoreQuestion[] =
-    QT_TRANSLATE_NOOP("QtUi", "The program ended without closing while a form had changes that were not saved.");
+inline constexpr char kRestoreQuestion[] = QT_TRANSLATE_NOOP(
+    "QtUi", "The program ended without closing while a form had changes that were not saved.");
