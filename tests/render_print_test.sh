@@ -6,6 +6,7 @@
 set -euo pipefail
 # Its messages are checked as written, whatever language the desktop running the test speaks.
 export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 build=${1:?usage: render_print_test.sh BUILD_DIR}
 build=$(cd "$build" && pwd)
