@@ -74,7 +74,7 @@ TEST(Window, MenusCarryTheirCaptions) {
     }
     EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Show",
                                      "list_1", "list_2", "Print", "Print list_1", "Print list_2", "Print both sides",
-                                     "About", "info...", "Options", "Fill tear-off parts"}));
+                                     "About", "info...", "Options", "Fill tear-off parts", "Language"}));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
 }
