@@ -61,7 +61,7 @@ QByteArray BrgLineReader::ReadLine() {
                 line += data[k];
             }
             if (line.size() > kMaxLineBytes)
-                throw EReadError(kStreamReadError);
+                throw EReadError(ErrorText(kStreamReadError));
         }
         pos_ = i;
         if (i < end) {

@@ -155,7 +155,7 @@ void TCellEdit::SetFlag(Flag flag) {
 
 void TCellEdit::SetFocus() {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(kCannotFocus);
+        throw EInvalidOperation(ErrorText(kCannotFocus));
     setFocus(Qt::OtherFocusReason);
 }
 
