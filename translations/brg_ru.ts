@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Check</name>
+    <message>
+        <source>must be filled in</source>
+        <translation>нужно заполнить</translation>
+    </message>
+    <message>
+        <source>starts in box %1, not in the first</source>
+        <translation>начинается с клетки %1, а не с первой</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a digit</source>
+        <translation>«%1» — не цифра</translation>
+    </message>
+    <message>
+        <source>Latin letters: the form asks for Russian capitals</source>
+        <translation>латинские буквы: бланк заполняется заглавными русскими буквами</translation>
+    </message>
+    <message>
+        <source>has an empty box between its digits</source>
+        <translation>между цифрами есть пустая клетка</translation>
+    </message>
+    <message>
+        <source>an organisation&apos;s INN has 10 digits, not %1</source>
+        <translation>ИНН организации состоит из 10 цифр, а не из %1</translation>
+    </message>
+    <message>
+        <source>a person&apos;s INN has 12 digits, not %1</source>
+        <translation>ИНН физического лица состоит из 12 цифр, а не из %1</translation>
+    </message>
+    <message>
+        <source>an INN has 10 or 12 digits, not %1</source>
+        <translation>ИНН состоит из 10 или 12 цифр, а не из %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid INN: its check digits are wrong</source>
+        <translation>%1 — неверный ИНН: не сходятся контрольные цифры</translation>
+    </message>
+    <message>
+        <source>no box is marked; mark one</source>
+        <translation>ни одна клетка не отмечена; отметьте одну</translation>
+    </message>
+    <message>
+        <source>%1 boxes are marked; mark one</source>
+        <translation>отмечено клеток: %1; отметьте одну</translation>
+    </message>
+    <message>
+        <source>a box is marked with &quot;%1&quot;; mark it with X</source>
+        <translation>клетка отмечена знаком «%1»; отмечайте знаком X</translation>
+    </message>
+    <message>
+        <source>must be filled in, at least the year</source>
+        <translation>нужно заполнить, хотя бы год</translation>
+    </message>
+    <message>
+        <source>give the whole date, day, month and year, or the year alone</source>
+        <translation>укажите всю дату — число, месяц и год — или только год</translation>
+    </message>
+    <message>
+        <source>give the whole date: day, month and year</source>
+        <translation>укажите всю дату: число, месяц и год</translation>
+    </message>
+    <message>
+        <source>%1: the year must be from 1900 to 2100</source>
+        <translation>%1: год должен быть от 1900 до 2100</translation>
+    </message>
+    <message>
+        <source>%1 is not a date</source>
+        <translation>%1 — такой даты нет</translation>
+    </message>
+    <message>
+        <source>%1 is after today</source>
+        <translation>%1 — дата ещё не наступила</translation>
+    </message>
+    <message>
+        <source>%1 is not after the date of issue, %2</source>
+        <translation>%1 — не позже даты выдачи, %2</translation>
+    </message>
+    <message>
+        <source>%1 is before the date of entry, %2</source>
+        <translation>%1 — раньше даты въезда, %2</translation>
+    </message>
+    <message>
+        <source>give a street or a house</source>
+        <translation>укажите улицу или дом</translation>
+    </message>
+    <message>
+        <source>must be filled in for an organisation</source>
+        <translation>для организации нужно заполнить</translation>
+    </message>
+    <message>
+        <source>differs from %1 on list_%2, which it repeats</source>
+        <translation>не совпадает с полем «%1» на листе %2, которое повторяет</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Fills in, on screen, the two-sheet form &quot;notification of arrival of a foreign citizen at
@@ -44,6 +147,34 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>Одновременно открывается только один бланк, поэтому открыт только первый файл. Не открыты:
 </translation>
     </message>
+    <message>
+        <source>The form&apos;s unsaved changes were kept, so this file was not opened:
+%1</source>
+        <translation>Несохранённые изменения бланка оставлены, поэтому этот файл не открыт:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>not UTF-8 text; save the spreadsheet as &quot;CSV UTF-8&quot;</source>
+        <translation>это не текст UTF-8; сохраните таблицу как «CSV UTF-8»</translation>
+    </message>
+    <message>
+        <source>a quoted value is not closed before the end of the file</source>
+        <translation>значение в кавычках не закрыто до конца файла</translation>
+    </message>
+</context>
+<context>
+    <name>Declaration</name>
+    <message>
+        <source>not a declaration file: it holds a NUL byte</source>
+        <translation>это не файл уведомления: в нём есть байт NUL</translation>
+    </message>
+    <message>
+        <source>Box %1 of list_%2 holds a character a declaration file cannot keep, so nothing was written</source>
+        <translation>В клетке %1 листа %2 есть знак, который нельзя сохранить в файле уведомления, поэтому ничего не записано</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -81,6 +212,25 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>FieldValues</name>
+    <message>
+        <source>&quot;%1&quot; cannot be written on the form (not in Windows-1251)</source>
+        <translation>«%1» нельзя вписать в бланк (этого знака нет в Windows-1251)</translation>
+    </message>
+    <message>
+        <source>%1 characters, the form has %2 boxes</source>
+        <translation>знаков: %1, а клеток в бланке: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a date DD.MM.YYYY</source>
+        <translation>«%1» — не дата в виде ДД.ММ.ГГГГ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of %2</source>
+        <translation>«%1» — не одно из значений: %2</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>File not found</source>
@@ -101,6 +251,32 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>I/O error %1</source>
         <translation>Ошибка ввода-вывода %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuestsCsv</name>
+    <message>
+        <source>no header row of field keys</source>
+        <translation>нет строки заголовка с ключами полей</translation>
+    </message>
+    <message>
+        <source>no such field (brg-render --list-fields lists them)</source>
+        <translation>такого поля нет (список полей выводит brg-render --list-fields)</translation>
+    </message>
+    <message>
+        <source>the column is there twice</source>
+        <translation>этот столбец указан дважды</translation>
+    </message>
+    <message>
+        <source>%1 values, the header has %2 columns</source>
+        <translation>значений: %1, а столбцов в заголовке: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HostDetails</name>
+    <message>
+        <source>Cannot make the folder %1</source>
+        <translation>Не удаётся создать папку %1</translation>
     </message>
 </context>
 <context>
@@ -188,27 +364,6 @@ Do you want to replace it?</source>
         <translation>--offset %1: больше %2 мм</translation>
     </message>
     <message>
-        <source>Fills in the two-sheet arrival notification form from declaration files (.brg, as
-File &gt; Save as text of brg-form writes them), without a window. At least one of
---bitmaps, --pdf and --print (or --printer) is needed; they can be combined.
-
-Each FILE is done on its own: one that cannot be read or written is reported on
-stderr as &quot;brg-render: FILE: cause&quot; and the others are still done.
-Exit status: 0 all done; 1 some FILE failed; 2 nothing done (bad command line,
-unreadable scans, no such printer, output folder not usable).</source>
-        <translation>Заполняет двухлистовой бланк уведомления о прибытии по файлам уведомлений (.brg,
-которые записывает команда brg-form «Файл &gt; Сохранить как текст»), без окна. Нужен
-хотя бы один из параметров --bitmaps, --pdf и --print (или --printer); их можно
-сочетать.
-
-Каждый FILE обрабатывается отдельно: о файле, который не удалось прочитать или
-записать, в stderr выводится строка «brg-render: FILE: причина», остальные файлы
-всё равно обрабатываются.
-Код возврата: 0 — всё сделано; 1 — некоторые FILE не обработаны; 2 — ничего не
-сделано (ошибка в командной строке, сканы не читаются, нет такого принтера,
-папка для результатов недоступна).</translation>
-    </message>
-    <message>
         <source>Show this text.</source>
         <translation>Показать эту справку.</translation>
     </message>
@@ -277,12 +432,82 @@ unreadable scans, no such printer, output folder not usable).</source>
         <translation>не указаны файлы уведомлений (см. --help)</translation>
     </message>
     <message>
-        <source>say where the forms go: --bitmaps DIR, --pdf OUT or --print (see --help)</source>
-        <translation>укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT или --print (см. --help)</translation>
-    </message>
-    <message>
         <source>--offset moves the letters on a pre-printed form, so it needs --letters-only</source>
         <translation>--offset сдвигает буквы на готовом бланке, поэтому нужен и --letters-only</translation>
+    </message>
+    <message>
+        <source>Fills in the two-sheet arrival notification form from declaration files (.brg, as
+File &gt; Save as text of brg-form writes them), or from the rows of a CSV file of
+guests (--csv), without a window. At least one of --bitmaps, --pdf, --print (or
+--printer), --brg and --check is needed; they can be combined.
+
+Each FILE is done on its own: one that cannot be read or written is reported on
+stderr as &quot;brg-render: FILE: cause&quot; and the others are still done. A CSV row
+that cannot go on the form is reported as &quot;FILE.csv:LINE: key: cause&quot;.
+Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command
+line, unreadable scans or CSV, unknown CSV column, no such printer, output folder
+not usable).
+
+--check checks each FILE as the migration office would and prints one line a
+problem on stdout: &quot;FILE: error: list_1 105-112 LABEL: message&quot;; it writes
+nothing unless an output option is given too. Its exit status: 0 no FILE has an
+error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing
+could be checked; with an output option, the higher of the two statuses.</source>
+        <translation>Заполняет двухлистовой бланк уведомления о прибытии по файлам уведомлений (.brg,
+которые пишет «Файл &gt; Сохранить как текст» в brg-form) или по строкам CSV-файла
+гостей (--csv), без окна. Нужен хотя бы один из параметров --bitmaps, --pdf,
+--print (или --printer), --brg и --check; их можно сочетать.
+
+Каждый FILE обрабатывается отдельно: о файле, который не удалось прочитать или
+записать, в stderr выводится строка «brg-render: FILE: причина», остальные
+обрабатываются. Строка CSV, которую нельзя вписать в бланк, выводится как
+«FILE.csv:СТРОКА: ключ: причина».
+Код завершения: 0 — всё сделано; 1 — ошибка в каком-то FILE или строке; 2 — ничего
+не сделано (неверная командная строка, нечитаемые сканы или CSV, неизвестный
+столбец CSV, нет такого принтера, папку для результатов нельзя использовать).
+
+--check проверяет каждый FILE так, как проверит миграционная служба, и выводит в
+stdout по строке на замечание: «FILE: error: list_1 105-112 НАДПИСЬ: сообщение»;
+без параметров вывода ничего не записывается. Код завершения: 0 — ни в одном FILE
+нет ошибок (предупреждения могут быть), 1 — в каком-то FILE есть ошибка или его
+нельзя прочитать, 2 — ничего не удалось проверить; вместе с параметром вывода —
+больший из двух кодов.</translation>
+    </message>
+    <message>
+        <source>Check each FILE as the migration office would: required fields, real dates, marks, digits, the INN&apos;s check digits, Russian letters, tear-off copies. One line a problem on stdout; no output file is written unless asked for as well.</source>
+        <translation>Проверить каждый FILE так, как проверит миграционная служба: обязательные поля, существующие даты, отметки, цифры, контрольные цифры ИНН, русские буквы, отрывные части. По одной строке на замечание в stdout; файлы не записываются, если об этом не попросить отдельно.</translation>
+    </message>
+    <message>
+        <source>Make a declaration of each row of FILE.csv (UTF-8, comma or semicolon separated): the first row holds field keys (see --list-fields), every later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder.</source>
+        <translation>Сделать уведомление из каждой строки FILE.csv (UTF-8, разделитель — запятая или точка с запятой): первая строка содержит ключи полей (см. --list-fields), каждая следующая — один гость, с именем NNN-ФАМИЛИЯ. С --pdf OUT — папка.</translation>
+    </message>
+    <message>
+        <source>With --csv: the place of stay and the host come from this declaration (a saved host details file or any form); the CSV&apos;s own host columns take their place.</source>
+        <translation>Вместе с --csv: место пребывания и принимающая сторона берутся из этого уведомления (сохранённые данные принимающей стороны или любой бланк); собственные столбцы принимающей стороны в CSV имеют преимущество.</translation>
+    </message>
+    <message>
+        <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing.</source>
+        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. Папка DIR создаётся, если её нет.</translation>
+    </message>
+    <message>
+        <source>List every field&apos;s key, its boxes and its printed label, and stop.</source>
+        <translation>Вывести ключ каждого поля, число его клеток и надпись на бланке и завершить работу.</translation>
+    </message>
+    <message>
+        <source>a CSV file</source>
+        <translation>файл CSV</translation>
+    </message>
+    <message>
+        <source>a declaration file</source>
+        <translation>файл уведомления</translation>
+    </message>
+    <message>
+        <source>--host gives the host of the --csv rows, so it needs --csv</source>
+        <translation>--host задаёт принимающую сторону для строк --csv, поэтому нужен и --csv</translation>
+    </message>
+    <message>
+        <source>say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check (see --help)</source>
+        <translation>укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT, --print или --brg DIR, либо запросите --check (см. --help)</translation>
     </message>
 </context>
 <context>
@@ -326,6 +551,14 @@ unreadable scans, no such printer, output folder not usable).</source>
     <message>
         <source>out of memory</source>
         <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>is also the --brg target; it would be overwritten</source>
+        <translation>он же указан в --brg и был бы перезаписан</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a FIFO or a device)</source>
+        <translation>это не обычный файл (канал FIFO или устройство)</translation>
     </message>
 </context>
 <context>
@@ -446,6 +679,101 @@ Restore them, or discard them for good?</source>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Form1</source>
+        <translation>Form1</translation>
+    </message>
+    <message>
+        <source>Type over a clicked box</source>
+        <translation>Заменять знак в выбранной мышью клетке</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Бланк</translation>
+    </message>
+    <message>
+        <source>Check form</source>
+        <translation>Проверить бланк</translation>
+    </message>
+    <message>
+        <source>· ready to print</source>
+        <translation>· готов к печати</translation>
+    </message>
+    <message>
+        <source>· 1 problem</source>
+        <translation>· 1 замечание</translation>
+    </message>
+    <message>
+        <source>· %1 problems</source>
+        <translation>· замечаний: %1</translation>
+    </message>
+    <message>
+        <source>Start with host details</source>
+        <translation>Начинать с данных принимающей стороны</translation>
+    </message>
+    <message>
+        <source>Next guest</source>
+        <translation>Следующий гость</translation>
+    </message>
+    <message>
+        <source>Save host details</source>
+        <translation>Сохранить данные принимающей стороны</translation>
+    </message>
+    <message>
+        <source>Fill host details</source>
+        <translation>Заполнить данные принимающей стороны</translation>
+    </message>
+    <message>
+        <source>The place of stay and the host on list_2 are empty; there is nothing to keep.</source>
+        <translation>Место пребывания и принимающая сторона на листе 2 не заполнены; сохранять нечего.</translation>
+    </message>
+    <message>
+        <source>Host details kept in %1</source>
+        <translation>Данные принимающей стороны сохранены в %1</translation>
+    </message>
+    <message>
+        <source>No host details are kept yet. Fill in the place of stay and the host on list_2, then choose Form &gt; Save host details.</source>
+        <translation>Данные принимающей стороны ещё не сохранены. Заполните место пребывания и принимающую сторону на листе 2 и выберите «Бланк &gt; Сохранить данные принимающей стороны».</translation>
+    </message>
+    <message>
+        <source>The kept host details cannot be read (%1); the form starts empty.</source>
+        <translation>Не удаётся прочитать сохранённые данные принимающей стороны (%1); бланк открыт пустым.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pasted character(s) left out: a declaration file cannot hold them.</source>
+        <translation>
+            <numerusform>Пропущен %n вставленный знак: его нельзя сохранить в файле уведомления.</numerusform>
+            <numerusform>Пропущено %n вставленных знака: их нельзя сохранить в файле уведомления.</numerusform>
+            <numerusform>Пропущено %n вставленных знаков: их нельзя сохранить в файле уведомления.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>list_1</source>
+        <translation>Лист 1</translation>
+    </message>
+    <message>
+        <source>list_2</source>
+        <translation>Лист 2</translation>
+    </message>
+</context>
+<context>
+    <name>TProblemsList</name>
+    <message>
+        <source>Problems</source>
+        <translation>Замечания</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Важность</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Замечание</translation>
     </message>
 </context>
 <context>
