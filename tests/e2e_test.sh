@@ -216,7 +216,7 @@ wait_until 20 "title list_1" title_is list_1
 step "Form > Save host details, Form > Next guest, File > Save as text: only the host is left"
 menu_command Form "Save host details"
 # In the data folder QStandardPaths gives the program, under our HOME.
-host_kept() { kept=$(find "$scratch/home/.local/share" -name host.brg -size +0 2>/dev/null | head -n 1); [ -n "$kept" ]; }
+host_kept() { kept=$(find "$scratch/data" -name host.brg -size +0 2>/dev/null | head -n 1); [ -n "$kept" ]; }
 wait_until 20 "host.brg in the data folder" host_kept
 menu_command Form "Next guest"
 title_is list_1 || fail "Next guest does not show sheet 1"

@@ -71,8 +71,10 @@ TEST_F(Russian, MenusUseTheOfficesWords) {
 
 TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
     const auto form = ShownForm(ui);
-    EXPECT_EQ(form->Sheet1Cells[1]->accessibleName(), "Фамилия, клетка 1 из 35");
-    EXPECT_EQ(form->Sheet2Cells[3]->accessibleName(), "Область, край, республика, АО, клетка 3 из 33");
+    // Read as a screen reader reads them: the names are made when first asked for.
+    const auto name = [](QWidget* cell) { return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name); };
+    EXPECT_EQ(name(form->Sheet1Cells[1]), "Фамилия, клетка 1 из 35");
+    EXPECT_EQ(name(form->Sheet2Cells[3]), "Область, край, республика, АО, клетка 3 из 33");
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
     form->Sheet1Cells[434]->SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
@@ -185,7 +187,8 @@ TEST(Language, HelpAndMessagesFollowTheLocale) {
          BRG_RENDER_EXE,
          {"a.brg"},
          2,
-         {"brg-render: укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT или --print (см. --help)\n"}},
+         {"brg-render: укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT, --print или --brg DIR, либо запросите "
+          "--check (см. --help)\n"}},
         {"ru_RU.UTF-8",
          BRG_FORM_EXE,
          {"--help"},
