@@ -4,7 +4,7 @@
 #include "declfile/Declaration.h"
 #include "files/SafeSave.h"
 #include "import/GuestsCsv.h"
-#include "render/RenderRun.h"
+#include "RenderRun.h"
 
 #include <QDir>
 #include <QFile>
