@@ -147,6 +147,19 @@ for program in brg-form brg-render; do
     sed -n '/^\.SH NAME$/{n;s/\\-/-/g;p}' "$work/$program.1" | grep -q "^$program - ." ||
         fail "$program.1 has no NAME line for $program"
 done
+# The Russian pages, in UTF-8 as Debian keeps them.
+for program in brg-form brg-render; do
+    page=$share/man/ru/man1/$program.1.gz
+    [ -f "$page" ] || fail "no $page"
+    gzip -t "$page" || fail "$page is not gzip"
+    zcat "$page" >"$work/$program.ru.1"
+    warnings=$(MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/$program.ru.1" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns on ru/$program.1: $warnings"
+    warnings=$(groff -man -ww -z -K utf8 -Tutf8 "$work/$program.ru.1" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns on ru/$program.1: $warnings"
+    sed -n '/^\.SH ИМЯ$/{n;s/\\-/-/g;p}' "$work/$program.ru.1" | grep -q "^$program - ." ||
+        fail "ru/$program.1 has no ИМЯ line for $program"
+done
 # Every option brg-render lists is in its manual page, and every option the page gives is
 # one brg-render takes.
 sed 's/\\-/-/g' "$work/brg-render.1" >"$work/brg-render.txt"

@@ -4,6 +4,9 @@
 # two sheets at 300 pixels per inch (their true size).
 # Usage: render_print_test.sh BUILD_DIR. Needs root (to run cupsd and add a queue).
 set -euo pipefail
+# Its messages are checked as written, whatever language the desktop running the test speaks.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 build=${1:?usage: render_print_test.sh BUILD_DIR}
 build=$(cd "$build" && pwd)

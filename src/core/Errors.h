@@ -1,6 +1,7 @@
 #pragma once
 // The failures the program raises. Every command runs inside RunCommand (Commands.h),
 // which turns any of these into the default error box.
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <string>
@@ -58,8 +59,13 @@ public:
     using Exception::Exception;
 };
 
-inline const QString kCannotFocus = QStringLiteral("Cannot focus a disabled or invisible window");
-inline const QString kBitmapNotValid = QStringLiteral("Bitmap image is not valid");
-inline const QString kStreamReadError = QStringLiteral("Stream read error");
-inline const QString kStreamWriteError = QStringLiteral("Stream write error");
-inline const QString kPrinterNotValid = QStringLiteral("Printer selected is not valid");
+// The library's fixed messages, as written; ErrorText gives them in the user's language.
+inline constexpr char kCannotFocus[] =
+    QT_TRANSLATE_NOOP("Errors", "Cannot focus a disabled or invisible window");
+inline constexpr char kBitmapNotValid[] = QT_TRANSLATE_NOOP("Errors", "Bitmap image is not valid");
+inline constexpr char kStreamReadError[] = QT_TRANSLATE_NOOP("Errors", "Stream read error");
+inline constexpr char kStreamWriteError[] = QT_TRANSLATE_NOOP("Errors", "Stream write error");
+inline constexpr char kPrinterNotValid[] = QT_TRANSLATE_NOOP("Errors", "Printer selected is not valid");
+[[nodiscard]] inline QString ErrorText(const char* message) {
+    return QCoreApplication::translate("Errors", message);
+}

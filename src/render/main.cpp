@@ -2,6 +2,7 @@
 #include "CheckRun.h"
 #include "RenderOptions.h"
 #include "RenderRun.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 #include <QDate>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("brg-render"));
     QGuiApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
+    // The desktop's language only: a batch tool has no settings of its own.
+    InstallTranslations(app, QLocale::system());
 
     const auto err = [](const QString& line) {
         std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Unit1.h"
+#include "platform/Language.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,18 +11,23 @@
 StartRequest ParseStartArguments(const QStringList& args) {
     StartRequest request;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Fills in, on screen, the two-sheet form \"notification of arrival of a foreign citizen at\n"
         "the place of stay\". FILE is a declaration saved with File > Save as text; it is opened\n"
         "at start as File > Open text file opens it. Only the first FILE is opened.\n"
         "\n"
         "Save as bitmap and printing draw onto the scans 1.bmp and 2.bmp of the folder the\n"
         "program is started in; where a scan is missing, the program draws its own."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("CommandLine", "Show this text."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("CommandLine", "Show the version."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A declaration file (.brg) to open."),
-                                 QStringLiteral("[FILE.brg...]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "FILE"),
+        QCoreApplication::translate("CommandLine", "A declaration file (.brg) to open."),
+        QCoreApplication::translate("CommandLine", "[FILE.brg...]"));
     // Qt's own options (-platform, -display, ...) were taken by the application object; a
     // file named like an option can still be given after "--".
     if (!parser.parse(QStringList{QStringLiteral("brg-form")} + args)) {
@@ -48,6 +54,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char** argv) {
     if (!options.contains(u"-h") && !options.contains(u"--help") && !options.contains(u"--version"))
         return std::nullopt;
     QCoreApplication app(argc, argv); // the usage line names the program as started
+    SpeakStoredLanguage(app);
     const StartRequest request = ParseStartArguments(args);
     if (!request.error.isEmpty()) {
         std::fprintf(stderr, "brg-form: %s\n", qPrintable(request.error));
@@ -63,7 +70,9 @@ QString NotOpenedNotice(const QStringList& notOpened) {
     QStringList shown;
     for (const QString& file : notOpened)
         shown << QDir::toNativeSeparators(file);
-    return QStringLiteral("Only one form is shown at a time, so only the first file was opened. Not opened:\n") +
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Only one form is shown at a time, so only the first file was opened. Not opened:\n") +
            shown.join(u'\n');
 }
 

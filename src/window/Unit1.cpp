@@ -5,10 +5,13 @@
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"
+#include "declfile/DeclCommands.h"
 #include "entry/Navigation.h"
+#include "platform/Language.h"
 #include "platform/WindowManager.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -82,8 +85,8 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     Image2 = new TImage(client);
     Image2->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(2, dpr); });
 
-    SD1.Filter = tr("Declarations files (*.brg)|*.BRG");
-    OD1.Filter = tr("Declarations files (*.brg)|*.BRG");
+    SD1.Filter = DeclarationsFilter();
+    OD1.Filter = DeclarationsFilter();
     BuildMenu();
     FormCreate(this);
     BuildCheck();
@@ -117,8 +120,8 @@ void TForm1::BuildMenu() {
     Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Opentextfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Show1 = MainMenu1->addMenu(tr("Show"));
-    list11 = item(Show1, tr("list_1"), &TForm1::list11Click);
-    list21 = item(Show1, tr("list_2"), &TForm1::list21Click);
+    list11 = item(Show1, SheetName(1), &TForm1::list11Click);
+    list21 = item(Show1, SheetName(2), &TForm1::list21Click);
     Print1 = MainMenu1->addMenu(tr("Print"));
     Printall1 = item(Print1, tr("Print list_1"), &TForm1::Printall1Click);
     Printlist21 = item(Print1, tr("Print list_2"), &TForm1::Printlist21Click);
@@ -139,6 +142,24 @@ void TForm1::BuildMenu() {
     Checkform1 = item(FormMenu1, tr("Check form"), &TForm1::Checkform1Click);
     Checkform1->setShortcut(QKeySequence(Qt::Key_F7));
     BuildHostDetailsMenu();
+
+    Language1 = Options1->addMenu(tr("Language"));
+    auto* languages = new QActionGroup(this);
+    const LanguageChoice stored = StoredLanguage();
+    const auto language = [&](const QString& caption, LanguageChoice choice) {
+        QAction* action = item(Language1, caption, &TForm1::Language1Click);
+        action->setCheckable(true);
+        action->setChecked(choice == stored);
+        action->setData(static_cast<int>(choice));
+        languages->addAction(action);
+        return action;
+    };
+    LanguageSystem1 = language(tr("System"), LanguageChoice::System);
+    // Each language in its own words, so that a reader of it finds it whatever the window speaks.
+    LanguageEnglish1 = language(QStringLiteral("English"), LanguageChoice::English);
+    LanguageRussian1 = language(QString::fromUtf8("Русский"), LanguageChoice::Russian);
+    Language1->addSeparator();
+    Language1->addAction(tr("Applies from the next start"))->setEnabled(false);
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.
@@ -173,7 +194,7 @@ void TForm1::FormCreate(QObject*) {
                 CreateCell(sheet, i, RunCellLeft(run, i), run.top);
     Image1->setVisible(true);
     Image2->setVisible(false);
-    setWindowTitle(tr("list_1"));
+    setWindowTitle(SheetName(1));
 }
 
 int TForm1::SheetOnShow() const { return Image1->isHidden() ? 2 : 1; }
@@ -236,6 +257,11 @@ void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(u
 void TForm1::info1Click(QObject*) {
     ui_.ShowMessage(this, tr("Информация"),
                     tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT, MsgIcon::None);
+}
+
+void TForm1::Language1Click(QObject* Sender) {
+    if (const auto* action = qobject_cast<const QAction*>(Sender))
+        StoreLanguage(static_cast<LanguageChoice>(action->data().toInt()));
 }
 
 // Without a window manager the window always covers the primary screen's work area.

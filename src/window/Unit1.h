@@ -69,6 +69,10 @@ public:
     QAction* Nextguest1 = nullptr;
     QAction* Savehostdetails1 = nullptr;
     QAction* Fillhostdetails1 = nullptr;
+    QMenu* Language1 = nullptr;
+    QAction* LanguageSystem1 = nullptr;
+    QAction* LanguageEnglish1 = nullptr;
+    QAction* LanguageRussian1 = nullptr;
     // Beside the form's own components: the sheet scrolls, and a status line says where
     // the focus is.
     QScrollArea* ScrollBox1 = nullptr;
@@ -109,6 +113,8 @@ public:
     void CopyToFollowers(int sheet, int index, const QString& before, const QString& after);
     void ShowLink(QObject* changed);
     void Filltearoffparts1Click(QObject* Sender);
+    // Options > Language: kept for the next start.
+    void Language1Click(QObject* Sender);
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
     bool CopyTearOff = true;
@@ -154,6 +160,8 @@ public:
     void Opentextfile1Click(QObject* Sender);
     // What Open text file does once a name is chosen; also a file named on the command line.
     void OpenTextFile(const QString& path, QObject* Sender);
+    // Open text file's one answer to every failure.
+    void ShowInvalidFile();
     bool Modified = false; // cells changed since start-up or the last save or open
     // The declaration file last saved or opened, empty before either: what the print jobs
     // and Save as bitmap are named after.

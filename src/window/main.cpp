@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Unit1.h"
 #include "declfile/Autosave.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("brg-form"));
     QApplication::setApplicationVersion(QStringLiteral(BRG_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brgform.BrgForm"));
+    SpeakStoredLanguage(Application);
 
     const StartRequest start = ParseStartArguments(QApplication::arguments().mid(1));
     if (!start.error.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "cells/Layout.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -26,25 +27,28 @@ constexpr int kRowPitch = 42;
 
 } // namespace
 
+QString SheetName(int sheet) {
+    return sheet == 1 ? QCoreApplication::translate("Places", "list_1")
+                      : QCoreApplication::translate("Places", "list_2");
+}
+
 QString CellPlace(int sheet, int index) {
     const Run* run = RunOf(sheet, index);
     if (!run)
         return {};
-    return QStringLiteral("list_%1 · %2 · %3/%4")
-        .arg(sheet)
-        .arg(QString::fromUtf8(run->label))
-        .arg(index - run->first + 1)
-        .arg(run->last - run->first + 1);
+    // The printed label is the form's own Russian, in every language.
+    return QStringLiteral("%1 · %2 · %3/%4")
+        .arg(SheetName(sheet), QString::fromUtf8(run->label), QString::number(index - run->first + 1),
+             QString::number(run->last - run->first + 1));
 }
 
 QString CellAccessibleName(int sheet, int index) {
     const Run* run = RunOf(sheet, index);
     if (!run)
         return {};
-    return QStringLiteral("%1, box %2 of %3")
-        .arg(QString::fromUtf8(run->label))
-        .arg(index - run->first + 1)
-        .arg(run->last - run->first + 1);
+    return QCoreApplication::translate("Places", "%1, box %2 of %3")
+        .arg(QString::fromUtf8(run->label), QString::number(index - run->first + 1),
+             QString::number(run->last - run->first + 1));
 }
 
 ViewTarget CellViewTarget(int sheet, int index) {

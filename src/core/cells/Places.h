@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+// "list_1" or "list_2": a sheet as the window's caption, menu and status line name it.
+[[nodiscard]] QString SheetName(int sheet);
 // "list_1 · Фамилия · 3/35": the sheet, the field's printed label, the box's place in its row.
 [[nodiscard]] QString CellPlace(int sheet, int index);
 // "Фамилия, box 3 of 35".

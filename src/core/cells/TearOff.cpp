@@ -3,6 +3,8 @@
 #include "cells/Fields.h"
 #include "cells/Layout.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Every tear-off row has exactly as many boxes as its source row, so copying is exact.
@@ -71,7 +73,6 @@ QString FollowsText(CellRef box) {
     const CellRef source = SourceOf(box);
     if (!source.index)
         return {};
-    return QStringLiteral("follows %1, section %2")
-        .arg(QString::fromUtf8(RunOf(source.sheet, source.index)->label))
-        .arg(Section(source));
+    return QCoreApplication::translate("TearOff", "follows %1, section %2")
+        .arg(QString::fromUtf8(RunOf(source.sheet, source.index)->label), QString::number(Section(source)));
 }

@@ -66,7 +66,7 @@ QByteArray BrgLineReader::ReadLine() {
             while (run < stop && *run != '\r' && *run != kCtrlZ)
                 ++run;
             if (line.size() + (run - from) > kMaxLineBytes)
-                throw EReadError(kStreamReadError);
+                throw EReadError(ErrorText(kStreamReadError));
             line.append(from, run - from);
             if (run == stop)
                 break;

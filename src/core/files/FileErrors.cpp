@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -10,20 +11,20 @@
 QString InOutErrorText(int err) {
     switch (err) {
     case ENOENT:
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("FileErrors", "File not found");
     case ENOTDIR:
     case ENAMETOOLONG:
-        return QStringLiteral("Invalid filename");
+        return QCoreApplication::translate("FileErrors", "Invalid filename");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many open files");
+        return QCoreApplication::translate("FileErrors", "Too many open files");
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("FileErrors", "File access denied");
     default:
-        return QStringLiteral("I/O error %1").arg(err);
+        return QCoreApplication::translate("FileErrors", "I/O error %1").arg(err);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "files/SafeSave.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,10 @@ void MakePrivateFolder(const QString& folder) {
         ThrowInOutError(LastError());
     if ((st.st_mode & 07777) != kPrivateFolder && ::chmod(name.constData(), kPrivateFolder) != 0)
         ThrowInOutError(LastError());
+}
+
+QString Damaged() {
+    return QCoreApplication::translate("Recovery", "The recovery file is damaged");
 }
 
 } // namespace
@@ -106,7 +111,7 @@ Declaration LeftRecovery::Read() const {
     // A link could hand this run someone else's file, or a file of theirs to set aside.
     OpenRegularFile(file, false);
     if (file.size() > kLargestRecovery)
-        throw EReadError(QStringLiteral("The recovery file is damaged"));
+        throw EReadError(Damaged());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         ThrowInOutError(EIO);
@@ -130,7 +135,7 @@ Declaration LeftRecovery::Read() const {
         }
     }
     if (!whole)
-        throw EReadError(QStringLiteral("The recovery file is damaged"));
+        throw EReadError(Damaged());
     return texts;
 }
 

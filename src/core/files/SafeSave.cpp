@@ -94,7 +94,7 @@ void SaveTextFile(const QString& path, const QByteArray& data, std::optional<uns
 
 void ThrowAsStreamError(const ESaveFailed& failure) {
     if (failure.FailedStep() == ESaveFailed::Step::Create)
-        throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2")
+        throw EFCreateError(QCoreApplication::translate("Errors", "Cannot create file \"%1\". %2")
                                 .arg(ShownPath(failure.Path()), SystemErrorText(failure.ErrorCode())));
-    throw EWriteError(kStreamWriteError);
+    throw EWriteError(ErrorText(kStreamWriteError));
 }

@@ -26,9 +26,9 @@ constexpr int kInfoHeaderSize = 40;
 constexpr int kMaskBytes = 12;
 constexpr qint64 kChunk = 1 << 20;
 
-[[noreturn]] void Invalid() { throw EInvalidGraphic(kBitmapNotValid); }
-[[noreturn]] void ReadFailed() { throw EReadError(kStreamReadError); }
-[[noreturn]] void WriteFailed() { throw EWriteError(kStreamWriteError); }
+[[noreturn]] void Invalid() { throw EInvalidGraphic(ErrorText(kBitmapNotValid)); }
+[[noreturn]] void ReadFailed() { throw EReadError(ErrorText(kStreamReadError)); }
+[[noreturn]] void WriteFailed() { throw EWriteError(ErrorText(kStreamWriteError)); }
 
 std::uint16_t U16(const uchar* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t U32(const uchar* p) {
@@ -430,8 +430,9 @@ Image Read(QIODevice& device) {
 Image ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
+        throw EFOpenError(
+            QCoreApplication::translate("Errors", "Cannot open file \"%1\". %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), file.errorString()));
     return Read(file);
 }
 

@@ -110,7 +110,8 @@ void WriteBitmap(const bmp::Image& picture, const QString& path) {
     try {
         bmp::WriteFile(picture, path);
     } catch (const EWriteError& e) {
-        throw EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(ShownPath(path), e.Message()));
+        throw EWriteError(QCoreApplication::translate("Errors", "Cannot write file \"%1\". %2")
+                              .arg(ShownPath(path), e.Message()));
     }
 }
 

@@ -98,11 +98,11 @@ void PrepareA4(QPagedPaintDevice& device) {
 void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets, const PageText* text) {
     QPainter painter;
     if (!painter.begin(&device))
-        throw EPrinter(kPrinterNotValid);
+        throw EPrinter(ErrorText(kPrinterNotValid));
     const int dpi = device.logicalDpiX();
     for (std::size_t s = 0; s < sheets.size(); ++s) {
         if (s > 0 && !device.newPage())
-            throw EWriteError(kStreamWriteError);
+            throw EWriteError(ErrorText(kStreamWriteError));
         const QRect target = TrueSizeRect(sheets[s].width, sheets[s].height, dpi);
         PrintBitmap(painter, target, sheets[s]);
         if (!text || sheets[s].width <= 0)
@@ -117,13 +117,14 @@ void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> shee
     }
     // Should the transfer raise, the painter's destructor still ends the job.
     if (!painter.end())
-        throw EWriteError(kStreamWriteError);
+        throw EWriteError(ErrorText(kStreamWriteError));
 }
 
 void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
               const QString& title, const QString& creator) {
     const auto cannotWrite = [&](const QString& cause) {
-        return EWriteError(QStringLiteral("Cannot write file \"%1\". %2").arg(ShownPath(path), cause));
+        return EWriteError(QCoreApplication::translate("Errors", "Cannot write file \"%1\". %2")
+                               .arg(ShownPath(path), cause));
     };
     try {
         SafeSave file(path);

@@ -111,9 +111,8 @@ QString RestoreDetails(const QDateTime& written, const Declaration& texts) {
     for (int sheet : {1, 2})
         for (const QString& text : texts.Sheet(sheet))
             filled += text.isEmpty() ? 0 : 1;
-    return QCoreApplication::translate("TAutosave",
-                                       "Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
-                                       "Restore them, or discard them for good?")
+    return TAutosave::tr("Its cells were saved on %1; %2 of the %3 boxes are filled in.\n"
+                         "Restore them, or discard them for good?")
         .arg(written.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")))
         .arg(filled)
         .arg(kDeclarationLines);
@@ -125,15 +124,13 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
     const QString cause = Cause(why);
     QString message;
     try {
-        message = QCoreApplication::translate(
-                      "TAutosave",
-                      "A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
-                      .arg(cause, ShownPath(left.SetAside()));
+        message =
+            TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It is kept as %2.")
+                .arg(cause, ShownPath(left.SetAside()));
     } catch (const std::exception&) {
-        message = QCoreApplication::translate(
-                      "TAutosave",
-                      "A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
-                      .arg(cause, ShownPath(left.Path()));
+        message =
+            TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
+                .arg(cause, ShownPath(left.Path()));
     }
     ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 class QIODevice;
 class QObject;
 class TForm1;
@@ -7,3 +9,6 @@ class TForm1;
 // and sheet 2 from the next 578, ending on sheet 1. Throws on a read error or a failing
 // change handler, with the cells assigned so far keeping their new text.
 void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender);
+
+// The file dialogs' filter for declaration files.
+[[nodiscard]] QString DeclarationsFilter();

@@ -5,13 +5,18 @@
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
+QString DeclarationsFilter() {
+    return QCoreApplication::translate("TForm1", "Declarations files (*.brg)") + QStringLiteral("|*.BRG");
+}
+
 void TForm1::Saveastext1Click(QObject*) {
-    SD1.Filter = tr("Declarations files (*.brg)|*.BRG");
+    SD1.Filter = DeclarationsFilter();
     // A declaration is replaced only when the user says so; the other commands that share
     // the dialog replace their files as before.
     SD1.DefaultExt = "brg";
@@ -65,6 +70,10 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     form.Modified = false;
 }
 
+void TForm1::ShowInvalidFile() {
+    ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
+}
+
 void TForm1::Opentextfile1Click(QObject* Sender) {
     if (!QuerySaveChanges())
         return;
@@ -72,7 +81,7 @@ void TForm1::Opentextfile1Click(QObject* Sender) {
         if (!OD1.Execute(this))
             return;
     } catch (...) {
-        ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
+        ShowInvalidFile();
         return;
     }
     OpenTextFile(OD1.FileName, Sender);
@@ -85,6 +94,6 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         FillCellsFrom(*this, file, Sender);
         DeclarationPath = path;
     } catch (...) {
-        ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
+        ShowInvalidFile();
     }
 }

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Errors.h"
+#include "cells/Places.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -36,5 +37,5 @@ void TForm1::ShowSheet(int sheet) {
         // The window itself cannot take the focus now (hidden or disabled); the switch goes on.
     }
     CurrentCell = 1;
-    setWindowTitle(sheet == 1 ? "list_1" : "list_2");
+    setWindowTitle(SheetName(sheet));
 }

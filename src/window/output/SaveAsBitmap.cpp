@@ -2,7 +2,7 @@
 #include "Unit1.h"
 
 void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
-    SD1.Filter = tr("Two bitmaps files (*.bmp)|*.BMP");
+    SD1.Filter = tr("Two bitmaps files (*.bmp)") + QStringLiteral("|*.BMP");
     bmp::Image scan;
     LetterTile tile = CellLetterTile();
     // Sheet 1's scan is read before asking, so a missing scan stops the command up front.

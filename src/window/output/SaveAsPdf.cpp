@@ -28,7 +28,7 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
         LoadSheetScan(ground.sheets[std::size_t(sheet - 1)], sheet, StartDir);
     FileRequest request;
     request.save = true;
-    request.filter = QStringLiteral("PDF files (*.pdf)|*.PDF");
+    request.filter = tr("PDF files (*.pdf)") + QStringLiteral("|*.PDF");
     request.fileName = OfferedPdfName(SD1.FileName);
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;

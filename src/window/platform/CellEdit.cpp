@@ -155,7 +155,7 @@ void TCellEdit::SetFlag(Flag flag) {
 
 void TCellEdit::SetFocus() {
     if (!isVisible() || !isEnabled())
-        throw EInvalidOperation(kCannotFocus);
+        throw EInvalidOperation(ErrorText(kCannotFocus));
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -230,10 +230,12 @@ void TCellEdit::Paste(QClipboard::Mode mode) {
 void TCellEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Newer Qt names the action; older versions tell it only by its caption.
+    // Newer Qt names the action; older versions tell it only by its caption, in Qt's own
+    // translation (held in a variable so that our translation does not take it up).
+    static const char* const qtPaste = "&Paste";
     for (QAction* action : menu->actions())
         if (action->objectName() == QLatin1String("edit-paste") ||
-            action->text().startsWith(QLineEdit::tr("&Paste"))) {
+            action->text().startsWith(QLineEdit::tr(qtPaste))) {
             disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
             connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         }

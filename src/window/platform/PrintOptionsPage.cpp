@@ -18,7 +18,7 @@ QDoubleSpinBox* OffsetBox(double value, QWidget* parent) {
     box->setRange(-kMaxOffsetMm, kMaxOffsetMm);
     box->setDecimals(1);
     box->setSingleStep(0.5);
-    box->setSuffix(QStringLiteral(" mm"));
+    box->setSuffix(PrintOptionsPage::tr(" mm"));
     box->setValue(value);
     return box;
 }
@@ -34,16 +34,16 @@ double OffsetFrom(const QVariant& value) {
 
 PrintOptionsPage::PrintOptionsPage(const PrintOptions& options, QWidget* parent) : QWidget(parent) {
     // The dialog names the page's tab after the title.
-    setWindowTitle(QStringLiteral("Form"));
+    setWindowTitle(tr("Form"));
     setObjectName(QStringLiteral("PrintOptionsPage"));
-    LettersOnly = new QCheckBox(QStringLiteral("Letters only (the form is already printed on the paper)"), this);
+    LettersOnly = new QCheckBox(tr("Letters only (the form is already printed on the paper)"), this);
     LettersOnly->setChecked(options.lettersOnly);
     OffsetX = OffsetBox(options.offsetMm.x(), this);
     OffsetY = OffsetBox(options.offsetMm.y(), this);
     auto* form = new QFormLayout(this);
     form->addRow(LettersOnly);
-    form->addRow(QStringLiteral("Move the letters right by:"), OffsetX);
-    form->addRow(QStringLiteral("Move the letters down by:"), OffsetY);
+    form->addRow(tr("Move the letters right by:"), OffsetX);
+    form->addRow(tr("Move the letters down by:"), OffsetY);
     // The offset suits the letters to a printed form; with the scans there is nothing to suit.
     const auto follow = [this](bool lettersOnly) {
         OffsetX->setEnabled(lettersOnly);

@@ -50,8 +50,9 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
             request.save ? WithSuffix(dialog.selectedFiles().first(), request.defaultSuffix) : dialog.selectedFiles().first();
         if (!request.save || !request.confirmOverwrite || !QFileInfo::exists(chosen))
             return chosen;
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Replace file?"),
-                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(chosen).fileName()),
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtUi", "Replace file?"),
+                        QCoreApplication::translate("QtUi", "%1 already exists.\nDo you want to replace it?")
+                            .arg(QFileInfo(chosen).fileName()),
                         QMessageBox::Yes | QMessageBox::No, parent);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() == QMessageBox::Yes)
@@ -94,7 +95,8 @@ void QtUi::ShowMessage(QWidget* parent, const QString& caption, const QString& t
 }
 
 SaveAnswer QtUi::AskSaveChanges(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), kSaveChangesQuestion,
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("QtUi", kSaveChangesQuestion),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
@@ -108,7 +110,8 @@ SaveAnswer QtUi::AskSaveChanges(QWidget* parent) {
 }
 
 QString OverwriteQuestion(const QString& path) {
-    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(ShownPath(path));
+    return QCoreApplication::translate("QtUi", "%1 already exists.\nDo you want to replace it?")
+        .arg(ShownPath(path));
 }
 
 bool QtUi::AskOverwrite(QWidget* parent, const QString& path) {
@@ -119,11 +122,12 @@ bool QtUi::AskOverwrite(QWidget* parent, const QString& path) {
 }
 
 bool QtUi::AskRestore(QWidget* parent, const QString& details) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), kRestoreQuestion, QMessageBox::NoButton,
-                    parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+                    QCoreApplication::translate("QtUi", kRestoreQuestion), QMessageBox::NoButton, parent);
     box.setInformativeText(details);
-    QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+    QPushButton* restore =
+        box.addButton(QCoreApplication::translate("QtUi", "Restore"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("QtUi", "Discard"), QMessageBox::DestructiveRole);
     box.setDefaultButton(restore);
     // Closing the box keeps the cells: nothing is thrown away without the word.
     box.setEscapeButton(restore);

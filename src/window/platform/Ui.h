@@ -79,9 +79,10 @@ template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& c
     }
 }
 
-// Asked before closing and before Open text file replaces the cells.
-inline const QString kSaveChangesQuestion =
-    QStringLiteral("The form has changes that were not saved. Save them as text first?");
+// Asked before closing and before Open text file replaces the cells; as written, shown
+// translated.
+inline constexpr char kSaveChangesQuestion[] =
+    QT_TRANSLATE_NOOP("QtUi", "The form has changes that were not saved. Save them as text first?");
 [[nodiscard]] QString OverwriteQuestion(const QString& path);
-inline const QString kRestoreQuestion =
-    QStringLiteral("The program ended without closing while a form had changes that were not saved.");
+inline constexpr char kRestoreQuestion[] = QT_TRANSLATE_NOOP(
+    "QtUi", "The program ended without closing while a form had changes that were not saved.");

@@ -1,0 +1,213 @@
+// The program in its user's language: the window, its messages and the core's texts as a
+// Russian desktop shows them, and the choice of language kept between runs.
+#include "TestSupport.h"
+
+#include "Errors.h"
+#include "Translations.h"
+#include "cells/Places.h"
+#include "files/FileErrors.h"
+#include "platform/Language.h"
+#include "platform/Settings.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <cerrno>
+
+namespace {
+
+// Russian for one test; the next one starts in the sources' English again.
+struct Russian : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(
+            InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian, QLocale::Russia)));
+    }
+    void TearDown() override {
+        for (QTranslator* t :
+             QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    ScriptedUi ui;
+};
+
+TEST_F(Russian, CaptionNamesTheSheetBeforeAndAfterTheHandOff) {
+    const auto form = ShownForm(ui);
+    EXPECT_EQ(form->windowTitle(), "Лист 1");
+    form->Sheet1Cells[731]->SetFocus();
+    Type("7");
+    EXPECT_EQ(form->SheetOnShow(), 2);
+    EXPECT_EQ(form->windowTitle(), "Лист 2");
+    form->list11->trigger();
+    EXPECT_EQ(form->windowTitle(), "Лист 1");
+}
+
+TEST_F(Russian, MenusUseTheOfficesWords) {
+    const auto form = ShownForm(ui);
+    const struct {
+        QString shown;
+        const char* expected;
+    } items[] = {
+        {form->File1->title(), "Файл"},
+        {form->Saveastext1->text(), "Сохранить как текст"},
+        {form->Opentextfile1->text(), "Открыть…"},
+        {form->Show1->title(), "Показать"},
+        {form->list11->text(), "Лист 1"},
+        {form->list21->text(), "Лист 2"},
+        {form->Print1->title(), "Печать"},
+        {form->Printall1->text(), "Печать листа 1"},
+        {form->Options1->title(), "Настройки"},
+        {form->Language1->title(), "Язык"},
+        // Each language by its own name, in any language.
+        {form->LanguageEnglish1->text(), "English"},
+        {form->LanguageRussian1->text(), "Русский"},
+    };
+    for (const auto& item : items)
+        EXPECT_EQ(item.shown, QString::fromUtf8(item.expected));
+}
+
+TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
+    const auto form = ShownForm(ui);
+    EXPECT_EQ(form->Sheet1Cells[1]->accessibleName(), "Фамилия, клетка 1 из 35");
+    EXPECT_EQ(form->Sheet2Cells[3]->accessibleName(), "Область, край, республика, АО, клетка 3 из 33");
+    EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
+    form->Sheet1Cells[434]->SetFocus();
+    EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
+}
+
+TEST_F(Russian, AFailedOpenAndTheCoresErrorsSpeakRussian) {
+    const auto form = ShownForm(ui);
+    QTemporaryDir dir;
+    ui.QueueFile(dir.filePath("нет такого.brg"));
+    form->Opentextfile1->trigger();
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown()[0].caption, "Ошибка");
+    EXPECT_EQ(ui.Shown()[0].text, "Неверный файл!!!!");
+    EXPECT_EQ(InOutErrorText(ENOENT), "Файл не найден");
+    EXPECT_EQ(InOutErrorText(EACCES), "Нет доступа к файлу");
+    EXPECT_EQ(ErrorText(kStreamWriteError), "Ошибка записи");
+}
+
+// Under C and English every text stays as written: no translation is there to be found.
+TEST(Language, CAndEnglishKeepTheSourceTexts) {
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        EXPECT_FALSE(InstallTranslations(*QCoreApplication::instance(), locale))
+            << locale.name().toStdString();
+        EXPECT_EQ(CellAccessibleName(1, 3), "Фамилия, box 3 of 35");
+        EXPECT_EQ(SheetName(2), "list_2");
+    }
+}
+
+TEST(Language, TheChoiceIsKeptAndTakesEffectAtTheNextStart) {
+    AppSettings().remove("language");
+    EXPECT_EQ(StoredLanguage(), LanguageChoice::System);
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    EXPECT_TRUE(form->LanguageSystem1->isChecked());
+    form->LanguageRussian1->trigger();
+    EXPECT_EQ(StoredLanguage(), LanguageChoice::Russian);
+    EXPECT_EQ(form->windowTitle(), "list_1") << "the window keeps its language until the next start";
+    const QList<QAction*> items = form->Language1->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_FALSE(items.back()->isEnabled());
+    EXPECT_EQ(items.back()->text(), "Applies from the next start");
+    form.reset();
+
+    auto next = ShownForm(ui);
+    EXPECT_TRUE(next->LanguageRussian1->isChecked());
+    EXPECT_FALSE(next->LanguageSystem1->isChecked());
+    next->LanguageEnglish1->trigger();
+    EXPECT_EQ(StoredLanguage(), LanguageChoice::English);
+    next->LanguageSystem1->trigger();
+    EXPECT_EQ(StoredLanguage(), LanguageChoice::System);
+    EXPECT_FALSE(AppSettings().contains("language"));
+}
+
+TEST(Language, ASettingThatIsNoLanguageIsTheDesktops) {
+    for (const char* stored : {"", "de", "RU", "1"}) {
+        AppSettings().setValue("language", stored);
+        EXPECT_EQ(StoredLanguage(), LanguageChoice::System) << stored;
+    }
+    AppSettings().remove("language");
+    EXPECT_EQ(LanguageLocale(LanguageChoice::Russian).language(), QLocale::Russian);
+    EXPECT_EQ(LanguageLocale(LanguageChoice::English).language(), QLocale::English);
+    EXPECT_EQ(LanguageLocale(LanguageChoice::System), QLocale::system());
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A program started as a desktop of the given LANG starts it: no LC_ALL or LANGUAGE over it,
+// a home of its own, no display.
+ProgramRun RunUnder(const char* lang, const char* program, const QStringList& args) {
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    env.insert("HOME", home.path());
+    env.insert("LANG", lang);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        env.insert(name, home.filePath(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QString::fromUtf8(program), args);
+    ProgramRun run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << program << " did not finish";
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(Language, HelpAndMessagesFollowTheLocale) {
+    const struct {
+        const char* lang;
+        const char* program;
+        QStringList args;
+        int exitCode;
+        QStringList says; // on stdout, or on stderr for a failure
+    } cases[] = {
+        {"ru_RU.UTF-8",
+         BRG_RENDER_EXE,
+         {"--help"},
+         0,
+         {"Использование: brg-render [параметры] FILE.brg...\n", "Параметры:", "Показать эту справку.",
+          "Записать PDF из двух страниц A4"}},
+        {"ru_RU.UTF-8",
+         BRG_RENDER_EXE,
+         {"a.brg"},
+         2,
+         {"brg-render: укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT или --print (см. --help)\n"}},
+        {"ru_RU.UTF-8",
+         BRG_FORM_EXE,
+         {"--help"},
+         0,
+         {"Использование: ", "[ФАЙЛ.brg...]", "Показать версию.",
+          "Файл уведомления (.brg), который нужно открыть."}},
+        {"C",
+         BRG_RENDER_EXE,
+         {"--help"},
+         0,
+         {"Usage: brg-render [options] FILE.brg...\n", "Show this text."}},
+        {"en_US.UTF-8", BRG_FORM_EXE, {"--help"}, 0, {"Usage: ", "[FILE.brg...]", "Show the version."}},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunUnder(c.lang, c.program, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.lang << ' ' << c.program;
+        const QString& text = c.exitCode == 0 ? run.out : run.err;
+        for (const QString& said : c.says)
+            EXPECT_TRUE(text.contains(said))
+                << c.lang << ' ' << c.program << ": " << said.toStdString() << " not in\n"
+                << text.toStdString();
+    }
+}
+
+} // namespace
