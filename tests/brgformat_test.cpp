@@ -69,6 +69,36 @@ TEST(BrgLines, LongLinesReadTheSameInPieces) {
     }
 }
 
+// A file may hold more than its size says (those under /proc say 0), and the reader sizes
+// its buffer by that size: it must still read, and look for a NUL, to the real end, and in
+// large reads once the size is seen to be wrong.
+class UnderstatedBuffer : public QBuffer {
+public:
+    explicit UnderstatedBuffer(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return 0; }
+    int reads = 0;
+
+protected:
+    qint64 readData(char* data, qint64 max) override {
+        ++reads;
+        return QBuffer::readData(data, max);
+    }
+};
+
+TEST(BrgLines, AFileHoldingMoreThanItsSizeIsReadToItsEnd) {
+    const QByteArray bytes = "A\r\n" + QByteArray(70000, 'B') + "\r\n\x1a" + "C";
+    UnderstatedBuffer device(bytes);
+    EXPECT_EQ(ReadAll(device), QList<QByteArray>({"A", QByteArray(70000, 'B')}));
+    EXPECT_LE(device.reads, 4);
+
+    UnderstatedBuffer withNul("A\r\n" + QByteArray(70000, 'B') + QByteArray("\0", 1));
+    EXPECT_THROW(RefuseNulBytes(withNul), ENotDeclaration);
+    EXPECT_EQ(withNul.pos(), 0);
+}
+
 TEST(BrgCodec, EveryByteComesBackUnchanged) {
     for (int b = 1; b <= 255; ++b) {
         const QByteArray byte(1, static_cast<char>(b));

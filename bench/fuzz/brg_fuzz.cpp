@@ -40,11 +40,21 @@ std::optional<QList<QByteArray>> ReadLines(QIODevice& device) {
     return lines;
 }
 
-std::optional<QList<QByteArray>> ReadLines(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return ReadLines(buffer);
+// Whether the device reads as `expected` (nothing: a line refused), each line held against
+// its expected one as it comes, so that no second list is made.
+bool ReadsAs(QIODevice& device, const std::optional<QList<QByteArrayView>>& expected) {
+    BrgLineReader reader(device);
+    qsizetype n = 0;
+    try {
+        for (; n < kCells && !reader.AtEnd(); ++n) {
+            const QByteArray line = reader.ReadLine();
+            if (expected && (n >= expected->size() || line != expected->at(n)))
+                return false;
+        }
+    } catch (const EReadError&) {
+        return !expected;
+    }
+    return expected && n == expected->size();
 }
 
 void Check(bool ok) {
@@ -56,19 +66,28 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const std::optional<QList<QByteArray>> read = ReadLines(bytes);
+    std::optional<QList<QByteArray>> read;
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        read = ReadLines(buffer);
+    }
+    std::optional<QList<QByteArrayView>> readViews;
+    if (read)
+        readViews.emplace(read->begin(), read->end());
 
     // The line rules do not depend on how the bytes arrive; the first byte picks where the
     // pieces end.
     const qsizetype step = size > 0 ? 1 + data[0] % 7 : 1;
     PieceDevice pieces(bytes, qsizetype(size) / kMaxPieces + step);
-    Check(ReadLines(pieces) == read);
+    Check(ReadsAs(pieces, readViews));
     if (!read)
         return 0;
 
     Declaration declaration;
-    QList<QByteArrayView> kept; // the bytes each text stands for
-    kept.reserve(read->size());
+    QList<QByteArrayView> kept; // the bytes each text stands for; cells without a line are empty
+    kept.reserve(kCells);
     for (const QByteArray& line : *read) {
         Check(line.size() <= BrgLineReader::kMaxLineBytes);
         // Line ends and Ctrl-Z never reach a cell.
@@ -77,13 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kept << (nul < 0 ? QByteArrayView(line) : QByteArrayView(line).first(nul));
         declaration.SetLine(int(kept.size()), DecodeCellText(line));
     }
+    kept.resize(kCells);
 
     // The writer's bytes for these texts read back as the bytes they came from: every byte
     // before a NUL is one character of the code page and is saved as itself. Cells without
     // a line are written empty.
-    const std::optional<QList<QByteArray>> back = ReadLines(EncodeDeclaration(declaration));
-    Check(back && back->size() == kCells);
-    for (qsizetype n = 0; n < kCells; ++n)
-        Check(n < kept.size() ? back->at(n) == kept[n] : back->at(n).isEmpty());
+    QByteArray written = EncodeDeclaration(declaration);
+    QBuffer back(&written);
+    back.open(QIODevice::ReadOnly);
+    Check(ReadsAs(back, kept));
     return 0;
 }

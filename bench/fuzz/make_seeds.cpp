@@ -1,6 +1,10 @@
-// Writes the seed corpora: declaration files of the shapes the reader meets, and one small
-// BMP of every variant the codec knows. Usage: make_seeds DIR (writes DIR/brg, DIR/bmp).
+// Writes the seed corpora: declaration files of the shapes the reader meets, one small BMP
+// of every variant the codec knows, and declarations for the check, valid and each a little
+// wrong, guests files and kept host files. Usage: make_seeds DIR (writes DIR/brg, DIR/bmp,
+// DIR/check, DIR/csv, DIR/host).
+#include "CheckFixtures.h"
 #include "declfile/Declaration.h"
+#include "declfile/HostDetails.h"
 #include "output/Bmp.h"
 
 #include <QDir>
@@ -65,6 +69,77 @@ QByteArray LongHeader(int headerSize) {
     return out;
 }
 
+// The check target's input: today's date, then a UTF-8 line a box.
+QByteArray CheckInput(const char* today, const Declaration& d) {
+    QByteArray out = QByteArray(today) + '\n';
+    for (int sheet : {1, 2})
+        for (const QString& text : d.Sheet(sheet))
+            out += text.toUtf8() + '\n';
+    return out;
+}
+
+void PutCheckSeeds(const QString& dir) {
+    const Declaration valid = ValidDeclaration();
+    Put(dir, "valid", CheckInput("20240601", valid));
+    Put(dir, "blank", CheckInput("20240601", Declaration()));
+    Put(dir, "before-birth", CheckInput("19890101", valid));
+
+    Declaration organisation = valid;
+    Unmark(organisation, "host_type");
+    Mark(organisation, "host_type", "organisation");
+    ::Put(organisation, "org_name", "ГОСТИНИЦА");
+    ::Put(organisation, "host_inn", "7707083893");
+    SyncCopies(organisation);
+    Put(dir, "organisation", CheckInput("20240601", organisation));
+
+    // Each a problem of its own kind, the copies left as they were.
+    Declaration odd = valid;
+    ::Put(odd, "birth_date", "31021990");
+    Mark(odd, "sex", "female", "v");
+    ::Put(odd, "id_valid_until", "01012010");
+    ::Put(odd, "host_inn", "50010073225");
+    ::Put(odd, "surname", " IVANOV");
+    ::Put(odd, "stay_phone", "49512x4567");
+    ::Put(odd, "entry_date", "01 62024");
+    Put(dir, "odd", CheckInput("20240601", odd));
+
+    Declaration yearOnly = valid;
+    ::Put(yearOnly, "birth_date", "    1990");
+    yearOnly.SetText(1, 1, QStringLiteral("\u00a0"));
+    yearOnly.SetText(1, 2, QStringLiteral("ИВАНОВ"));
+    Put(dir, "year-only-long-cell", CheckInput("21000101", yearOnly));
+}
+
+// The csv target's first byte picks a header for the rest: 0, every field's key with commas.
+void PutCsvSeeds(const QString& dir) {
+    Put(dir, "guests-semicolons",
+        "surname;given_names;citizenship;birth_date;sex;id_type;id_series;id_number;id_issued;"
+        "purpose;entry_date;stay_until;host_type;org_name;host_inn\r\n"
+        "Иванов;\"Иван Петрович\";Казахстан;01.03.1985;М;Паспорт;AB;123;01.02.2020;Туризм;"
+        "01.01.2026;01.04.2026;organisation;ООО Ромашка;7707083893\r\n"
+        ";;;;;;;;;;;;;;\r\n"
+        "Smith;John;UK;31.02.1990;x;;;;;;;;;;\r\n");
+    Put(dir, "guests-quoted-bom",
+        "\xef\xbb\xbf\"surname\",\"birth_place\",sex\n"
+        "\"Петров, \"\"младший\"\"\",\"Москва\nцентр\",female\n"
+        "Сидоров,Тверь\n"
+        "\"open");
+    Put(dir, "bad-header", "surname,no_such_field\nA,B\n");
+    Put(dir, "twice", "surname;surname\nA;B\n");
+    Put(dir, "rows-after-every-key",
+        QByteArray(1, '\0') + "Иванов,Иван,Германия,01.02.1990,м,Паспорт,AB,123,01.01.2015,01.01.2025\n"
+        "\r\n,,,,\n");
+}
+
+void PutHostSeeds(const QString& dir) {
+    const Declaration valid = ValidDeclaration();
+    Put(dir, "host-part", EncodeDeclaration(HostsPart(valid)));
+    Put(dir, "whole-form", EncodeDeclaration(valid));
+    Put(dir, "empty", "");
+    Put(dir, "short-lines", "A\r\nB\nC\rD\x1a");
+    Put(dir, "nul", QByteArray("A\r\n\0B\r\n", 6));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +151,13 @@ int main(int argc, char** argv) {
     const QString bmpDir = QDir(argv[1]).filePath("bmp");
     QDir().mkpath(brg);
     QDir().mkpath(bmpDir);
+    const QString checkDir = QDir(argv[1]).filePath("check");
+    QDir().mkpath(checkDir);
+    PutCheckSeeds(checkDir);
+    for (const char* name : {"csv", "host"})
+        QDir().mkpath(QDir(argv[1]).filePath(QString::fromLatin1(name)));
+    PutCsvSeeds(QDir(argv[1]).filePath("csv"));
+    PutHostSeeds(QDir(argv[1]).filePath("host"));
 
     constexpr int kCells = 731 + 578;
     QStringList blank, full;

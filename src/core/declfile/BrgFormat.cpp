@@ -11,60 +11,70 @@
 namespace {
 constexpr qsizetype kChunk = 1 << 16;
 constexpr char kCtrlZ = 26;
+
+// How many bytes to read at a time: the whole rest of a file up to a chunk. A file that
+// holds more than it said (one under /proc says 0) fills the buffer and gets the full chunk.
+qsizetype ChunkFor(QIODevice& device, qsizetype current) {
+    if (current >= kChunk)
+        return current;
+    if (current > 0 || device.isSequential())
+        return kChunk;
+    const qint64 left = device.size() - device.pos();
+    return left >= 0 && left < kChunk ? qsizetype(left) + 1 : kChunk;
+}
+
 } // namespace
 
+// Every read of a file takes this buffer, and a large block costs the sanitizers a trip to
+// the kernel; so one block, no larger than the file, and no refill until it is used up.
 bool BrgLineReader::Fill() {
     if (eof_)
         return false;
-    if (pos_ > 0) {
-        buffer_.remove(0, pos_);
-        pos_ = 0;
+    if (!buffer_ || (end_ == capacity_ && capacity_ < kChunk)) {
+        capacity_ = ChunkFor(device_, buffer_ ? capacity_ : 0);
+        buffer_ = std::make_unique_for_overwrite<char[]>(std::size_t(capacity_));
     }
-    const qsizetype old = buffer_.size();
-    buffer_.resize(old + kChunk);
-    const qint64 got = device_.read(buffer_.data() + old, kChunk);
-    if (got < 0) {
-        buffer_.resize(old);
+    pos_ = end_ = 0;
+    const qint64 got = device_.read(buffer_.get(), capacity_);
+    if (got < 0)
         ThrowInOutError(EIO);
-    }
-    buffer_.resize(old + got);
+    end_ = qsizetype(got);
     if (got == 0)
         eof_ = true;
     return got > 0;
 }
 
 bool BrgLineReader::AtEnd() {
-    if (pos_ >= buffer_.size() && !Fill())
+    if (pos_ >= end_ && !Fill())
         return true;
-    return buffer_[pos_] == kCtrlZ;
+    return buffer_[std::size_t(pos_)] == kCtrlZ;
 }
 
 QByteArray BrgLineReader::ReadLine() {
     QByteArray line;
     bool cut = false; // a Ctrl-Z ended the text; the rest of the line is skipped
     for (;;) {
-        if (pos_ >= buffer_.size() && !Fill())
+        if (pos_ >= end_ && !Fill())
             return line;
-        const char* data = buffer_.constData();
-        const qsizetype end = buffer_.size();
-        qsizetype i = pos_;
-        while (i < end && data[i] != '\n')
-            ++i;
-        if (!cut) {
-            for (qsizetype k = pos_; k < i; ++k) {
-                if (data[k] == '\r')
-                    continue;
-                if (data[k] == kCtrlZ) {
-                    cut = true;
-                    break;
-                }
-                line += data[k];
-            }
-            if (line.size() > kMaxLineBytes)
+        const char* const data = buffer_.get();
+        const char* from = data + pos_;
+        const char* const lf = static_cast<const char*>(std::memchr(from, '\n', std::size_t(end_ - pos_)));
+        const char* const stop = lf ? lf : data + end_;
+        // The bytes between two CRs go in at once.
+        while (!cut && from < stop) {
+            const char* run = from;
+            while (run < stop && *run != '\r' && *run != kCtrlZ)
+                ++run;
+            if (line.size() + (run - from) > kMaxLineBytes)
                 throw EReadError(ErrorText(kStreamReadError));
+            line.append(from, run - from);
+            if (run == stop)
+                break;
+            cut = *run == kCtrlZ;
+            from = run + 1;
         }
-        pos_ = i;
-        if (i < end) {
+        pos_ = stop - data;
+        if (lf) {
             ++pos_; // the LF
             return line;
         }
@@ -100,10 +110,10 @@ void RefuseNulBytes(QIODevice& device) {
     if (device.isSequential())
         return;
     const qint64 start = device.pos();
-    QByteArray chunk(kChunk, Qt::Uninitialized);
+    QByteArray chunk(ChunkFor(device, 0), Qt::Uninitialized);
     bool nul = false;
     for (;;) {
-        const qint64 got = device.read(chunk.data(), kChunk);
+        const qint64 got = device.read(chunk.data(), chunk.size());
         if (got < 0)
             ThrowInOutError(EIO);
         if (got == 0)
@@ -112,6 +122,8 @@ void RefuseNulBytes(QIODevice& device) {
             nul = true;
             break;
         }
+        if (got == chunk.size() && got < kChunk)
+            chunk.resize(ChunkFor(device, chunk.size()));
     }
     if (!device.seek(start))
         ThrowInOutError(EIO);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <memory>
 
 class QIODevice;
 
@@ -26,8 +27,10 @@ public:
 private:
     bool Fill();
     QIODevice& device_;
-    QByteArray buffer_;
-    qsizetype pos_ = 0;
+    std::unique_ptr<char[]> buffer_; // taken at the first read, sized by what the device holds
+    qsizetype capacity_ = 0;
+    qsizetype pos_ = 0; // the next byte
+    qsizetype end_ = 0; // past the last byte read
     bool eof_ = false;
 };
 

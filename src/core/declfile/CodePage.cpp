@@ -41,14 +41,18 @@ QString FromCodePage(QByteArrayView bytes) {
     return out;
 }
 
-QByteArray ToCodePage(QStringView text) {
+char* ToCodePage(QStringView text, char* out) {
     const Tables& t = CodePage();
-    QByteArray out(text.size(), Qt::Uninitialized);
-    char* o = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::int16_t b = t.fromUnicode[text[i].unicode()];
-        o[i] = b < 0 ? '?' : static_cast<char>(b);
+    for (QChar c : text) {
+        const std::int16_t b = t.fromUnicode[c.unicode()];
+        *out++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    return out;
+}
+
+QByteArray ToCodePage(QStringView text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    ToCodePage(text, out.data());
     return out;
 }
 

@@ -7,4 +7,6 @@
 [[nodiscard]] QString FromCodePage(QByteArrayView bytes);
 // Characters outside the code page (which no cell can hold) become '?'.
 [[nodiscard]] QByteArray ToCodePage(QStringView text);
+// The same bytes written at `out`, which has room for text.size() of them; returns their end.
+char* ToCodePage(QStringView text, char* out);
 [[nodiscard]] bool InCodePage(QChar c);

@@ -1,8 +1,10 @@
 #include "declfile/Declaration.h"
 
 #include "declfile/BrgFormat.h"
+#include "declfile/CodePage.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cassert>
 
 const QString& Declaration::Text(int sheet, int index) const {
@@ -38,7 +40,7 @@ void ReadDeclaration(QIODevice& device, Declaration& into, int& lines) {
         const QByteArray line = reader.ReadLine();
         if (line.contains('\0'))
             throw ENotDeclaration();
-        into.SetLine(lines + 1, DecodeCellText(line));
+        into.SetLine(lines + 1, FromCodePage(line)); // no NUL to end it early
         ++lines;
     }
 }
@@ -62,16 +64,17 @@ QByteArray EncodeDeclaration(const Declaration& declaration) {
                                       .arg(i + 1)
                                       .arg(sheet));
     }
-    QByteArray out;
+    // Each character is one byte: the file is written straight into its final size.
     qsizetype size = 0;
     for (int sheet : {1, 2})
         for (const QString& text : declaration.Sheet(sheet))
             size += text.size() + 2;
-    out.reserve(size);
+    QByteArray out(size, Qt::Uninitialized);
+    char* o = out.data();
     for (int sheet : {1, 2})
         for (const QString& text : declaration.Sheet(sheet)) {
-            out += EncodeCellText(text);
-            out += kCrLf;
+            o = ToCodePage(text, o);
+            o = std::copy_n(kCrLf, 2, o);
         }
     return out;
 }
