@@ -9,6 +9,7 @@
 #include "platform/Language.h"
 #include "platform/Settings.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
