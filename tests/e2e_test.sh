@@ -258,8 +258,7 @@ write_cells "$scratch/expected_closing.brg"
 same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
 
 step "a new start, Form > Fill host details, File > Save as text"
-(cd "$scratch/start" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-    LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app") >"$scratch/app.log" 2>&1 &
+start_in "$scratch/start" "$scratch/app.log" "$app"
 app_pid=$!
 wait_until 30 "window titled list_1" main_shown
 menu_command Form "Fill host details"
