@@ -5,6 +5,7 @@
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"
+#include "check/ProblemsList.h"
 #include "declfile/DeclCommands.h"
 #include "entry/Navigation.h"
 #include "platform/Language.h"
@@ -100,9 +101,13 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
         setWindowState(Qt::WindowMaximized);
 }
 
-// Closing the window as it is destroyed moves the focus, which must no longer reach a window
-// half taken down.
-TForm1::~TForm1() { disconnect(focusFollower_); }
+// Closing the window as it is destroyed moves the focus and hides the problems list, and
+// neither must reach a window half taken down.
+TForm1::~TForm1() {
+    disconnect(focusFollower_);
+    if (ProblemsList1)
+        ProblemsList1->disconnect(this);
+}
 
 void TForm1::BuildMenu() {
     MainMenu1 = menuBar();
