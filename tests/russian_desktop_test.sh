@@ -4,63 +4,41 @@
 # cannot be opened gets the error box in Russian. Usage: russian_desktop_test.sh BUILD_DIR
 set -uo pipefail
 export LC_ALL=C.UTF-8
+source "$(dirname "$0")/e2e/xdrive.sh"
 
 build=$(cd "${1:?usage: russian_desktop_test.sh BUILD_DIR}" && pwd)
 app=${BRG_FORM:-$build/src/brg-form}
 helper=$build/tests/e2e/e2e_helper
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/brg-ru.XXXXXX")
-xvfb_pid="" app_pid=""
 
 fail() {
     echo "russian_desktop_test FAILED: $*" >&2
     [ -s "$scratch/app.log" ] && { echo "   program output:" >&2; sed 's/^/   | /' "$scratch/app.log" >&2; }
     exit 1
 }
-stop() { # pid: ends one process we started, harder if it does not go
-    local pid=$1 i
-    kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null
-    for ((i = 0; i < 100; i++)); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.05; done
-    kill -9 "$pid" 2>/dev/null
-}
 cleanup() {
     [ -n "$app_pid" ] && stop "$app_pid"
-    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-now_ms() { date +%s%3N; }
-poll() { # seconds command...: until it succeeds, at most `seconds`
-    local limit=$(($(now_ms) + $1 * 1000))
-    shift
-    until "$@"; do
-        [ "$(now_ms)" -lt "$limit" ] || return 1
-        sleep 0.05
-    done
-}
-
 for f in "$app" "$helper"; do [ -e "$f" ] || fail "missing $f (build first)"; done
-for tool in Xvfb xdotool xprop; do command -v "$tool" >/dev/null || fail "missing $tool"; done
-mkdir -p "$scratch/home" "$scratch/run" && chmod 700 "$scratch/run"
+for tool in Xvfb xdotool xprop setxkbmap; do command -v "$tool" >/dev/null || fail "missing $tool"; done
 
 # Tall enough for the whole sheet, so the last box of sheet 1 can be clicked.
-Xvfb -displayfd 3 -screen 0 1300x1900x24 -nolisten tcp -noreset 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-poll 20 test -s "$scratch/display" || fail "Xvfb gave no display"
-export DISPLAY=:$(head -n 1 "$scratch/display")
+start_xvfb 1300x1900 120 us
 
 # Where the boxes lie, from a twin of the window; they lie there in any language.
-env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" LC_ALL=C.UTF-8 DISPLAY="$DISPLAY" \
-    QT_QPA_PLATFORM=xcb timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/app.log" ||
+run_env timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/app.log" ||
     fail "e2e_helper geometry failed"
 read -r cell_x cell_y cell_w cell_h <<<"$(awk '$1 == "cell" && $6 == "1/731" { print $2, $3, $4, $5 }' "$scratch/layout.txt")"
 [ -n "${cell_h:-}" ] || fail "the layout names no cell 1/731"
 
-# A Russian desktop sets LANG; no system locale need be generated for Qt to read it.
+# A Russian desktop sets LANG (and no LC_ALL over it); no system locale need be generated for
+# Qt to read it.
 start() { # arguments of brg-form
-    (cd "$scratch" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" \
-        LANG=ru_RU.UTF-8 DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "$app" "$@") >"$scratch/app.log" 2>&1 &
+    start_in "$scratch" "$scratch/app.log" env -u LC_ALL LANG=ru_RU.UTF-8 "$app" "$@"
     app_pid=$!
 }
 title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
