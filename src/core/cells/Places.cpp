@@ -75,20 +75,3 @@ int ScrollToShow(int value, int view, int mustLo, int mustHi, int wantLo, int wa
         return wantHi - view;
     return value;
 }
-
-int NextRunStart(int sheet, int index) {
-    const Run* run = RunOf(sheet, index);
-    return run && run->last < CellCount(sheet) ? run->last + 1 : 0;
-}
-
-int PreviousRunStart(int sheet, int index) {
-    const Run* run = RunOf(sheet, index);
-    if (!run || run->first == 1)
-        return 0;
-    return RunOf(sheet, run->first - 1)->first;
-}
-
-int RunStart(int sheet, int index) {
-    const Run* run = RunOf(sheet, index);
-    return run ? run->first : 0;
-}

@@ -23,8 +23,3 @@ struct ViewTarget {
 // the view holds) while moving from `value` as little as possible.
 [[nodiscard]] int ScrollToShow(int value, int view, int mustLo, int mustHi, int wantLo, int wantHi);
 
-// The first box of the run before or after the one that holds `index`, or 0 when there is
-// none on the sheet; and the first box of `index`'s own run.
-[[nodiscard]] int NextRunStart(int sheet, int index);
-[[nodiscard]] int PreviousRunStart(int sheet, int index);
-[[nodiscard]] int RunStart(int sheet, int index);
