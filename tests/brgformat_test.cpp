@@ -9,11 +9,15 @@
 
 namespace {
 
+// Through one reused line, as files are opened: nothing of a longer line may stay behind.
 QList<QByteArray> ReadAll(QIODevice& device) {
     BrgLineReader reader(device);
     QList<QByteArray> lines;
-    while (!reader.AtEnd())
-        lines << reader.ReadLine();
+    QByteArray line;
+    while (!reader.AtEnd()) {
+        reader.ReadLine(line);
+        lines << QByteArray(line.constData(), line.size());
+    }
     return lines;
 }
 

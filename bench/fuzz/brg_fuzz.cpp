@@ -24,37 +24,58 @@ constexpr int kCells = 731 + 578;
 // cost of a refill each; a short input still arrives 1-7 bytes at a time.
 constexpr qsizetype kMaxPieces = 24;
 
+// The lines of a read, one after another in one block, and where each ends.
+struct Lines {
+    QByteArray bytes;
+    QList<qsizetype> ends;
+    QByteArrayView at(qsizetype n) const {
+        const qsizetype from = n == 0 ? 0 : ends[n - 1];
+        return QByteArrayView(bytes).sliced(from, ends[n] - from);
+    }
+};
+
 // What Open text file reads: a line a cell, the end-of-file test before each; nothing when
 // a line is refused as too long.
-std::optional<QList<QByteArray>> ReadLines(QIODevice& device) {
+std::optional<Lines> ReadLines(QIODevice& device, qsizetype size) {
     BrgLineReader reader(device);
-    QList<QByteArray> lines;
-    lines.reserve(kCells);
-    while (lines.size() < kCells && !reader.AtEnd()) {
+    Lines lines;
+    lines.bytes.reserve(size);
+    lines.ends.reserve(kCells);
+    QByteArray line;
+    while (lines.ends.size() < kCells && !reader.AtEnd()) {
         try {
-            lines << reader.ReadLine();
+            reader.ReadLine(line);
         } catch (const EReadError&) {
             return std::nullopt;
         }
+        lines.bytes += line;
+        lines.ends << lines.bytes.size();
     }
     return lines;
 }
 
 // Whether the device reads as `expected` (nothing: a line refused), each line held against
-// its expected one as it comes, so that no second list is made.
-bool ReadsAs(QIODevice& device, const std::optional<QList<QByteArrayView>>& expected) {
+// its expected one as it comes, so that no second list is made. `kept` cuts each expected
+// line at its first NUL.
+bool ReadsAs(QIODevice& device, const std::optional<Lines>& expected, bool kept = false) {
     BrgLineReader reader(device);
+    QByteArray line;
     qsizetype n = 0;
     try {
         for (; n < kCells && !reader.AtEnd(); ++n) {
-            const QByteArray line = reader.ReadLine();
-            if (expected && (n >= expected->size() || line != expected->at(n)))
+            reader.ReadLine(line);
+            if (!expected)
+                continue;
+            QByteArrayView want = n < expected->ends.size() ? expected->at(n) : QByteArrayView();
+            if (kept && want.contains('\0'))
+                want = want.first(want.indexOf('\0'));
+            if (line != want)
                 return false;
         }
     } catch (const EReadError&) {
         return !expected;
     }
-    return expected && n == expected->size();
+    return expected && n == (kept ? kCells : expected->ends.size());
 }
 
 void Check(bool ok) {
@@ -65,38 +86,31 @@ void Check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    std::optional<QList<QByteArray>> read;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    std::optional<Lines> read;
     {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
-        read = ReadLines(buffer);
+        read = ReadLines(buffer, qsizetype(size));
     }
-    std::optional<QList<QByteArrayView>> readViews;
-    if (read)
-        readViews.emplace(read->begin(), read->end());
 
     // The line rules do not depend on how the bytes arrive; the first byte picks where the
     // pieces end.
     const qsizetype step = size > 0 ? 1 + data[0] % 7 : 1;
     PieceDevice pieces(bytes, qsizetype(size) / kMaxPieces + step);
-    Check(ReadsAs(pieces, readViews));
+    Check(ReadsAs(pieces, read));
     if (!read)
         return 0;
 
     Declaration declaration;
-    QList<QByteArrayView> kept; // the bytes each text stands for; cells without a line are empty
-    kept.reserve(kCells);
-    for (const QByteArray& line : *read) {
+    for (qsizetype n = 0; n < read->ends.size(); ++n) {
+        const QByteArrayView line = read->at(n);
         Check(line.size() <= BrgLineReader::kMaxLineBytes);
         // Line ends and Ctrl-Z never reach a cell.
         Check(!line.contains('\n') && !line.contains('\r') && !line.contains('\x1a'));
-        const qsizetype nul = line.indexOf('\0');
-        kept << (nul < 0 ? QByteArrayView(line) : QByteArrayView(line).first(nul));
-        declaration.SetLine(int(kept.size()), DecodeCellText(line));
+        declaration.SetLine(int(n + 1), DecodeCellText(QByteArray::fromRawData(line.data(), line.size())));
     }
-    kept.resize(kCells);
 
     // The writer's bytes for these texts read back as the bytes they came from: every byte
     // before a NUL is one character of the code page and is saved as itself. Cells without
@@ -104,6 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray written = EncodeDeclaration(declaration);
     QBuffer back(&written);
     back.open(QIODevice::ReadOnly);
-    Check(ReadsAs(back, kept));
+    Check(ReadsAs(back, read, true));
     return 0;
 }

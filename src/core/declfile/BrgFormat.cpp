@@ -52,10 +52,16 @@ bool BrgLineReader::AtEnd() {
 
 QByteArray BrgLineReader::ReadLine() {
     QByteArray line;
+    ReadLine(line);
+    return line;
+}
+
+void BrgLineReader::ReadLine(QByteArray& line) {
+    line.resize(0);
     bool cut = false; // a Ctrl-Z ended the text; the rest of the line is skipped
     for (;;) {
         if (pos_ >= end_ && !Fill())
-            return line;
+            return;
         const char* const data = buffer_.get();
         const char* from = data + pos_;
         const char* const lf = static_cast<const char*>(std::memchr(from, '\n', std::size_t(end_ - pos_)));
@@ -76,7 +82,7 @@ QByteArray BrgLineReader::ReadLine() {
         pos_ = stop - data;
         if (lf) {
             ++pos_; // the LF
-            return line;
+            return;
         }
     }
 }

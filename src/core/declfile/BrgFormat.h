@@ -23,6 +23,9 @@ public:
     // (refused after reading no more than that much of it).
     [[nodiscard]] bool AtEnd();
     [[nodiscard]] QByteArray ReadLine();
+    // The same into `line`, which keeps its capacity: a whole file read through one buffer
+    // makes no allocation a line.
+    void ReadLine(QByteArray& line);
 
 private:
     bool Fill();

@@ -36,8 +36,9 @@ void ReadDeclaration(QIODevice& device, Declaration& into, int& lines) {
     lines = 0;
     RefuseNulBytes(device);
     BrgLineReader reader(device);
+    QByteArray line;
     while (lines < kDeclarationLines && !reader.AtEnd()) {
-        const QByteArray line = reader.ReadLine();
+        reader.ReadLine(line);
         if (line.contains('\0'))
             throw ENotDeclaration();
         into.SetLine(lines + 1, FromCodePage(line)); // no NUL to end it early
