@@ -3,14 +3,33 @@
 #include "cells/Places.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // A box is named the first time anything asks for its accessible interface (a screen reader,
 // or a test): Qt asks this factory before its own, which then gives the line edit's
 // interface, reading the name set here. The window starts without 1309 names nobody reads.
-// While a screen reader listens, naming announces the change, which would ask for the
-// interface being made: then the name follows from the event loop, announced as a change.
+// Naming announces the change, which asks for the interface being made, and so makes a second
+// one. Where that can wait it does: a box being shown (Qt asks for every shown widget's
+// interface) or one a screen reader listens to is named from the event loop, all at once,
+// before anything outside the program can read it; a hidden box is named at once.
+std::vector<QPointer<TCellEdit>>& Unnamed() {
+    static std::vector<QPointer<TCellEdit>> cells;
+    return cells;
+}
+
+void NameWaitingBoxes() {
+    for (const QPointer<TCellEdit>& cell : std::exchange(Unnamed(), {}))
+        if (cell)
+            if (auto* form = qobject_cast<TForm1*>(cell->window()))
+                if (const auto [sheet, index] = form->CellOf(cell); index)
+                    cell->setAccessibleName(CellAccessibleName(sheet, index));
+}
+
 QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* object) {
     if (className != QLatin1String("TCellEdit"))
         return nullptr;
@@ -21,11 +40,13 @@ QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* obje
     const auto [sheet, index] = form->CellOf(cell);
     if (!index)
         return nullptr;
-    const QString name = CellAccessibleName(sheet, index);
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(cell, [cell, name] { cell->setAccessibleName(name); }, Qt::QueuedConnection);
-    else
-        cell->setAccessibleName(name);
+    if (QAccessible::isActive() || cell->isVisible()) {
+        if (Unnamed().empty())
+            QMetaObject::invokeMethod(qApp, &NameWaitingBoxes, Qt::QueuedConnection);
+        Unnamed().emplace_back(cell);
+    } else {
+        cell->setAccessibleName(CellAccessibleName(sheet, index));
+    }
     return nullptr;
 }
 
