@@ -54,9 +54,21 @@ QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* obje
 
 void TForm1::CellLook(TImage* picture) const {
     picture->setFont(Edit1->font());
+    // The desktop's colours may change while the window is open: the boxes stay black on white.
+    if (!picture->OnPaletteChange)
+        picture->OnPaletteChange = [this, picture] { CellLook(picture); };
+    // Where the desktop's colours already are the cells' (the boxes are never disabled), the
+    // picture keeps them: a palette of its own would be resolved again for each of its cells.
     QPalette palette = picture->palette();
-    palette.setColor(QPalette::Base, Edit1->palette().color(QPalette::Base));
-    palette.setColor(QPalette::Text, Edit1->palette().color(QPalette::Text));
+    const QColor base = Edit1->palette().color(QPalette::Base);
+    const QColor text = Edit1->palette().color(QPalette::Text);
+    bool same = true;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        same = same && palette.color(group, QPalette::Base) == base && palette.color(group, QPalette::Text) == text;
+    if (same)
+        return;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
     picture->setPalette(palette);
 }
 
