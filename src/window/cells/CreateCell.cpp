@@ -79,7 +79,7 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     if (sheet == 1)
         Sheet1Cells[index] = cell;
     else
-        Sheet2Cells[index] = cell;
+        Sheet2Cells.cells_[std::size_t(index)] = cell;
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);
