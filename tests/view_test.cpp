@@ -192,6 +192,36 @@ TEST_F(View, EveryBoxHasAnAccessibleName) {
             ASSERT_FALSE(name(sheet, i).isEmpty()) << sheet << "/" << i;
 }
 
+// The letters are printed in the boxes' colours, so a dark desktop never reaches them:
+// not when the window starts under it, nor when the desktop turns dark while it runs.
+TEST(ViewColours, BoxesStayBlackOnWhiteUnderADarkDesktop) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const auto expectBlackOnWhite = [](TForm1& form, const char* when) {
+        for (const auto& [sheet, index] : {std::pair{1, 1}, {1, 113}, {2, 153}})
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                const QPalette look = form.Cell(sheet, index)->palette();
+                EXPECT_EQ(look.color(group, QPalette::Base), QColor(Qt::white)) << when << sheet << "/" << index;
+                EXPECT_EQ(look.color(group, QPalette::Text), QColor(Qt::black)) << when << sheet << "/" << index;
+            }
+    };
+    ScriptedUi ui;
+    {
+        QApplication::setPalette(dark);
+        auto form = ShownForm(ui);
+        expectBlackOnWhite(*form, "started dark ");
+    }
+    QApplication::setPalette(desktop);
+    auto form = ShownForm(ui);
+    expectBlackOnWhite(*form, "started light ");
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    expectBlackOnWhite(*form, "turned dark ");
+    QApplication::setPalette(desktop);
+}
+
 TEST_F(View, FieldKeysMoveByFieldsAndRows) {
     enum What { Enter, ShiftEnter, Up, Down, Backspace };
     const struct {

@@ -2,6 +2,9 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
+#include <functional>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -46,6 +49,67 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
     for (int y = 0; y < empty.height(); ++y)
         for (int x = 0; x < empty.width(); ++x)
             ASSERT_EQ(empty.pixel(x, y), qRgb(255, 255, 255)) << "an empty cell is a white box";
+}
+
+// The back's boxes are made when first needed, by any path, and are then exactly the
+// boxes the front's are: placed, lettered, coloured, shown with their sheet, and in Tab order.
+TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("back.brg");
+    {
+        QStringList lines;
+        for (int i = 0; i < kSheet1Cells + 3; ++i)
+            lines << (i < kSheet1Cells ? "" : "Z");
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeDeclaration(Declaration::FromLines(lines)));
+    }
+    const struct {
+        const char* how;
+        std::function<void(TForm1&, ScriptedUi&)> reach;
+        bool backOnShow;
+    } cases[] = {
+        {"a box asked for", [](TForm1& f, ScriptedUi&) { (void)f.Cell(2, 300); }, false},
+        {"Show > list_2", [](TForm1& f, ScriptedUi&) { f.list21->trigger(); }, true},
+        {"Ctrl+Page Down", [](TForm1&, ScriptedUi&) { QTest::keyClick(Focused(), Qt::Key_PageDown, Qt::ControlModifier); }, true},
+        {"a file with back lines",
+         [&](TForm1& f, ScriptedUi& ui) {
+             ui.QueueFile(file);
+             f.Opentextfile1->trigger();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptedUi ui;
+        auto form = ShownForm(ui);
+        const auto made = [&] { return form->Image2->findChildren<TCellEdit*>(Qt::FindDirectChildrenOnly).size(); };
+        EXPECT_EQ(made(), 0);
+        EXPECT_EQ(form->GatherDeclaration(), Declaration()) << "reading the texts makes no box";
+        EXPECT_EQ(made(), 0);
+        c.reach(*form, ui);
+        QApplication::processEvents();
+        ASSERT_EQ(made(), kSheet2Cells);
+        EXPECT_EQ(form->SheetOnShow(), c.backOnShow ? 2 : 1);
+        const bool read = std::string_view(c.how) == "a file with back lines";
+        EXPECT_EQ(form->Modified, false) << "making the boxes raised no change event";
+        for (int i = 1; i <= kSheet2Cells; ++i) {
+            const TCellEdit* cell = form->Sheet2Cells[i];
+            ASSERT_EQ(cell->isVisible(), c.backOnShow) << i;
+            ASSERT_EQ(cell->geometry(), QRect(LayoutRect(2, i).Left, LayoutRect(2, i).Top, kCellWidth, kCellHeight));
+            ASSERT_EQ(cell->font(), form->Edit1->font());
+            ASSERT_EQ(cell->palette().color(QPalette::Base), QColor(Qt::white));
+            ASSERT_EQ(cell->Text(), read && i <= 3 ? "Z" : "") << i;
+        }
+        if (c.backOnShow) {
+            EXPECT_EQ(Focused(), form->Sheet2Cells[1]);
+            QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(Focused(), form->Sheet2Cells[kSheet2Cells]) << "Tab wraps within the back";
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            QTest::keyClick(Focused(), Qt::Key_Tab);
+            EXPECT_EQ(Focused(), form->Sheet2Cells[2]);
+        }
+    }
 }
 
 TEST(Window, CoversTheWorkAreaAndComesBackAfterMinimiseAndMove) {

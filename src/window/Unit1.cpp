@@ -193,13 +193,20 @@ void TForm1::FormCreate(QObject*) {
     StartDir = QDir::currentPath();
     CellLook(Image1);
     CellLook(Image2);
-    for (int sheet : {1, 2})
-        for (const Run& run : SheetRuns(sheet))
-            for (int i = run.first; i <= run.last; ++i)
-                CreateCell(sheet, i, RunCellLeft(run, i), run.top);
+    CreateSheetCells(1);
+    // The back's places are known at once; its boxes come when something first needs one.
+    for (int i = 1; i <= kSheet2Cells; ++i)
+        Sheet2Rects[i] = LayoutRect(2, i);
+    Sheet2Cells.build_ = [this] { CreateSheetCells(2); };
     Image1->setVisible(true);
     Image2->setVisible(false);
     setWindowTitle(SheetName(1));
+}
+
+void TForm1::CreateSheetCells(int sheet) {
+    for (const Run& run : SheetRuns(sheet))
+        for (int i = run.first; i <= run.last; ++i)
+            CreateCell(sheet, i, RunCellLeft(run, i), run.top);
 }
 
 int TForm1::SheetOnShow() const { return Image1->isHidden() ? 2 : 1; }
@@ -242,8 +249,9 @@ void TForm1::FocusMoved(QWidget* now) {
 
 Declaration TForm1::GatherDeclaration() const {
     Declaration texts;
+    // Boxes not made yet hold nothing, and reading them is no reason to make them.
     for (int sheet : {1, 2})
-        for (int i = 1; i <= CellCount(sheet); ++i)
+        for (int i = 1; i <= (sheet == 2 && !Sheet2Cells.Built() ? 0 : CellCount(sheet)); ++i)
             texts.SetText(sheet, i, Cell(sheet, i)->Text());
     return texts;
 }

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -27,6 +29,28 @@ class QTimer;
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
 using OneBased = std::array<T, N + 1>;
+
+// Cells made the first time anything reaches one of them: building boxes is most of the
+// window's start, and the back is not on show at start.
+template <int N>
+class LazyCells {
+public:
+    TCellEdit* operator[](int index) const {
+        Build();
+        return cells_[std::size_t(index)];
+    }
+    [[nodiscard]] bool Built() const { return built_; }
+    void Build() const {
+        if (!std::exchange(built_, true))
+            build_();
+    }
+
+private:
+    friend class TForm1;
+    OneBased<TCellEdit*, N> cells_{};
+    std::function<void()> build_;
+    mutable bool built_ = false;
+};
 
 class TForm1 : public QMainWindow, public CellOwner {
     Q_OBJECT
@@ -88,7 +112,7 @@ public:
     // The cell model.
     OneBased<TCellEdit*, kSheet1Cells> Sheet1Cells{};
     OneBased<CellRect, kSheet1Cells> Sheet1Rects{};
-    OneBased<TCellEdit*, kSheet2Cells> Sheet2Cells{};
+    LazyCells<kSheet2Cells> Sheet2Cells;
     OneBased<CellRect, kSheet2Cells> Sheet2Rects{};
     std::int32_t CurrentCell = 0;
     QString StartDir;
@@ -141,6 +165,7 @@ public:
 
     // cells/
     void CreateCell(int sheet, int index, int left, int top);
+    void CreateSheetCells(int sheet);
     void CellLook(TImage* picture) const;
 
     // entry/

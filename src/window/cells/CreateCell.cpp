@@ -3,14 +3,33 @@
 #include "cells/Places.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // A box is named the first time anything asks for its accessible interface (a screen reader,
 // or a test): Qt asks this factory before its own, which then gives the line edit's
 // interface, reading the name set here. The window starts without 1309 names nobody reads.
-// While a screen reader listens, naming announces the change, which would ask for the
-// interface being made: then the name follows from the event loop, announced as a change.
+// Naming announces the change, which asks for the interface being made, and so makes a second
+// one. Where that can wait it does: a box being shown (Qt asks for every shown widget's
+// interface) or one a screen reader listens to is named from the event loop, all at once,
+// before anything outside the program can read it; a hidden box is named at once.
+std::vector<QPointer<TCellEdit>>& Unnamed() {
+    static std::vector<QPointer<TCellEdit>> cells;
+    return cells;
+}
+
+void NameWaitingBoxes() {
+    for (const QPointer<TCellEdit>& cell : std::exchange(Unnamed(), {}))
+        if (cell)
+            if (auto* form = qobject_cast<TForm1*>(cell->window()))
+                if (const auto [sheet, index] = form->CellOf(cell); index)
+                    cell->setAccessibleName(CellAccessibleName(sheet, index));
+}
+
 QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* object) {
     if (className != QLatin1String("TCellEdit"))
         return nullptr;
@@ -21,11 +40,13 @@ QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* obje
     const auto [sheet, index] = form->CellOf(cell);
     if (!index)
         return nullptr;
-    const QString name = CellAccessibleName(sheet, index);
-    if (QAccessible::isActive())
-        QMetaObject::invokeMethod(cell, [cell, name] { cell->setAccessibleName(name); }, Qt::QueuedConnection);
-    else
-        cell->setAccessibleName(name);
+    if (QAccessible::isActive() || cell->isVisible()) {
+        if (Unnamed().empty())
+            QMetaObject::invokeMethod(qApp, &NameWaitingBoxes, Qt::QueuedConnection);
+        Unnamed().emplace_back(cell);
+    } else {
+        cell->setAccessibleName(CellAccessibleName(sheet, index));
+    }
     return nullptr;
 }
 
@@ -33,9 +54,21 @@ QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* obje
 
 void TForm1::CellLook(TImage* picture) const {
     picture->setFont(Edit1->font());
+    // The desktop's colours may change while the window is open: the boxes stay black on white.
+    if (!picture->OnPaletteChange)
+        picture->OnPaletteChange = [this, picture] { CellLook(picture); };
+    // Where the desktop's colours already are the cells' (the boxes are never disabled), the
+    // picture keeps them: a palette of its own would be resolved again for each of its cells.
     QPalette palette = picture->palette();
-    palette.setColor(QPalette::Base, Edit1->palette().color(QPalette::Base));
-    palette.setColor(QPalette::Text, Edit1->palette().color(QPalette::Text));
+    const QColor base = Edit1->palette().color(QPalette::Base);
+    const QColor text = Edit1->palette().color(QPalette::Text);
+    bool same = true;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        same = same && palette.color(group, QPalette::Base) == base && palette.color(group, QPalette::Text) == text;
+    if (same)
+        return;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
     picture->setPalette(palette);
 }
 
@@ -46,7 +79,7 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     if (sheet == 1)
         Sheet1Cells[index] = cell;
     else
-        Sheet2Cells[index] = cell;
+        Sheet2Cells.cells_[std::size_t(index)] = cell;
     cell->setObjectName("Ee_" + QString::number(index));
     cell->setGeometry(left, top, kCellWidth, kCellHeight);
     cell->setFrame(false);

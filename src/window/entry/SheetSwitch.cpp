@@ -24,6 +24,9 @@ void TForm1::list21Click(QObject*) {
 void TForm1::ShowSheet(int sheet) {
     TImage* leaving = sheet == 1 ? Image2 : Image1;
     TImage* coming = sheet == 1 ? Image1 : Image2;
+    // Made before their picture shows: a box made under a picture on show would stay hidden.
+    if (sheet == 2)
+        Sheet2Cells.Build();
     // Each picture holds its sheet's cells, so two widgets change and the window repaints once.
     leaving->hide();
     coming->show();

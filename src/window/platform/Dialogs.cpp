@@ -13,15 +13,18 @@ bool TFileDialog::Execute(QWidget* parent) {
 }
 
 TPrintDialog::TPrintDialog(Ui& ui)
-    : Options(LoadPrintOptions()), ui_(ui), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : Options(LoadPrintOptions()), ui_(ui) {}
 TPrintDialog::~TPrintDialog() = default;
 
+// Made on the first print, not at start-up: a printer asks the print system for its default.
 QPrinter& TPrintDialog::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
 bool TPrintDialog::Execute(QWidget* parent) {
-    if (!ui_.ChoosePrinter(parent, *printer_, Options))
+    if (!ui_.ChoosePrinter(parent, Printer(), Options))
         return false;
     StorePrintOptions(Options);
     return true;

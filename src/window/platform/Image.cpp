@@ -35,3 +35,10 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QRect r = event->rect();
     painter.drawPixmap(QRectF(r), picture, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }
+
+// Before the children take the new colours, so that what the owner sets reaches them.
+void TImage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && OnPaletteChange)
+        OnPaletteChange();
+}

@@ -15,9 +15,12 @@ public:
     // `load` gets the device pixel ratio the picture is shown at.
     void SetPicture(QSize size, std::function<QPixmap(qreal)> load);
     const QPixmap& Picture() const;
+    // Told when the colours it passes on to its children change (the desktop's scheme).
+    std::function<void()> OnPaletteChange;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     mutable QPixmap picture_;
