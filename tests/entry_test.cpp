@@ -296,7 +296,7 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
         EXPECT_EQ(Focused(), S1(c.focus)) << c.what;
         EXPECT_EQ(form->CurrentCell, c.focus) << c.what;
         EXPECT_EQ(form->StatusBar1->currentMessage(),
-                  c.dropped ? QString("%1 pasted character(s) left out: a declaration file cannot hold them.")
+                  c.dropped ? QString("Pasted characters left out, as a declaration file cannot hold them: %1.")
                                   .arg(c.dropped)
                             : QString())
             << c.what;

@@ -741,7 +741,7 @@ Restore them, or discard them for good?</source>
         <translation>Не удаётся прочитать сохранённые данные принимающей стороны (%1); бланк открыт пустым.</translation>
     </message>
     <message numerus="yes">
-        <source>%n pasted character(s) left out: a declaration file cannot hold them.</source>
+        <source>Pasted characters left out, as a declaration file cannot hold them: %n.</source>
         <translation>
             <numerusform>Пропущен %n вставленный знак: его нельзя сохранить в файле уведомления.</numerusform>
             <numerusform>Пропущено %n вставленных знака: их нельзя сохранить в файле уведомления.</numerusform>

@@ -78,7 +78,7 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& text) {
     }
     if (dropped)
         StatusBar1->showMessage(
-            tr("%n pasted character(s) left out: a declaration file cannot hold them.", nullptr, dropped),
+            tr("Pasted characters left out, as a declaration file cannot hold them: %n.", nullptr, dropped),
             10000);
 }
 
