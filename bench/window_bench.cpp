@@ -56,6 +56,13 @@ std::unique_ptr<QMainWindow> FloorWindow() {
 }
 
 void BM_StartUp(benchmark::State& state) {
+    // Qt's own first-use costs (style, font database, platform) would otherwise fall on the
+    // form alone, as it is made first; one floor window pays them for both. What only the form
+    // needs on its first showing (its font, icon, translations) stays in its time.
+    {
+        auto warm = FloorWindow();
+        ShowAndPaint(*warm);
+    }
     double form = 0, floor = 0;
     for (auto _ : state) {
         QElapsedTimer t;
