@@ -195,8 +195,7 @@ void TForm1::FormCreate(QObject*) {
     CellLook(Image2);
     CreateSheetCells(1);
     // The back's places are known at once; its boxes come when something first needs one.
-    for (int i = 1; i <= kSheet2Cells; ++i)
-        Sheet2Rects[i] = LayoutRect(2, i);
+    Sheet2Rects = Sheet2Layout();
     Sheet2Cells.build_ = [this] { CreateSheetCells(2); };
     Image1->setVisible(true);
     Image2->setVisible(false);
@@ -249,10 +248,13 @@ void TForm1::FocusMoved(QWidget* now) {
 
 Declaration TForm1::GatherDeclaration() const {
     Declaration texts;
-    // Boxes not made yet hold nothing, and reading them is no reason to make them.
-    for (int sheet : {1, 2})
-        for (int i = 1; i <= (sheet == 2 && !Sheet2Cells.Built() ? 0 : CellCount(sheet)); ++i)
+    for (int sheet : {1, 2}) {
+        // Boxes not made yet hold nothing, and reading them is no reason to make them.
+        if (sheet == 2 && !Sheet2Cells.Built())
+            continue;
+        for (int i = 1; i <= CellCount(sheet); ++i)
             texts.SetText(sheet, i, Cell(sheet, i)->Text());
+    }
     return texts;
 }
 
