@@ -1,13 +1,13 @@
 // The window as it first comes up, and the commands that need no file.
+#include "FileBytes.h"
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTest>
-#include <functional>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -56,14 +56,10 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
 TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
     QTemporaryDir dir;
     const QString file = dir.filePath("back.brg");
-    {
-        QStringList lines;
-        for (int i = 0; i < kSheet1Cells + 3; ++i)
-            lines << (i < kSheet1Cells ? "" : "Z");
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(EncodeDeclaration(Declaration::FromLines(lines)));
-    }
+    Declaration back;
+    for (int i = 1; i <= 3; ++i)
+        back.SetText(2, i, "Z");
+    WriteBytes(file, EncodeDeclaration(back));
     const struct {
         const char* how;
         std::function<void(TForm1&, ScriptedUi&)> reach;
