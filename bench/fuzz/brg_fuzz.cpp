@@ -67,8 +67,8 @@ bool ReadsAs(QIODevice& device, const std::optional<Lines>& expected, bool kept 
             if (!expected)
                 continue;
             QByteArrayView want = n < expected->ends.size() ? expected->at(n) : QByteArrayView();
-            if (kept && want.contains('\0'))
-                want = want.first(want.indexOf('\0'));
+            if (const qsizetype nul = kept ? want.indexOf('\0') : -1; nul >= 0)
+                want = want.first(nul);
             if (line != want)
                 return false;
         }
