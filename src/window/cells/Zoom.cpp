@@ -6,6 +6,7 @@
 #include "cells/Layout.h"
 #include "platform/Settings.h"
 
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
@@ -61,7 +62,11 @@ void TForm1::SetZoom(int percent) {
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
     if (percent != Zoom) {
         Zoom = percent;
-        ScrollBox1->widget()->setFixedSize(OnScreen(QRect(0, 0, kSheetWidth, kSheetHeight)).size());
+        // One repaint of the whole sheet afterwards, rather than one for each box that moves.
+        QWidget* client = ScrollBox1->widget();
+        client->setUpdatesEnabled(false);
+        const auto repaint = qScopeGuard([client] { client->setUpdatesEnabled(true); });
+        client->setFixedSize(OnScreen(QRect(0, 0, kSheetWidth, kSheetHeight)).size());
         for (TImage* picture : {Image1, Image2}) {
             picture->SetScale(Zoom / 100.0);
             CellLook(picture);
