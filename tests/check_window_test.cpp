@@ -134,12 +134,16 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
 }
 
 TEST_F(CheckWindow, TheListKeepsItsSideAndWidthBetweenRuns) {
+    AppSettings().remove(QStringLiteral("view/problems_list"));
     form->Checkform1->trigger();
     form->addDockWidget(Qt::LeftDockWidgetArea, form->ProblemsList1);
     form->resizeDocks({form->ProblemsList1}, {480}, Qt::Horizontal);
     QApplication::processEvents();
     const int width = form->ProblemsList1->width();
-    QTest::qWait(700); // kept once the move is over
+    // Kept once the move is over.
+    for (int waited = 0; waited < 5000 && !AppSettings().contains(QStringLiteral("view/problems_list")); waited += 50)
+        QTest::qWait(50);
+    ASSERT_TRUE(AppSettings().contains(QStringLiteral("view/problems_list")));
     form.reset();
     form = ShownForm(ui);
     EXPECT_TRUE(form->ProblemsList1->isHidden()) << "it still waits to be asked for";
