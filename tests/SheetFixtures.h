@@ -44,10 +44,11 @@ inline QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
-// An .xlsx of a worksheet's <sheetData> content, with shared strings, the styles' <numFmts>
-// and <cellXfs> content, and the 1904 date system when asked.
-inline QByteArray Xlsx(const QString& sheetData, const QStringList& shared = {}, const QString& styles = {},
-                       bool system1904 = false) {
+// An .xlsx whose first worksheet is `sheet` (the whole XML), with shared strings, the
+// styles' <numFmts> and <cellXfs> content, and the 1904 date system when asked; every member
+// stored rather than deflated when `store`.
+inline QByteArray XlsxWithSheet(const QByteArray& sheet, const QStringList& shared = {}, const QString& styles = {},
+                                bool system1904 = false, bool store = false) {
     QString sst = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"%1\">").arg(kMain);
     for (const QString& s : shared)
         sst += QStringLiteral("<si><t xml:space=\"preserve\">%1</t></si>").arg(Escaped(s));
@@ -69,9 +70,6 @@ inline QByteArray Xlsx(const QString& sheetData, const QStringList& shared = {},
         "Target=\"sharedStrings.xml\"/>"
         "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
         "Target=\"styles.xml\"/></Relationships>");
-    const QString sheet = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"%1\"><sheetData>%2"
-                                         "</sheetData></worksheet>")
-                              .arg(kMain, sheetData);
     const QString other = QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\">"
                                          "<is><t>not this sheet</t></is></c></row></sheetData></worksheet>")
                               .arg(kMain);
@@ -85,7 +83,17 @@ inline QByteArray Xlsx(const QString& sheetData, const QStringList& shared = {},
                 {QStringLiteral("xl/sharedStrings.xml"), sst.toUtf8()},
                 {QStringLiteral("xl/styles.xml"), styleXml.toUtf8()},
                 {QStringLiteral("xl/worksheets/sheet2.xml"), other.toUtf8()},
-                {QStringLiteral("xl/worksheets/sheet1.xml"), sheet.toUtf8()}});
+                {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}},
+               store ? 7 : 0);
+}
+
+// An .xlsx of a worksheet's <sheetData> content; the rest as XlsxWithSheet.
+inline QByteArray Xlsx(const QString& sheetData, const QStringList& shared = {}, const QString& styles = {},
+                       bool system1904 = false) {
+    const QString sheet = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"%1\"><sheetData>%2"
+                                         "</sheetData></worksheet>")
+                              .arg(kMain, sheetData);
+    return XlsxWithSheet(sheet.toUtf8(), shared, styles, system1904);
 }
 
 // "A1" for column 1 of row 1.
@@ -123,19 +131,24 @@ constexpr const char* kOdsNamespaces =
     "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
     "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"";
 
-// An .ods whose first table holds `rowsXml` (<table:table-row> elements), and a second table.
-inline QByteArray Ods(const QString& rowsXml) {
-    const QString content =
+// The content.xml of an .ods whose first table holds `rowsXml` (<table:table-row>
+// elements), and a second table.
+inline QByteArray OdsContent(const QString& rowsXml) {
+    return
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content %1><office:body>"
                        "<office:spreadsheet><table:table table:name=\"Гости\"><table:table-column/>%2</table:table>"
                        "<table:table table:name=\"Other\"><table:table-row><table:table-cell office:value-type=\"string\">"
                        "<text:p>not this sheet</text:p></table:table-cell></table:table-row></table:table>"
                        "</office:spreadsheet></office:body></office:document-content>")
-            .arg(QString::fromLatin1(kOdsNamespaces), rowsXml);
+            .arg(QString::fromLatin1(kOdsNamespaces), rowsXml)
+            .toUtf8();
+}
+
+inline QByteArray Ods(const QString& rowsXml) {
     // The mimetype comes first and stored, as OpenDocument asks.
     return Zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
                 {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"},
-                {QStringLiteral("content.xml"), content.toUtf8()}},
+                {QStringLiteral("content.xml"), OdsContent(rowsXml)}},
                1);
 }
 

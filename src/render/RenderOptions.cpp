@@ -159,7 +159,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
                                     "stop."));
     parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
                        listFields, templateOption});
-    parser.addPositionalArgument(QStringLiteral("FILE.brg"),
+    parser.addPositionalArgument(QCoreApplication::translate("RenderOptions", "FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QCoreApplication::translate("RenderOptions", "FILE.brg..."));
     const auto fail = [&](const QString& message) {

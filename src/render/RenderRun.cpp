@@ -124,6 +124,12 @@ void WriteBrg(const Declaration& texts, const QString& dir, const QString& name)
     }
 }
 
+// A count in words: "%n form(s)" is "1 form", "2 forms" in English (which has no
+// translation file of its own), and takes Russian's three forms from the translation.
+QString Counted(const char* text, int n) {
+    return QCoreApplication::translate("RenderRun", text, nullptr, n).replace(QStringLiteral("(s)"), n == 1 ? "" : "s");
+}
+
 // "3 forms written to forms/, bitmaps/; 1 row had problems": what a run did, in one line.
 QString Summary(const RenderOptions& o, int written, int badRows, int failedFiles) {
     QStringList places;
@@ -133,13 +139,13 @@ QString Summary(const RenderOptions& o, int written, int badRows, int failedFile
     if (o.print)
         places << (o.printer.isEmpty() ? QCoreApplication::translate("RenderRun", "the default printer")
                                         : QCoreApplication::translate("RenderRun", "printer %1").arg(o.printer));
-    QString line = QCoreApplication::translate("RenderRun", "%n form(s) written to %1", nullptr, written)
+    QString line = Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n form(s) written to %1"), written)
                        .arg(places.join(QStringLiteral(", ")));
     if (!o.csv.isEmpty())
         line += QStringLiteral("; ") +
-                QCoreApplication::translate("RenderRun", "%n row(s) of %1 had problems", nullptr, badRows).arg(Shown(o.csv));
+                Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n row(s) of %1 had problems"), badRows).arg(Shown(o.csv));
     if (failedFiles > 0)
-        line += QStringLiteral("; ") + QCoreApplication::translate("RenderRun", "%n file(s) failed", nullptr, failedFiles);
+        line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n file(s) failed"), failedFiles);
     return QStringLiteral("brg-render: ") + line;
 }
 

@@ -1,7 +1,7 @@
 #include "import/ColumnTitles.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QTranslator>
 
 namespace {
 
@@ -73,21 +73,44 @@ QString AfterColon(QString title) {
     return title;
 }
 
-QString TitleIn(const Field& field, bool translated) {
-    const auto tr = [&](const char* text) {
-        return translated ? QCoreApplication::translate("ColumnTitles", text) : QString::fromUtf8(text);
+enum class Language { Interface, English, Russian };
+
+// Russian lists are read whatever the locale of the run: a server's C locale included.
+const QTranslator& Russian() {
+    static const QTranslator* const russian = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral(":/i18n/brg_ru.qm")))
+            qWarning("the Russian column titles are missing");
+        return t;
+    }();
+    return *russian;
+}
+
+QString TitleIn(const Field& field, Language language) {
+    const auto inLanguage = [&](const char* text) {
+        switch (language) {
+        case Language::Interface:
+            return QCoreApplication::translate("ColumnTitles", text);
+        case Language::Russian: {
+            const QString russian = Russian().translate("ColumnTitles", text);
+            return russian.isEmpty() ? QString::fromUtf8(text) : russian;
+        }
+        case Language::English:
+            break;
+        }
+        return QString::fromUtf8(text);
     };
     if (const Field* source = SourceField(field); source && field.part == FieldPart::TearOff)
-        return tr(QT_TRANSLATE_NOOP("ColumnTitles", "Tear-off part of sheet %1: %2"))
+        return inLanguage(QT_TRANSLATE_NOOP("ColumnTitles", "Tear-off part of sheet %1: %2"))
             .arg(field.sheet)
-            .arg(AfterColon(TitleIn(*source, translated)));
+            .arg(AfterColon(TitleIn(*source, language)));
     constexpr std::string_view reps = "representatives_";
     if (field.key.starts_with(reps))
-        return tr(QT_TRANSLATE_NOOP("ColumnTitles", "Legal representatives, line %1"))
+        return inLanguage(QT_TRANSLATE_NOOP("ColumnTitles", "Legal representatives, line %1"))
             .arg(QString::fromLatin1(field.key.substr(reps.size()).data(), qsizetype(field.key.size() - reps.size())));
     for (const Title& t : kTitles)
         if (t.key == field.key)
-            return tr(t.title);
+            return inLanguage(t.title);
     return field.Key();
 }
 
@@ -106,15 +129,16 @@ QString NormalWord(const QString& text) {
     return out.mid(from, to - from);
 }
 
-QString ColumnTitle(const Field& field) { return TitleIn(field, true); }
+QString ColumnTitle(const Field& field) { return TitleIn(field, Language::Interface); }
 
 const Field* FieldOfTitle(const QString& heading) {
     const QString wanted = NormalWord(heading);
     if (wanted.isEmpty())
         return nullptr;
     for (const Field& field : Fields())
-        if (NormalWord(field.Key()) == wanted || NormalWord(TitleIn(field, true)) == wanted ||
-            NormalWord(TitleIn(field, false)) == wanted)
-            return &field;
+        for (const QString& name : {field.Key(), TitleIn(field, Language::Interface), TitleIn(field, Language::English),
+                                    TitleIn(field, Language::Russian)})
+            if (NormalWord(name) == wanted)
+                return &field;
     return nullptr;
 }

@@ -6,9 +6,9 @@
 #include <QString>
 
 [[nodiscard]] QString ColumnTitle(const Field& field);
-// The field a column heading names: its key or its title (in the interface language or in
-// English), ignoring case, ё against е, and spaces and punctuation at the ends; nullptr for
-// none.
+// The field a column heading names: its key or its title (in the interface language, in
+// English or in Russian), ignoring case, ё against е, and spaces and punctuation at the
+// ends; nullptr for none.
 [[nodiscard]] const Field* FieldOfTitle(const QString& heading);
 // A heading or a word as compared: case folded, ё as е, inner spaces single, the ends bare.
 [[nodiscard]] QString NormalWord(const QString& text);
