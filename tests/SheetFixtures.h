@@ -168,14 +168,15 @@ inline QByteArray OdsOfRows(const std::vector<QStringList>& rows) {
     return Ods(xml);
 }
 
-// The same rows as a CSV in UTF-8, every value quoted.
+// The same rows as a CSV in UTF-8, every value quoted. Each row ends with a separator, so
+// that a header of one column still shows which it is; the empty column after is none.
 inline QByteArray CsvOfRows(const std::vector<QStringList>& rows) {
     QByteArray csv;
     for (const QStringList& row : rows) {
-        QStringList quoted;
+        QString line;
         for (QString text : row)
-            quoted << u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
-        csv += quoted.join(u';').toUtf8() + "\r\n";
+            line += u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QStringLiteral("\";");
+        csv += line.toUtf8() + "\r\n";
     }
     return csv;
 }

@@ -1,11 +1,15 @@
 // Guests from a spreadsheet and the host's half of a form, on the core alone.
 #include "cells/Fields.h"
 #include "declfile/HostDetails.h"
+#include "import/ColumnTitles.h"
 #include "import/Csv.h"
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -243,6 +247,27 @@ TEST(GuestsCsv, TitlesInEnglishOrAsKeysIgnoringCaseYoAndEnds) {
     EXPECT_EQ(Marked(texts, "sex"), "female");
     EXPECT_EQ(Boxes(texts, "host_surname"), U("СИДОРОВ"));
     EXPECT_EQ(Marked(texts, "purpose"), "study");
+}
+
+TEST(ColumnTitles, EveryFieldHasItsOwnTitleInEachLanguageAndIsFoundByIt) {
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/i18n/brg_ru.qm"));
+    for (const bool inRussian : {false, true}) {
+        if (inRussian)
+            QCoreApplication::installTranslator(&russian);
+        QHash<QString, std::string_view> seen;
+        for (const Field& field : Fields()) {
+            const QString title = NormalWord(ColumnTitle(field));
+            EXPECT_FALSE(seen.contains(title)) << field.key << " and " << seen.value(title) << ": " << title.toStdString();
+            seen.insert(title, field.key);
+            EXPECT_EQ(FieldOfTitle(ColumnTitle(field).toUpper() + " :"), &field) << title.toStdString();
+        }
+        if (inRussian)
+            QCoreApplication::removeTranslator(&russian);
+    }
+    EXPECT_EQ(ColumnTitle(*FindField("host_surname")), "Host: surname");
+    EXPECT_EQ(FieldOfTitle(U("принимающая сторона: фамилия")), FindField("host_surname")) << "Russian, in any locale";
+    EXPECT_EQ(FieldOfTitle(U("Дата рожденья")), nullptr);
 }
 
 TEST(GuestsCsv, ATwoDigitYearIsSettledByItsField) {

@@ -507,6 +507,49 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>ImportGuestsDialog</name>
+    <message>
+        <source>Import guests: %1</source>
+        <translation>Импорт гостей: %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Гость</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>not imported</source>
+        <translation>не импортирован</translation>
+    </message>
+    <message>
+        <source>%1: %2 guests ready, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
+        <translation>%1: готово гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>Write chosen…</source>
+        <translation>Записать выбранных…</translation>
+    </message>
+    <message>
+        <source>Open in the form</source>
+        <translation>Открыть в бланке</translation>
+    </message>
+    <message>
+        <source>Write the chosen guests into</source>
+        <translation>Куда записать выбранных гостей</translation>
+    </message>
+    <message>
+        <source>%1 declarations written to %2.</source>
+        <translation>Записано уведомлений: %1, в папку %2.</translation>
+    </message>
+</context>
+<context>
     <name>MarkWords</name>
     <message>
         <source>male</source>
@@ -1174,6 +1217,22 @@ Restore them, or discard them for good?</source>
     <message>
         <source>list_2</source>
         <translation>Лист 2</translation>
+    </message>
+    <message>
+        <source>Import guests…</source>
+        <translation>Импорт гостей…</translation>
+    </message>
+    <message>
+        <source>Guest lists (CSV, .xlsx, .ods)</source>
+        <translation>Списки гостей (CSV, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: not a guest list</source>
+        <translation>%1 больше %2 МиБ: это не список гостей</translation>
     </message>
 </context>
 <context>

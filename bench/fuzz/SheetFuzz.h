@@ -16,14 +16,19 @@
 #include "import/Spreadsheets.h"
 
 #include <QDate>
+#include <cstdio>
 #include <cstdlib>
 
 namespace sheetfuzz {
 
-inline void Check(bool ok) {
-    if (!ok)
+// Names the property that failed before stopping.
+inline void CheckAt(bool ok, int line) {
+    if (!ok) {
+        std::fprintf(stderr, "SheetFuzz.h:%d: property failed\n", line);
         std::abort();
+    }
 }
+#define Check(ok) CheckAt((ok), __LINE__)
 
 inline SheetLimits Limits() {
     SheetLimits limits;

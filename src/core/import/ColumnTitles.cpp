@@ -1,6 +1,7 @@
 #include "import/ColumnTitles.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTranslator>
 
 namespace {
@@ -131,14 +132,13 @@ QString NormalWord(const QString& text) {
 
 QString ColumnTitle(const Field& field) { return TitleIn(field, Language::Interface); }
 
-const Field* FieldOfTitle(const QString& heading) {
-    const QString wanted = NormalWord(heading);
-    if (wanted.isEmpty())
-        return nullptr;
+QHash<QString, const Field*> TitleIndex() {
+    QHash<QString, const Field*> index;
     for (const Field& field : Fields())
         for (const QString& name : {field.Key(), TitleIn(field, Language::Interface), TitleIn(field, Language::English),
                                     TitleIn(field, Language::Russian)})
-            if (NormalWord(name) == wanted)
-                return &field;
-    return nullptr;
+            index.insert(NormalWord(name), &field);
+    return index;
 }
+
+const Field* FieldOfTitle(const QString& heading) { return TitleIndex().value(NormalWord(heading)); }

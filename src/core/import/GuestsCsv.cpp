@@ -58,8 +58,9 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::vector<CsvProblem>&
                                         .arg(cell.column)});
             }
     QHash<const Field*, QString> seen;
+    const QHash<QString, const Field*> titles = TitleIndex();
     for (auto& [number, column] : columns) {
-        column.field = FieldOfTitle(column.title);
+        column.field = titles.value(NormalWord(column.title));
         if (!column.field)
             problems.push_back({header.line, column.title,
                                 QCoreApplication::translate(

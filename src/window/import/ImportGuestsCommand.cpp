@@ -8,7 +8,9 @@
 #include "files/RegularFile.h"
 #include "import/ImportGuestsDialog.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QMenu>
 #include <cerrno>
 #include <QFile>
 #include <QFileInfo>
