@@ -52,7 +52,7 @@ class ScriptedUi : public Ui {
     std::function<void(const char*)> Unanswered;
 
     // A folder dialog takes its answer from the files' queue.
-    std::optional<QString> ChooseFolder(QWidget*, const QString&) override {
+    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
         if (files_.empty()) {
             Report("a folder dialog was shown with no answer queued");
             return std::nullopt;

@@ -548,6 +548,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>%1 declarations written to %2.</source>
         <translation>Записано уведомлений: %1, в папку %2.</translation>
     </message>
+    <message>
+        <source>warning: </source>
+        <translation>предупреждение: </translation>
+    </message>
 </context>
 <context>
     <name>MarkWords</name>

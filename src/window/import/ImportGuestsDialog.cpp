@@ -24,7 +24,8 @@ constexpr int kGuestRole = Qt::UserRole; // index into the guests, or -1 for a r
 
 ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
                                        std::function<void(const Guest&, const QString&)> open)
-    : QDialog(parent), ui_(ui), listName_(QFileInfo(list).fileName()), import_(std::move(import)),
+    : QDialog(parent), ui_(ui), listName_(QFileInfo(list).fileName()), listFolder_(QFileInfo(list).absolutePath()),
+      import_(std::move(import)),
       open_(std::move(open)), written_(import_.guests.size()) {
     setWindowTitle(tr("Import guests: %1").arg(listName_));
     auto* layout = new QVBoxLayout(this);
@@ -43,7 +44,8 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     // every problem it has.
     std::map<int, QStringList> problems;
     for (const CsvProblem& p : import_.problems)
-        problems[p.line] << (p.title.isEmpty() ? p.cause : p.title + QStringLiteral(": ") + p.cause);
+        problems[p.line] << (p.title.isEmpty() ? QString() : p.title + QStringLiteral(": ")) +
+                                (p.warning ? tr("warning: ") : QString()) + p.cause;
     std::map<int, int> guestAt; // line -> guest index
     for (std::size_t g = 0; g < import_.guests.size(); ++g)
         guestAt[import_.guests[g].line] = int(g);
@@ -136,7 +138,7 @@ int ImportGuestsDialog::WriteChecked(const QString& folder) {
 }
 
 void ImportGuestsDialog::WriteClicked() {
-    const std::optional<QString> folder = ui_.ChooseFolder(this, tr("Write the chosen guests into"));
+    const std::optional<QString> folder = ui_.ChooseFolder(this, tr("Write the chosen guests into"), listFolder_);
     if (!folder)
         return;
     const int written = WriteChecked(*folder);

@@ -34,6 +34,7 @@ class ImportGuestsDialog final : public QDialog {
 
     Ui& ui_;
     QString listName_;
+    QString listFolder_; // where the folder dialog starts
     GuestsImport import_;
     std::function<void(const Guest&, const QString&)> open_;
     std::vector<QString> written_; // per guest, the file it was written to

@@ -28,8 +28,8 @@ QStringList QtNameFilters(const QString& filter) {
     return result;
 }
 
-std::optional<QString> QtUi::ChooseFolder(QWidget* parent, const QString& caption) {
-    const QString folder = QFileDialog::getExistingDirectory(parent, caption);
+std::optional<QString> QtUi::ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, start);
     return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
 
