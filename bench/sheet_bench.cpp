@@ -4,7 +4,7 @@
 #include "import/GuestsCsv.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 
@@ -12,10 +12,15 @@ namespace {
 
 constexpr int kGuests = 1000;
 
+// The thread's own processor time: on a machine shared with other work, wall time says more
+// about the neighbours than about the reader.
 double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
 std::vector<QStringList> GuestRows() {
@@ -42,11 +47,22 @@ void BM_Xlsx1000GuestsAgainstCsv(benchmark::State& state) {
         throw std::runtime_error("the rows are not all guests");
     double fromXlsx = 0;
     double fromCsv = 0;
+    bool xlsxFirst = true;
     for (auto _ : state) {
-        const double x = Seconds([&] { benchmark::DoNotOptimize(ReadGuests(xlsx, {}, today)); });
+        // Taking turns to go first, so that neither always finds the memory the other freed.
+        double x = 0;
+        const auto runXlsx = [&] { x = Seconds([&] { benchmark::DoNotOptimize(ReadGuests(xlsx, {}, today)); }); };
+        const auto runCsv = [&] { fromCsv += Seconds([&] { benchmark::DoNotOptimize(ReadGuests(csv, {}, today)); }); };
+        if (xlsxFirst) {
+            runXlsx();
+            runCsv();
+        } else {
+            runCsv();
+            runXlsx();
+        }
+        xlsxFirst = !xlsxFirst;
         state.SetIterationTime(x);
         fromXlsx += x;
-        fromCsv += Seconds([&] { benchmark::DoNotOptimize(ReadGuests(csv, {}, today)); });
     }
     const double n = double(state.iterations());
     state.counters["xlsx_ms"] = fromXlsx * 1000 / n;
@@ -54,6 +70,6 @@ void BM_Xlsx1000GuestsAgainstCsv(benchmark::State& state) {
     state.counters["ratio_to_csv"] = fromXlsx / fromCsv;
     state.counters["target_ratio"] = 2;
 }
-BENCHMARK(BM_Xlsx1000GuestsAgainstCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Xlsx1000GuestsAgainstCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace
