@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>%1 is not after the date of issue, %2</source>
-        <translation>%1 — не позже даты выдачи, %2</translation>
+        <translation>%1 — не позже даты выдачи (%2)</translation>
     </message>
     <message>
         <source>%1 is before the date of entry, %2</source>
-        <translation>%1 — раньше даты въезда, %2</translation>
+        <translation>%1 — раньше даты въезда (%2)</translation>
     </message>
     <message>
         <source>give a street or a house</source>
@@ -102,6 +102,27 @@
     <message>
         <source>warning</source>
         <translation>предупреждение</translation>
+    </message>
+    <message>
+        <source>digits in a name: names are written in letters</source>
+        <translation>цифры в названии: имена и названия пишутся буквами</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a letter of the Russian alphabet</source>
+        <translation>«%1» — не буква русского алфавита</translation>
+    </message>
+    <message>
+        <source>list_%1 %2</source>
+        <translation>лист %1, клетка %2</translation>
+    </message>
+    <message>
+        <source>list_%1 %2-%3</source>
+        <translation>лист %1, клетки %2–%3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 %4: %5</source>
+        <extracomment>%1 the file, %2 error or warning, %3 the sheet and boxes, %4 the field&apos;s printed label, %5 the message</extracomment>
+        <translation>%1: %2: %4 (%3): %5</translation>
     </message>
 </context>
 <context>
@@ -330,8 +351,8 @@ Save as bitmap and printing draw onto the scans 1.bmp and 2.bmp of the folder th
 program is started in; where a scan is missing, the program draws its own.</source>
         <translation>Заполнение на экране двухлистового бланка «Уведомление о прибытии иностранного
 гражданина в место пребывания». ФАЙЛ — уведомление, сохранённое командой
-«Файл &gt; Сохранить как текст»; при запуске он открывается так же, как командой
-«Файл &gt; Открыть…». Открывается только первый ФАЙЛ.
+«Файл &gt; Сохранить бланк как…»; при запуске он открывается так же, как командой
+«Файл &gt; Открыть бланк…». Открывается только первый ФАЙЛ.
 
 «Сохранить как рисунок» и печать рисуют на сканах 1.bmp и 2.bmp из папки, в которой
 запущена программа; если скана нет, программа рисует его сама.</translation>
@@ -672,11 +693,20 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The form has changes that were not saved. Save them as text first?</source>
-        <translation>В бланке есть несохранённые изменения. Сначала сохранить их как текст?</translation>
+        <translation>В бланке есть несохранённые изменения. Сначала сохранить их?</translation>
     </message>
     <message>
         <source>The program ended without closing while a form had changes that were not saved.</source>
         <translation>Программа завершилась аварийно, когда в бланке были несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>the unsaved changes, when closing</comment>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>brg-form</source>
+        <translation>Уведомление о прибытии</translation>
     </message>
 </context>
 <context>
@@ -717,7 +747,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Write a PDF of two A4 pages, each sheet at its true size from the page&apos;s top-left corner. With one FILE, OUT is the PDF; with several, OUT is a folder that gets NAME.pdf for each.</source>
-        <translation>Записать PDF из двух страниц A4, каждый лист в натуральную величину от левого верхнего угла страницы. При одном ФАЙЛЕ ВЫВОД — это сам файл PDF; при нескольких ВЫВОД — папка, в которую записывается ИМЯ.pdf для каждого.</translation>
+        <translation>Записать PDF из двух страниц A4, каждый лист в натуральную величину от левого верхнего угла страницы. При одном ФАЙЛЕ КУДА — это сам файл PDF; при нескольких КУДА — папка, в которую записывается ИМЯ.pdf для каждого.</translation>
     </message>
     <message>
         <source>Send the two pages of each FILE to the default printer as one job, placed like the PDF&apos;s.</source>
@@ -789,7 +819,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check (see --help)</source>
-        <translation>укажите, куда выводить бланки: --bitmaps ПАПКА, --pdf ВЫВОД, --print или --brg ПАПКА, либо запросите --check (см. --help)</translation>
+        <translation>укажите, куда выводить бланки: --bitmaps ПАПКА, --pdf КУДА, --print или --brg ПАПКА, либо запросите --check (см. --help)</translation>
     </message>
     <message>
         <source>Fills in the two-sheet arrival notification form from declaration files (.brg, as
@@ -838,7 +868,7 @@ could be checked; with an output option, the higher of the two statuses.</source
     </message>
     <message>
         <source>OUT</source>
-        <translation>ВЫВОД</translation>
+        <translation>КУДА</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -850,7 +880,7 @@ could be checked; with an output option, the higher of the two statuses.</source
     </message>
     <message>
         <source>Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column titles: field keys or titles (see --list-fields); every later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it.</source>
-        <translation>Сделать уведомление из каждой строки СПИСКА: файла CSV (в кодировке UTF-8 или Windows-1251; через запятую, точку с запятой или табуляцию), .xlsx или .ods (берется первый лист). В первой строке — заголовки столбцов: ключи или названия полей (см. --list-fields); каждая следующая строка — один гость, файл называется НОМЕР-ФАМИЛИЯ. С --pdf ВЫВОД — папка. --csv — другое имя этого параметра.</translation>
+        <translation>Сделать уведомление из каждой строки СПИСКА: файла CSV (в кодировке UTF-8 или Windows-1251; через запятую, точку с запятой или табуляцию), .xlsx или .ods (берется первый лист). В первой строке — заголовки столбцов: ключи или названия полей (см. --list-fields); каждая следующая строка — один гость, файл называется НОМЕР-ФАМИЛИЯ. С --pdf КУДА — папка. --csv — другое имя этого параметра.</translation>
     </message>
     <message>
         <source>LIST</source>
@@ -1031,7 +1061,7 @@ could be checked; with an output option, the higher of the two statuses.</source
     <name>TAutosave</name>
     <message>
         <source>The form cannot be kept for recovery in %1 (%2). Typing goes on and the program keeps trying; use Save as text to keep your work.</source>
-        <translation>Не удаётся сохранить копию бланка для восстановления в %1 (%2). Ввод можно продолжать, программа будет пытаться снова; чтобы не потерять данные, сохраните их командой «Сохранить как текст».</translation>
+        <translation>Не удаётся сохранить копию бланка для восстановления в %1 (%2). Ввод можно продолжать, программа будет пытаться снова; чтобы не потерять данные, сохраните их командой «Файл &gt; Сохранить бланк как…».</translation>
     </message>
     <message>
         <source>Its cells were saved on %1; %2 of the %3 boxes are filled in.
@@ -1060,11 +1090,11 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as text</source>
-        <translation>Сохранить как текст</translation>
+        <translation>Сохранить бланк как…</translation>
     </message>
     <message>
         <source>Open text file</source>
-        <translation>Открыть…</translation>
+        <translation>Открыть бланк…</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1124,7 +1154,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Техническая поддержка и менеджмент проекта : </source>
-        <translation>Техническая поддержка и менеджмент проекта : </translation>
+        <translation>Техническая поддержка и менеджмент проекта: </translation>
     </message>
     <message>
         <source>Declarations files (*.brg)</source>
@@ -1238,6 +1268,26 @@ Restore them, or discard them for good?</source>
         <source>%1 is larger than %2 MiB: not a guest list</source>
         <translation>%1 больше %2 МиБ: это не список гостей</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>TProblemsList</name>
@@ -1246,16 +1296,23 @@ Restore them, or discard them for good?</source>
         <translation>Замечания</translation>
     </message>
     <message>
-        <source>Severity</source>
-        <translation>Важность</translation>
-    </message>
-    <message>
         <source>Field</source>
         <translation>Поле</translation>
     </message>
     <message>
         <source>Problem</source>
         <translation>Замечание</translation>
+    </message>
+    <message>
+        <source>%1, list_%2: %3
+%4</source>
+        <extracomment>%1 the field&apos;s printed label, %2 its sheet, %3 error or warning, %4 the message</extracomment>
+        <translation>%1, лист %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>No problems: ready to print</source>
+        <translation>Замечаний нет: бланк готов к печати</translation>
     </message>
 </context>
 <context>
