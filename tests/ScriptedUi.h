@@ -51,6 +51,16 @@ class ScriptedUi : public Ui {
     }
     std::function<void(const char*)> Unanswered;
 
+    // A folder dialog takes its answer from the files' queue.
+    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
+        if (files_.empty()) {
+            Report("a folder dialog was shown with no answer queued");
+            return std::nullopt;
+        }
+        auto answer = std::move(files_.front());
+        files_.pop_front();
+        return answer;
+    }
     // As the real dialog does: the default suffix goes on by its rule, and an existing file
     // is confirmed first; "no" leaves the dialog open for the next answer.
     std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override {

@@ -1,11 +1,15 @@
 // Guests from a spreadsheet and the host's half of a form, on the core alone.
 #include "cells/Fields.h"
 #include "declfile/HostDetails.h"
+#include "import/ColumnTitles.h"
 #include "import/Csv.h"
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,9 +70,35 @@ TEST(Csv, SeparatorQuotingBomAndLineNumbers) {
     const CsvTable open = ParseCsv("a,b\n1,\"open\n2,3\n");
     EXPECT_FALSE(open.error.isEmpty());
     EXPECT_EQ(open.errorLine, 2);
-    const CsvTable latin1 = ParseCsv("a,b\n1,\xC0\n");
-    EXPECT_FALSE(latin1.error.isEmpty()) << "Windows-1251 bytes are not taken for UTF-8";
-    EXPECT_EQ(latin1.errorLine, 2);
+    const CsvTable cp1251 = ParseCsv("a,b\n1,\xC0\n");
+    EXPECT_TRUE(cp1251.error.isEmpty()) << "bytes that are not UTF-8 are read as Windows-1251";
+    EXPECT_TRUE(cp1251.windows1251);
+    EXPECT_EQ(cp1251.records[1].values, (QStringList{"1", U("А")}));
+}
+
+TEST(Csv, EncodingAndSeparatorAsSpreadsheetsSaveThem) {
+    const struct {
+        QByteArray bytes;
+        QChar separator;
+        bool windows1251;
+        QStringList second; // the second record
+    } cases[] = {
+        // Calc and Excel in Russian: Windows-1251 with semicolons; «Фамилия;Имя» then «Ёж;Ия».
+        {"\xD4\xE0\xEC\xE8\xEB\xE8\xFF;\xC8\xEC\xFF\r\n\xA8\xE6;\xC8\xFF\r\n", u';', true, {U("Ёж"), U("Ия")}},
+        {"\xEF\xBB\xBF" "a\tb;c\tc\n1\t2;3\t4\n", u'\t', false, {"1", "2;3", "4"}},
+        {"a,b;c,d\n1,2;3,4\n", u',', false, {"1", "2;3", "4"}},
+        // Excel's "Unicode text": UTF-16 with a byte-order mark, tabs.
+        {QByteArray("\xFF\xFE" "a\0\t\0b\0\n\0\x16\x04\t\0" "2\0", 16), u'\t', false, {U("Ж"), "2"}},
+    };
+    for (const auto& c : cases) {
+        const CsvTable table = ParseCsv(c.bytes);
+        EXPECT_EQ(table.separator, c.separator) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(table.windows1251, c.windows1251) << c.bytes.toHex().toStdString();
+        ASSERT_EQ(table.records.size(), 2u) << c.bytes.toHex().toStdString();
+        EXPECT_EQ(table.records[1].values, c.second) << c.bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(RowsOfCsv("a;b\n\xC0;1\n").note, "not UTF-8 text: read as Windows-1251");
+    EXPECT_EQ(RowsOfCsv("a;b\n1;2\n").note, QString()) << "UTF-8 is said nothing about";
 }
 
 TEST(FieldValues, EachKindOfValue) {
@@ -82,11 +112,21 @@ TEST(FieldValues, EachKindOfValue) {
         {"surname", "  Smith  ", "SMITH"},
         {"surname", "ДЛИННАЯФАМИЛИЯДЛИННАЯФАМИЛИЯДЛИННАЯЯ", nullptr}, // 36 letters, 35 boxes
         {"surname", "ДЛИННАЯФАМИЛИЯДЛИННАЯФАМИЛИЯДЛИННАЯ", "ДЛИННАЯФАМИЛИЯДЛИННАЯФАМИЛИЯДЛИННАЯ"},
-        {"surname", "Łukasz", nullptr}, // not in Windows-1251
+        {"surname", "Łukasz", "LUKASZ"}, // not in Windows-1251, but it has a plain form
+        {"surname", "李", nullptr},        // no plain form
         {"birth_date", "01.02.1990", "01021990"},
         {"birth_date", "1.2.1990", "01021990"},
         {"birth_date", "31.02.1990", nullptr},
-        {"birth_date", "1990-02-01", nullptr},
+        {"birth_date", "1990-02-01", "01021990"},
+        {"birth_date", "01/02/1990", "01021990"},
+        {"birth_date", "01.02-1990", nullptr},
+        {"birth_date", "1990", "1990"}, // a year alone, as some passports give it
+        {"id_issued", "1990", nullptr},
+        {"surname", "A\x7f" "B", nullptr}, // DEL
+        {"surname", "A\xc2\x85" "B", nullptr}, // U+0085, a C1 control
+        {"surname", "A\xc2\x98" "B", nullptr}, // U+0098: Windows-1251's byte 0x98
+        {"surname", "M\xc3\xbcller", "MULLER"}, // folded, with a warning
+        {"surname", "Tab\tbed", "TAB BED"},
         {"id_number", "ab123", "AB123"},
         {"org_name", "ООО Ромашка", "ООО РОМАШКА"},
     };
@@ -109,6 +149,11 @@ TEST(FieldValues, MarksTakeTheirWordLabelOrLetterInAnyCase) {
         {"sex", "М", "male"},          {"sex", "x", nullptr},            {"purpose", "TOURISM", "tourism"},
         {"purpose", "туризм", "tourism"}, {"purpose", "Служебная", "service"}, {"stay_doc", "Виза", "visa"},
         {"stay_doc", "residence", "residence"}, {"host_type", "person", "person"}, {"purpose", "fun", nullptr},
+        {"sex", "муж.", "male"}, {"sex", "Женский", "female"}, {"sex", "жен", "female"},
+        {"stay_doc", "Вид на жительство", "residence"}, {"stay_doc", "разрешение на временное проживание", "temporary"},
+        {"purpose", "учёба", "study"}, {"purpose", "УЧЕБА", "study"}, {"purpose", "коммерческая", "business"},
+        {"purpose", "работа", "work"}, {"purpose", "частная", "private"}, {"purpose", "транзит", "transit"},
+        {"purpose", "служебная", "service"}, {"host_type", "юр. лицо", "organisation"},
     };
     for (const auto& [key, value, option] : cases) {
         Declaration texts;
@@ -125,15 +170,19 @@ TEST(GuestsCsv, RowsBecomeFormsWithHostAndCopiesAndBadRowsAreNamed) {
                            ";;;;;;\r\n"
                            "Smith;\"John\r\nPaul\";03.04.1985;F;work;01.05.2026;20.04.2026\r\n"
                            "ДЛИННАЯФАМИЛИЯДЛИННАЯФАМИЛИЯДЛИННАЯЯ;А;01.01.2000;м;work;01.05.2026;\r\n"
-                           "Ли/Ким;А;01.01.2000;ж;study;01.05.2026;;extra\r\n";
+                           "Ли/Ким;А;01.13.2000;ж;fun;01.05.2026;\r\n";
     const GuestsImport in = ReadGuests(csv, SomeHost());
     ASSERT_FALSE(in.unusable);
     ASSERT_EQ(in.guests.size(), 2u);
-    ASSERT_EQ(in.problems.size(), 3u);
+    ASSERT_EQ(in.problems.size(), 4u);
     EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:3: birth_date: \"31.02.1990\" is not a date DD.MM.YYYY");
     EXPECT_EQ(in.problems[1].line, 7) << "the quoted line end in row 4 counts";
-    EXPECT_EQ(in.problems[1].key, "surname");
-    EXPECT_EQ(in.problems[2].line, 8);
+    EXPECT_EQ(in.problems[1].title, "surname");
+    // Every problem of a row at once, each with its column.
+    EXPECT_EQ(in.problems[2].Text("g.csv"), "g.csv:8: birth_date: \"01.13.2000\" is not a date DD.MM.YYYY");
+    EXPECT_EQ(in.problems[3].Text("g.csv"), "g.csv:8: purpose: \"fun\" is not one of service, tourism, business, study, "
+                                            "work, private, transit");
+    EXPECT_EQ(in.rowsWithErrors, 3);
 
     const Guest& ivanov = in.guests[0];
     EXPECT_EQ(ivanov.name, U("001-Иванов"));
@@ -163,14 +212,110 @@ TEST(GuestsCsv, HostColumnsTakeThePlaceOfTheKeptHost) {
 }
 
 TEST(GuestsCsv, AHeaderThatIsWrongStopsEveryRow) {
-    for (const char* csv : {"surname,nickname\nA,B\n", "surname,surname\nA,B\n", ""}) {
+    for (const char* csv : {"surname,nickname\nA,B\n", "surname,surname\nA,B\n", "", "surname\nA,extra\n",
+                            "surname,Surname\nA,B\n"}) {
         const GuestsImport in = ReadGuests(csv, {});
         EXPECT_TRUE(in.unusable) << csv;
         EXPECT_TRUE(in.guests.empty()) << csv;
         ASSERT_EQ(in.problems.size(), 1u) << csv;
         EXPECT_EQ(in.problems[0].line, 1);
     }
-    EXPECT_EQ(ReadGuests("surname,nickname\nA,B\n", {}).problems[0].key, "nickname");
+    EXPECT_EQ(ReadGuests("surname,nickname\nA,B\n", {}).problems[0].title, "nickname");
+
+    // Every mistake of the header at once: a title no field has, and values under none.
+    const GuestsImport in = ReadGuests(U("Surname;;Кафе;;\nИванов;x;;;\n;;;;y\n").toUtf8(), {});
+    ASSERT_EQ(in.problems.size(), 3u);
+    EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:1: column 2 has values but no title");
+    EXPECT_EQ(in.problems[1].Text("g.csv"), "g.csv:1: column 5 has values but no title");
+    EXPECT_EQ(in.problems[2].Text("g.csv"),
+              U("g.csv:1: Кафе: no field has this title (brg-render --list-fields lists them)"));
+    // A column with neither a title nor a value, as spreadsheets end rows with ";;", is none.
+    const GuestsImport empty = ReadGuests("surname;;\nA;;\n", {});
+    EXPECT_FALSE(empty.unusable);
+    EXPECT_EQ(empty.guests.size(), 1u);
+}
+
+TEST(GuestsCsv, TitlesInEnglishOrAsKeysIgnoringCaseYoAndEnds) {
+    const GuestsImport in = ReadGuests(U(" SURNAME ;Date of birth:;«Sex»;Host: Surname;purpose\n"
+                                          "Ли;12.03.85;f;Сидоров;учёба\n").toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_FALSE(in.unusable) << in.problems[0].Text("g").toStdString();
+    ASSERT_EQ(in.guests.size(), 1u);
+    const Declaration& texts = in.guests[0].texts;
+    EXPECT_EQ(Boxes(texts, "surname"), U("ЛИ"));
+    EXPECT_EQ(Boxes(texts, "birth_date"), "12031985");
+    EXPECT_EQ(Marked(texts, "sex"), "female");
+    EXPECT_EQ(Boxes(texts, "host_surname"), U("СИДОРОВ"));
+    EXPECT_EQ(Marked(texts, "purpose"), "study");
+}
+
+TEST(ColumnTitles, EveryFieldHasItsOwnTitleInEachLanguageAndIsFoundByIt) {
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(":/i18n/brg_ru.qm"));
+    for (const bool inRussian : {false, true}) {
+        if (inRussian)
+            QCoreApplication::installTranslator(&russian);
+        QHash<QString, std::string_view> seen;
+        for (const Field& field : Fields()) {
+            const QString title = NormalWord(ColumnTitle(field));
+            EXPECT_FALSE(seen.contains(title)) << field.key << " and " << seen.value(title) << ": " << title.toStdString();
+            seen.insert(title, field.key);
+            EXPECT_EQ(FieldOfTitle(ColumnTitle(field).toUpper() + " :"), &field) << title.toStdString();
+        }
+        if (inRussian)
+            QCoreApplication::removeTranslator(&russian);
+    }
+    EXPECT_EQ(ColumnTitle(*FindField("host_surname")), "Host: surname");
+    EXPECT_EQ(FieldOfTitle(U("принимающая сторона: фамилия")), FindField("host_surname")) << "Russian, in any locale";
+    EXPECT_EQ(FieldOfTitle(U("Дата рожденья")), nullptr);
+}
+
+TEST(GuestsCsv, ATwoDigitYearIsSettledByItsField) {
+    const QDate today(2026, 12, 17);
+    const struct {
+        const char* key;
+        const char* value;
+        const char* boxes;
+    } cases[] = {
+        {"entry_date", "15.12.26", "15122026"},  {"birth_date", "01.01.00", "01012000"},
+        {"birth_date", "14.02.71", "14021971"},  {"birth_date", "10.05.27", "10051927"}, // never ahead
+        {"id_issued", "01.06.26", "01062026"},   {"stay_doc_issued", "01.06.27", "01061927"},
+        {"entry_date", "10.05.27", "10052027"},  {"stay_until", "01.01.99", "01011999"}, // the nearest
+        {"id_valid_until", "01.01.35", "01012035"}, {"entry_date", "01.01.76", "01011976"}, // a tie goes back
+        {"tear1_birth_date", "01.01.30", "01011930"},
+    };
+    for (const auto& c : cases) {
+        Declaration texts;
+        EXPECT_EQ(SetFieldValue(texts, *FindField(c.key), U(c.value), nullptr, today), QString()) << c.key;
+        EXPECT_EQ(Boxes(texts, c.key), c.boxes) << c.key << " " << c.value;
+    }
+    Declaration texts;
+    ASSERT_EQ(SetFieldValue(texts, *FindField("birth_date"), "1985"), QString());
+    const Field& birth = *FindField("birth_date");
+    EXPECT_EQ(texts.Text(1, birth.runs[2].first), "1") << "a year alone goes in the year's boxes";
+    EXPECT_EQ(texts.Text(1, birth.runs[0].first), "");
+}
+
+TEST(GuestsCsv, WarningsForFoldedLettersKeepTheRowAndNameTheColumn) {
+    const GuestsImport in = ReadGuests(U("Surname;Given names\nMüller;Zoë\n").toUtf8(), {});
+    ASSERT_FALSE(in.unusable);
+    ASSERT_EQ(in.guests.size(), 1u);
+    EXPECT_EQ(in.rowsWithErrors, 0);
+    ASSERT_EQ(in.problems.size(), 2u);
+    EXPECT_EQ(in.problems[0].Text("g.csv"), U("g.csv:2: Surname: warning: \"Ü\" is written as \"U\""));
+    EXPECT_TRUE(in.problems[1].warning);
+    EXPECT_EQ(Boxes(in.guests[0].texts, "given_names"), "ZOE");
+}
+
+TEST(GuestsCsv, ControlCharactersAreRefusedAndNeverReachAName) {
+    // Windows-1251's byte 0x98 is U+0098 to Qt; DEL is DEL in any code page.
+    const GuestsImport in = ReadGuests("surname;given_names\nA\x7F" "B;C\nD;\x98\nE;F\n", {});
+    ASSERT_EQ(in.guests.size(), 1u);
+    EXPECT_EQ(in.guests[0].name, "003-E");
+    ASSERT_EQ(in.problems.size(), 2u);
+    EXPECT_EQ(in.problems[0].Text("g"), "g:2: surname: U+007F cannot be written on the form");
+    EXPECT_EQ(in.problems[1].Text("g"), "g:3: given_names: U+0098 cannot be written on the form");
+    EXPECT_EQ(GuestName(1, "A\x7F" "B"), "001-A_B");
 }
 
 TEST(GuestsCsv, NamesAreSafeForFiles) {
@@ -179,6 +324,7 @@ TEST(GuestsCsv, NamesAreSafeForFiles) {
     EXPECT_EQ(GuestName(3, "a/b\\c:d"), "003-a_b_c_d");
     EXPECT_EQ(GuestName(7, ""), "007");
     EXPECT_EQ(GuestName(1000, "X"), "1000-X");
+    EXPECT_EQ(GuestName(2, U("A\u0085B")), "002-A_B");
 }
 
 TEST(HostDetails, HostsPartKeepsExactlyTheHostsFieldsAndTheirCopies) {

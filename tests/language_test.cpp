@@ -225,13 +225,13 @@ TEST(Language, HelpAndMessagesFollowTheLocale) {
          BRG_RENDER_EXE,
          {"--help"},
          0,
-         {"Использование: brg-render [параметры] FILE.brg...\n", "Параметры:", "Показать эту справку.",
+         {"Использование: brg-render [параметры] ФАЙЛ.brg...\n", "Параметры:", "Показать эту справку.",
           "Записать PDF из двух страниц A4"}},
         {"ru_RU.UTF-8",
          BRG_RENDER_EXE,
          {"a.brg"},
          2,
-         {"brg-render: укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT, --print или --brg DIR, либо запросите "
+         {"brg-render: укажите, куда выводить бланки: --bitmaps ПАПКА, --pdf КУДА, --print или --brg ПАПКА, либо запросите "
           "--check (см. --help)\n"}},
         {"ru_RU.UTF-8",
          BRG_FORM_EXE,

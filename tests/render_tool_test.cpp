@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "SheetChecks.h"
 #include "Posix.h"
+#include "SheetFixtures.h"
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
@@ -28,13 +29,18 @@ struct ToolRun {
 
 // Runs brg-render with neither a display nor a chosen Qt platform, as on a server; with a
 // file-size limit, as on a disk with that much room.
-ToolRun RenderTool(const QStringList& args, const QString& workDir = {}, long long room = -1) {
+ToolRun RenderTool(const QStringList& args, const QString& workDir = {}, long long room = -1, const char* lang = nullptr) {
     QProcess process;
     if (room >= 0)
         LimitFileSizeOf(process, room);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
+    if (lang) {
+        for (const char* name : {"LC_ALL", "LANGUAGE", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert("LANG", QString::fromLatin1(lang));
+    }
     process.setProcessEnvironment(env);
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
@@ -45,8 +51,8 @@ ToolRun RenderTool(const QStringList& args, const QString& workDir = {}, long lo
         return run;
     }
     run.exitCode = process.exitCode();
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.errLines = QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.errLines = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -564,13 +570,14 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     WriteBytes(dir.filePath("host.brg"), EncodeDeclaration(HostForm()));
     WriteBytes(dir.filePath("guests.csv"), "\xEF\xBB\xBFsurname;given_names;birth_date;sex;stay_until\r\n"
                                            "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2;Ivan;01.02.1990;M;10.03.2026\r\n"
-                                           "Petrov;\"Petr\r\nP\";1990-01-01;M;10.03.2026\r\n"
+                                           "Petrov;\"Petr\r\nP\";1990-13-01;M;10.03.2026\r\n"
                                            "Smith;John;03.04.1985;F;01.05.2026\r\n");
     const ToolRun run = RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--brg", "forms", "--bitmaps", "bmps"},
                                    dir.path());
     EXPECT_EQ(run.exitCode, 1);
     // The bad date is on line 4: the row's quoted line end counts, as it does in an editor.
-    EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: birth_date: \"1990-01-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: birth_date: \"1990-13-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(run.out, "brg-render: 2 forms written to forms, bmps; 1 row of guests.csv had problems\n");
     EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
               QStringList({QString::fromUtf8("001-Иванов.brg"), "003-Smith.brg"}));
 
@@ -591,7 +598,7 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     // --check takes the rows as the forms they become, each problem under its form's name.
     const ToolRun checked = RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--check"}, dir.path());
     EXPECT_EQ(checked.exitCode, 1) << "the rows lack required fields";
-    EXPECT_EQ(checked.errLines, QStringList{"guests.csv:4: birth_date: \"1990-01-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(checked.errLines, QStringList{"guests.csv:4: birth_date: \"1990-13-01\" is not a date DD.MM.YYYY"});
     EXPECT_TRUE(checked.out.contains(QString::fromUtf8("001-Иванов: error: ")));
     EXPECT_TRUE(checked.out.contains("003-Smith: warning: list_1 1-35 "));
     EXPECT_FALSE(checked.out.contains("002-"));
@@ -601,7 +608,7 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     const ToolRun wrong = RenderTool({"--csv", "wrong.csv", "--brg", "none"}, dir.path());
     EXPECT_EQ(wrong.exitCode, 2);
     ASSERT_EQ(wrong.errLines.size(), 1);
-    EXPECT_TRUE(wrong.errLines[0].startsWith("wrong.csv:1: nickname: no such field")) << wrong.errLines[0].toStdString();
+    EXPECT_TRUE(wrong.errLines[0].startsWith("wrong.csv:1: nickname: no field has this title")) << wrong.errLines[0].toStdString();
     EXPECT_TRUE(QDir(dir.filePath("none")).entryList(QDir::Files).isEmpty());
 
     const ToolRun fields = RenderTool({"--list-fields"});
@@ -612,6 +619,85 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
             << field.key;
 }
 
+TEST(RenderTool, SpreadsheetsAndWindows1251ListsBecomeFormsAndARunWritingNothingMakesNoFolder) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("host.brg"), EncodeDeclaration(HostForm()));
+    const std::vector<QStringList> rows{
+        {"Surname", "Date of birth", "Sex", "Staying until"},
+        {QString::fromUtf8("Иванов"), "12.03.85", QString::fromUtf8("муж"), "10.03.27"},
+        {"Smith", "1985-03-12", "F", "10.03.2027"},
+        {"Bad", "31.02.1990", "x", "10.03.2027"},
+    };
+    WriteBytes(dir.filePath("list.xlsx"), fixtures::XlsxOfRows(rows));
+    WriteBytes(dir.filePath("list.ods"), fixtures::OdsOfRows(rows));
+    for (const char* list : {"list.xlsx", "list.ods"}) {
+        const QString forms = QString("forms-") + list;
+        const ToolRun run = RenderTool({"--guests", list, "--host", "host.brg", "--brg", forms}, dir.path());
+        EXPECT_EQ(run.exitCode, 1) << list;
+        EXPECT_EQ(run.errLines, (QStringList{QString(list) + ":4: Date of birth: \"31.02.1990\" is not a date DD.MM.YYYY",
+                                             QString(list) + ":4: Sex: \"x\" is not one of male, female"}));
+        EXPECT_EQ(run.out, "brg-render: 2 forms written to " + forms + "; 1 row of " + list + " had problems\n");
+        EXPECT_EQ(QDir(dir.filePath(forms)).entryList(QDir::Files),
+                  QStringList({QString::fromUtf8("001-Иванов.brg"), "002-Smith.brg"}));
+    }
+    EXPECT_EQ(Bytes(dir.filePath("forms-list.xlsx/002-Smith.brg")), Bytes(dir.filePath("forms-list.ods/002-Smith.brg")));
+
+    // A list as Calc saves it in Russian: Windows-1251, said once.
+    WriteBytes(dir.filePath("ru.csv"), "Surname;Date of birth\r\n\xC8\xE2\xE0\xED\xEE\xE2;12.03.85\r\n");
+    const ToolRun cp1251 = RenderTool({"--guests", "ru.csv", "--brg", "ru"}, dir.path());
+    EXPECT_EQ(cp1251.exitCode, 0);
+    EXPECT_EQ(cp1251.errLines, QStringList{"brg-render: ru.csv: not UTF-8 text: read as Windows-1251"});
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromUtf8("ru/001-Иванов.brg"))));
+
+    WriteBytes(dir.filePath("bad.csv"), "surname;birth_date\nA;x\n");
+    const ToolRun none = RenderTool({"--guests", "bad.csv", "--brg", "none/deeper", "--letters-only", "--pdf", "pdfs"},
+                                    dir.path());
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(none.out, "brg-render: 0 forms written to none/deeper, pdfs; 1 row of bad.csv had problems\n");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none"))) << "no form, no folder";
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("pdfs")));
+}
+
+TEST(RenderTool, TemplateFieldListAndHelpInRussian) {
+    QTemporaryDir dir;
+    const ToolRun made = RenderTool({"--template", "guests.csv"}, dir.path(), -1, "ru_RU.UTF-8");
+    EXPECT_EQ(made.exitCode, 0) << made.errLines.join('\n').toStdString();
+    const QByteArray header = Bytes(dir.filePath("guests.csv"));
+    EXPECT_TRUE(header.startsWith("\xEF\xBB\xBF" + QString::fromUtf8("Фамилия;Имя, отчество;Гражданство;").toUtf8()))
+        << header.left(80).toStdString();
+    EXPECT_TRUE(header.endsWith("\r\n"));
+    const ToolRun again = RenderTool({"--template", "guests.csv"}, dir.path());
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.errLines, QStringList{"brg-render: guests.csv: already exists; not replaced"});
+    EXPECT_EQ(Bytes(dir.filePath("guests.csv")), header);
+
+    // The template filled in is a guest list, in either language.
+    const int columns = int(QString::fromUtf8(header).count(u';')) + 1;
+    WriteBytes(dir.filePath("guests.csv"), header + QString::fromUtf8("Ли").toUtf8() + QByteArray(columns - 1, ';') + "\r\n");
+    for (const char* lang : {"ru_RU.UTF-8", "C"}) {
+        const ToolRun filled = RenderTool({"--guests", "guests.csv", "--brg", QString("out-") + lang}, dir.path(), -1, lang);
+        EXPECT_EQ(filled.exitCode, 0) << lang << filled.errLines.join('\n').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString("out-") + lang + QString::fromUtf8("/001-Ли.brg")))) << lang;
+    }
+
+    const ToolRun fields = RenderTool({"--list-fields"}, {}, -1, "ru_RU.UTF-8");
+    EXPECT_EQ(fields.exitCode, 0);
+    EXPECT_TRUE(fields.out.contains(QRegularExpression(QString::fromUtf8("\\nbirth_date +8  Дата рождения \\(ДД.ММ.ГГГГ\\)\\n"))))
+        << fields.out.toStdString();
+    EXPECT_TRUE(fields.out.contains(QString::fromUtf8("Пол (мужской, женский)")));
+    for (const QString& line : fields.out.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString title = line.section(QRegularExpression("  +"), 2);
+        EXPECT_FALSE(title.isEmpty()) << line.toStdString();
+        EXPECT_FALSE(title.contains(QRegularExpression("[A-Za-z]"))) << line.toStdString();
+    }
+    // Russian help: no English words but the options, the programs and the formats' names.
+    const ToolRun help = RenderTool({"--help"}, {}, -1, "ru_RU.UTF-8");
+    QString words = help.out;
+    words.remove(QRegularExpression("--?[a-z][a-z-]*|brg-render|brg-form|\\.(brg|bmp|pdf|csv|xlsx|ods)\\b|"
+                                    "\\b(PDF|A4|CSV|UTF-8|Windows-1251|X|Y|XLSX|ODS)\\b"));
+    EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]{2,}"))) << words.toStdString();
+}
+
 TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     const struct {
         QStringList args;
@@ -619,8 +705,10 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     } mistakes[] = {
         {{"a.brg"}, "--bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check"},
         {{"--check"}, "no declaration files"},
-        {{"--host", "h.brg", "--brg", "out", "a.brg"}, "--host gives the host of the --csv rows, so it needs --csv"},
-        {{"--csv=", "--brg", "out"}, "--csv needs a CSV file"},
+        {{"--host", "h.brg", "--brg", "out", "a.brg"}, "--host gives the host of the --guests rows, so it needs --guests"},
+        {{"--csv=", "--brg", "out"}, "--csv needs a guest list file"},
+        {{"--guests=", "--brg", "out"}, "--guests needs a guest list file"},
+        {{"--template="}, "--template needs a file name"},
         {{"--bitmaps", "out"}, "no declaration files"},
         {{"a.brg", "--bitmaps"}, "Missing value after '--bitmaps'"},
         {{"a.brg", "--bitmaps="}, "--bitmaps needs a folder"},
@@ -640,7 +728,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
     for (const char* option : {"--check", "--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
-                               "--help", "--version", "--csv", "--host", "--brg", "--list-fields"})
+                               "--help", "--version", "--csv", "--host", "--brg", "--list-fields", "--guests", "--template"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);
@@ -720,11 +808,11 @@ TEST(RenderTool, CheckPrintsProblemsAndExitsByTheWorstFile) {
     // With an output option it checks and writes; the status is the worse of the two.
     const ToolRun both = RenderTool({"--check", "bad.brg", "--letters-only", "--pdf", "bad.pdf"}, dir.path());
     EXPECT_EQ(both.exitCode, 1);
-    EXPECT_EQ(both.out.trimmed(), badLine);
+    EXPECT_EQ(both.out.trimmed(), badLine + "\nbrg-render: 1 form written to bad.pdf");
     EXPECT_GT(QFileInfo(dir.filePath("bad.pdf")).size(), 1000);
     const ToolRun written = RenderTool({"--check", "valid.brg", "--letters-only", "--pdf", "valid.pdf"}, dir.path());
     EXPECT_EQ(written.exitCode, 0);
-    EXPECT_TRUE(written.out.isEmpty());
+    EXPECT_EQ(written.out, "brg-render: 1 form written to valid.pdf\n") << "no problem, only what was done";
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("valid.pdf")));
     const ToolRun unprintable = RenderTool({"--check", "valid.brg", "--printer", "NoSuchPrinter"}, dir.path());
     EXPECT_EQ(unprintable.exitCode, 2) << "the output could not be done at all";

@@ -126,6 +126,221 @@
     </message>
 </context>
 <context>
+    <name>ColumnTitles</name>
+    <message>
+        <source>Surname</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Given names</source>
+        <translation>Имя, отчество</translation>
+    </message>
+    <message>
+        <source>Citizenship</source>
+        <translation>Гражданство</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Пол</translation>
+    </message>
+    <message>
+        <source>Country of birth</source>
+        <translation>Государство рождения</translation>
+    </message>
+    <message>
+        <source>Place of birth</source>
+        <translation>Место рождения</translation>
+    </message>
+    <message>
+        <source>Identity document</source>
+        <translation>Документ, удостоверяющий личность</translation>
+    </message>
+    <message>
+        <source>Identity document: series</source>
+        <translation>Серия документа</translation>
+    </message>
+    <message>
+        <source>Identity document: number</source>
+        <translation>Номер документа</translation>
+    </message>
+    <message>
+        <source>Identity document: date of issue</source>
+        <translation>Дата выдачи документа</translation>
+    </message>
+    <message>
+        <source>Identity document: valid until</source>
+        <translation>Срок действия документа</translation>
+    </message>
+    <message>
+        <source>Document for the stay</source>
+        <translation>Документ на право пребывания</translation>
+    </message>
+    <message>
+        <source>Document for the stay: series</source>
+        <translation>Документ на право пребывания: серия</translation>
+    </message>
+    <message>
+        <source>Document for the stay: number</source>
+        <translation>Документ на право пребывания: номер</translation>
+    </message>
+    <message>
+        <source>Document for the stay: date of issue</source>
+        <translation>Документ на право пребывания: дата выдачи</translation>
+    </message>
+    <message>
+        <source>Document for the stay: valid until</source>
+        <translation>Документ на право пребывания: срок действия</translation>
+    </message>
+    <message>
+        <source>Purpose of the visit</source>
+        <translation>Цель въезда</translation>
+    </message>
+    <message>
+        <source>Profession</source>
+        <translation>Профессия</translation>
+    </message>
+    <message>
+        <source>Qualification</source>
+        <translation>Квалификация</translation>
+    </message>
+    <message>
+        <source>Date of entry</source>
+        <translation>Дата въезда</translation>
+    </message>
+    <message>
+        <source>Staying until</source>
+        <translation>Срок пребывания до</translation>
+    </message>
+    <message>
+        <source>Place of stay: region</source>
+        <translation>Место пребывания: область, край, республика</translation>
+    </message>
+    <message>
+        <source>Place of stay: district</source>
+        <translation>Место пребывания: район</translation>
+    </message>
+    <message>
+        <source>Place of stay: city or town</source>
+        <translation>Место пребывания: город или населенный пункт</translation>
+    </message>
+    <message>
+        <source>Place of stay: street</source>
+        <translation>Место пребывания: улица</translation>
+    </message>
+    <message>
+        <source>Place of stay: house</source>
+        <translation>Место пребывания: дом</translation>
+    </message>
+    <message>
+        <source>Place of stay: block</source>
+        <translation>Место пребывания: корпус</translation>
+    </message>
+    <message>
+        <source>Place of stay: building</source>
+        <translation>Место пребывания: строение</translation>
+    </message>
+    <message>
+        <source>Place of stay: flat</source>
+        <translation>Место пребывания: квартира</translation>
+    </message>
+    <message>
+        <source>Place of stay: telephone</source>
+        <translation>Место пребывания: телефон</translation>
+    </message>
+    <message>
+        <source>Host: organisation or person</source>
+        <translation>Принимающая сторона: юридическое или физическое лицо</translation>
+    </message>
+    <message>
+        <source>Host: surname</source>
+        <translation>Принимающая сторона: фамилия</translation>
+    </message>
+    <message>
+        <source>Host: given names</source>
+        <translation>Принимающая сторона: имя, отчество</translation>
+    </message>
+    <message>
+        <source>Host: identity document</source>
+        <translation>Принимающая сторона: документ, удостоверяющий личность</translation>
+    </message>
+    <message>
+        <source>Host: document series</source>
+        <translation>Принимающая сторона: серия документа</translation>
+    </message>
+    <message>
+        <source>Host: document number</source>
+        <translation>Принимающая сторона: номер документа</translation>
+    </message>
+    <message>
+        <source>Host: document&apos;s date of issue</source>
+        <translation>Принимающая сторона: дата выдачи документа</translation>
+    </message>
+    <message>
+        <source>Host: document valid until</source>
+        <translation>Принимающая сторона: срок действия документа</translation>
+    </message>
+    <message>
+        <source>Host: region</source>
+        <translation>Принимающая сторона: область, край, республика</translation>
+    </message>
+    <message>
+        <source>Host: district</source>
+        <translation>Принимающая сторона: район</translation>
+    </message>
+    <message>
+        <source>Host: city or town</source>
+        <translation>Принимающая сторона: город или населенный пункт</translation>
+    </message>
+    <message>
+        <source>Host: street</source>
+        <translation>Принимающая сторона: улица</translation>
+    </message>
+    <message>
+        <source>Host: house</source>
+        <translation>Принимающая сторона: дом</translation>
+    </message>
+    <message>
+        <source>Host: block</source>
+        <translation>Принимающая сторона: корпус</translation>
+    </message>
+    <message>
+        <source>Host: building</source>
+        <translation>Принимающая сторона: строение</translation>
+    </message>
+    <message>
+        <source>Host: flat</source>
+        <translation>Принимающая сторона: квартира</translation>
+    </message>
+    <message>
+        <source>Host: telephone</source>
+        <translation>Принимающая сторона: телефон</translation>
+    </message>
+    <message>
+        <source>Host: organisation&apos;s name</source>
+        <translation>Принимающая сторона: наименование организации</translation>
+    </message>
+    <message>
+        <source>Host: INN</source>
+        <translation>Принимающая сторона: ИНН</translation>
+    </message>
+    <message>
+        <source>Date of departure</source>
+        <translation>Дата убытия</translation>
+    </message>
+    <message>
+        <source>Tear-off part of sheet %1: %2</source>
+        <translation>Отрывная часть листа %1: %2</translation>
+    </message>
+    <message>
+        <source>Legal representatives, line %1</source>
+        <translation>Законные представители, строка %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Fills in, on screen, the two-sheet form &quot;notification of arrival of a foreign citizen at
@@ -178,12 +393,12 @@ program is started in; where a scan is missing, the program draws its own.</sour
 <context>
     <name>Csv</name>
     <message>
-        <source>not UTF-8 text; save the spreadsheet as &quot;CSV UTF-8&quot;</source>
-        <translation>это не текст UTF-8; сохраните таблицу как «CSV UTF-8»</translation>
-    </message>
-    <message>
         <source>a quoted value is not closed before the end of the file</source>
         <translation>значение в кавычках не закрыто до конца файла</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: read as Windows-1251</source>
+        <translation>не UTF-8: прочитан как Windows-1251</translation>
     </message>
 </context>
 <context>
@@ -235,10 +450,6 @@ program is started in; where a scan is missing, the program draws its own.</sour
 <context>
     <name>FieldValues</name>
     <message>
-        <source>&quot;%1&quot; cannot be written on the form (not in Windows-1251)</source>
-        <translation>«%1» нельзя вписать в бланк (этого знака нет в Windows-1251)</translation>
-    </message>
-    <message>
         <source>%1 characters, the form has %2 boxes</source>
         <translation>знаков: %1, а клеток в бланке: %2</translation>
     </message>
@@ -249,6 +460,14 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>&quot;%1&quot; is not one of %2</source>
         <translation>«%1» — не одно из значений: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written on the form</source>
+        <translation>%1 нельзя записать в бланк</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is written as &quot;%2&quot;</source>
+        <translation>«%1» записана как «%2»</translation>
     </message>
 </context>
 <context>
@@ -277,20 +496,28 @@ program is started in; where a scan is missing, the program draws its own.</sour
 <context>
     <name>GuestsCsv</name>
     <message>
-        <source>no header row of field keys</source>
-        <translation>нет строки заголовка с ключами полей</translation>
+        <source>warning: </source>
+        <translation>предупреждение: </translation>
     </message>
     <message>
-        <source>no such field (brg-render --list-fields lists them)</source>
-        <translation>такого поля нет (список полей выводит brg-render --list-fields)</translation>
+        <source>column %1 has values but no title</source>
+        <translation>в столбце %1 есть значения, но нет заголовка</translation>
     </message>
     <message>
-        <source>the column is there twice</source>
-        <translation>этот столбец указан дважды</translation>
+        <source>no field has this title (brg-render --list-fields lists them)</source>
+        <translation>такого заголовка нет ни у одного поля (их перечисляет brg-render --list-fields)</translation>
     </message>
     <message>
-        <source>%1 values, the header has %2 columns</source>
-        <translation>значений: %1, а столбцов в заголовке: %2</translation>
+        <source>the same field as the column &quot;%1&quot;</source>
+        <translation>то же поле, что и столбец «%1»</translation>
+    </message>
+    <message>
+        <source>no header row of column titles</source>
+        <translation>нет строки с заголовками столбцов</translation>
+    </message>
+    <message>
+        <source>%1 was a number in the spreadsheet; check for lost leading zeros</source>
+        <translation>%1 — в таблице это число; проверьте ведущие нули</translation>
     </message>
 </context>
 <context>
@@ -298,6 +525,112 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>Cannot make the folder %1</source>
         <translation>Не удаётся создать папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportGuestsDialog</name>
+    <message>
+        <source>Import guests: %1</source>
+        <translation>Импорт гостей: %1</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Строка</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Гость</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>not imported</source>
+        <translation>не импортирован</translation>
+    </message>
+    <message>
+        <source>%1: %2 guests ready, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
+        <translation>%1: готово гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
+    </message>
+    <message>
+        <source>Write chosen…</source>
+        <translation>Записать выбранных…</translation>
+    </message>
+    <message>
+        <source>Open in the form</source>
+        <translation>Открыть в бланке</translation>
+    </message>
+    <message>
+        <source>Write the chosen guests into</source>
+        <translation>Куда записать выбранных гостей</translation>
+    </message>
+    <message>
+        <source>%1 declarations written to %2.</source>
+        <translation>Записано уведомлений: %1, в папку %2.</translation>
+    </message>
+    <message>
+        <source>warning: </source>
+        <translation>предупреждение: </translation>
+    </message>
+</context>
+<context>
+    <name>MarkWords</name>
+    <message>
+        <source>male</source>
+        <translation>мужской</translation>
+    </message>
+    <message>
+        <source>female</source>
+        <translation>женский</translation>
+    </message>
+    <message>
+        <source>visa</source>
+        <translation>виза</translation>
+    </message>
+    <message>
+        <source>residence</source>
+        <translation>вид на жительство</translation>
+    </message>
+    <message>
+        <source>temporary</source>
+        <translation>разрешение на временное проживание</translation>
+    </message>
+    <message>
+        <source>service</source>
+        <translation>служебная</translation>
+    </message>
+    <message>
+        <source>tourism</source>
+        <translation>туризм</translation>
+    </message>
+    <message>
+        <source>business</source>
+        <translation>коммерческая</translation>
+    </message>
+    <message>
+        <source>study</source>
+        <translation>учеба</translation>
+    </message>
+    <message>
+        <source>work</source>
+        <translation>работа</translation>
+    </message>
+    <message>
+        <source>private</source>
+        <translation>частная</translation>
+    </message>
+    <message>
+        <source>transit</source>
+        <translation>транзит</translation>
+    </message>
+    <message>
+        <source>organisation</source>
+        <translation>юридическое лицо</translation>
+    </message>
+    <message>
+        <source>person</source>
+        <translation>физическое лицо</translation>
     </message>
 </context>
 <context>
@@ -384,6 +717,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RenderMain</name>
+    <message>
+        <source>already exists; not replaced</source>
+        <translation>уже есть; не заменен</translation>
+    </message>
+</context>
+<context>
     <name>RenderOptions</name>
     <message>
         <source>--offset wants X,Y in millimetres, for example 2.5,-1; got &quot;%1&quot;</source>
@@ -403,19 +743,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name without &quot;.brg&quot;; the same files as brg-form&apos;s File &gt; Save as bitmap. DIR is made if missing.</source>
-        <translation>Записать для каждого FILE файлы DIR/NAME_1.bmp и DIR/NAME_2.bmp, где NAME — имя файла без «.brg»; это те же файлы, что создаёт команда brg-form «Файл &gt; Сохранить как рисунок». Если папки DIR нет, она создаётся.</translation>
+        <translation>Записать для каждого ФАЙЛА файлы ПАПКА/ИМЯ_1.bmp и ПАПКА/ИМЯ_2.bmp, где ИМЯ — имя файла без «.brg»; это те же файлы, что создаёт команда brg-form «Файл &gt; Сохранить как рисунок». Если ПАПКИ нет, она создаётся.</translation>
     </message>
     <message>
         <source>Write a PDF of two A4 pages, each sheet at its true size from the page&apos;s top-left corner. With one FILE, OUT is the PDF; with several, OUT is a folder that gets NAME.pdf for each.</source>
-        <translation>Записать PDF из двух страниц A4, каждый лист в натуральную величину от левого верхнего угла страницы. При одном FILE OUT — это сам файл PDF; при нескольких OUT — папка, в которую записывается NAME.pdf для каждого.</translation>
+        <translation>Записать PDF из двух страниц A4, каждый лист в натуральную величину от левого верхнего угла страницы. При одном ФАЙЛЕ КУДА — это сам файл PDF; при нескольких КУДА — папка, в которую записывается ИМЯ.pdf для каждого.</translation>
     </message>
     <message>
         <source>Send the two pages of each FILE to the default printer as one job, placed like the PDF&apos;s.</source>
-        <translation>Отправить две страницы каждого FILE одним заданием на принтер по умолчанию, расположив их так же, как в PDF.</translation>
+        <translation>Отправить две страницы каждого ФАЙЛА одним заданием на принтер по умолчанию, расположив их так же, как в PDF.</translation>
     </message>
     <message>
         <source>Like --print, to the printer named NAME.</source>
-        <translation>То же, что --print, но на принтер с именем NAME.</translation>
+        <translation>То же, что --print, но на принтер с именем ИМЯ.</translation>
     </message>
     <message>
         <source>Draw only the letters, on white, for printing onto a pre-printed paper form; no scans are read.</source>
@@ -435,7 +775,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Usage: brg-render [options] FILE.brg...</source>
-        <translation>Использование: brg-render [параметры] FILE.brg...</translation>
+        <translation>Использование: brg-render [параметры] ФАЙЛ.brg...</translation>
     </message>
     <message>
         <source>a folder</source>
@@ -466,78 +806,129 @@ Do you want to replace it?</source>
         <translation>--offset сдвигает буквы на готовом бланке, поэтому нужен и --letters-only</translation>
     </message>
     <message>
-        <source>Fills in the two-sheet arrival notification form from declaration files (.brg, as
-File &gt; Save as text of brg-form writes them), or from the rows of a CSV file of
-guests (--csv), without a window. At least one of --bitmaps, --pdf, --print (or
---printer), --brg and --check is needed; they can be combined.
-
-Each FILE is done on its own: one that cannot be read or written is reported on
-stderr as &quot;brg-render: FILE: cause&quot; and the others are still done. A CSV row
-that cannot go on the form is reported as &quot;FILE.csv:LINE: key: cause&quot;.
-Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command
-line, unreadable scans or CSV, unknown CSV column, no such printer, output folder
-not usable).
-
---check checks each FILE as the migration office would and prints one line a
-problem on stdout: &quot;FILE: error: list_1 105-112 LABEL: message&quot;; it writes
-nothing unless an output option is given too. Its exit status: 0 no FILE has an
-error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing
-could be checked; with an output option, the higher of the two statuses.</source>
-        <translation>Заполняет двухлистовой бланк уведомления о прибытии по файлам уведомлений (.brg,
-которые пишет «Файл &gt; Сохранить бланк как…» в brg-form) или по строкам CSV-файла
-гостей (--csv), без окна. Нужен хотя бы один из параметров --bitmaps, --pdf,
---print (или --printer), --brg и --check; их можно сочетать.
-
-Каждый FILE обрабатывается отдельно: о файле, который не удалось прочитать или
-записать, в stderr выводится строка «brg-render: FILE: причина», остальные
-обрабатываются. Строка CSV, которую нельзя вписать в бланк, выводится как
-«FILE.csv:СТРОКА: ключ: причина».
-Код завершения: 0 — всё сделано; 1 — ошибка в каком-то FILE или строке; 2 — ничего
-не сделано (неверная командная строка, нечитаемые сканы или CSV, неизвестный
-столбец CSV, нет такого принтера, папку для результатов нельзя использовать).
-
---check проверяет каждый FILE так, как проверит миграционная служба, и выводит в
-stdout по строке на замечание: «FILE: error: list_1 105-112 НАДПИСЬ: сообщение»;
-без параметров вывода ничего не записывается. Код завершения: 0 — ни в одном FILE
-нет ошибок (предупреждения могут быть), 1 — в каком-то FILE есть ошибка или его
-нельзя прочитать, 2 — ничего не удалось проверить; вместе с параметром вывода —
-больший из двух кодов.</translation>
-    </message>
-    <message>
         <source>Check each FILE as the migration office would: required fields, real dates, marks, digits, the INN&apos;s check digits, Russian letters, tear-off copies. One line a problem on stdout; no output file is written unless asked for as well.</source>
-        <translation>Проверить каждый FILE так, как проверит миграционная служба: обязательные поля, существующие даты, отметки, цифры, контрольные цифры ИНН, русские буквы, отрывные части. По одной строке на замечание в stdout; файлы не записываются, если об этом не попросить отдельно.</translation>
-    </message>
-    <message>
-        <source>Make a declaration of each row of FILE.csv (UTF-8, comma or semicolon separated): the first row holds field keys (see --list-fields), every later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder.</source>
-        <translation>Сделать уведомление из каждой строки FILE.csv (UTF-8, разделитель — запятая или точка с запятой): первая строка содержит ключи полей (см. --list-fields), каждая следующая — один гость, с именем NNN-ФАМИЛИЯ. С --pdf OUT — папка.</translation>
-    </message>
-    <message>
-        <source>With --csv: the place of stay and the host come from this declaration (a saved host details file or any form); the CSV&apos;s own host columns take their place.</source>
-        <translation>Вместе с --csv: место пребывания и принимающая сторона берутся из этого уведомления (сохранённые данные принимающей стороны или любой бланк); собственные столбцы принимающей стороны в CSV имеют преимущество.</translation>
+        <translation>Проверить каждый ФАЙЛ так, как проверит миграционная служба: обязательные поля, существующие даты, отметки, цифры, контрольные цифры ИНН, русские буквы, отрывные части. По одной строке на замечание в поток вывода; файлы не записываются, если об этом не попросить отдельно.</translation>
     </message>
     <message>
         <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing.</source>
-        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить бланк как…» в brg-form. Папка DIR создаётся, если её нет.</translation>
-    </message>
-    <message>
-        <source>List every field&apos;s key, its boxes and its printed label, and stop.</source>
-        <translation>Вывести ключ каждого поля, число его клеток и надпись на бланке и завершить работу.</translation>
-    </message>
-    <message>
-        <source>a CSV file</source>
-        <translation>файл CSV</translation>
+        <translation>Записать ПАПКА/ИМЯ.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. ПАПКА создаётся, если её нет.</translation>
     </message>
     <message>
         <source>a declaration file</source>
         <translation>файл уведомления</translation>
     </message>
     <message>
-        <source>--host gives the host of the --csv rows, so it needs --csv</source>
-        <translation>--host задаёт принимающую сторону для строк --csv, поэтому нужен и --csv</translation>
+        <source>say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check (see --help)</source>
+        <translation>укажите, куда выводить бланки: --bitmaps ПАПКА, --pdf КУДА, --print или --brg ПАПКА, либо запросите --check (см. --help)</translation>
     </message>
     <message>
-        <source>say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check (see --help)</source>
-        <translation>укажите, куда выводить бланки: --bitmaps DIR, --pdf OUT, --print или --brg DIR, либо запросите --check (см. --help)</translation>
+        <source>Fills in the two-sheet arrival notification form from declaration files (.brg, as
+File &gt; Save as text of brg-form writes them), or from the rows of a guest list
+(--guests: CSV, .xlsx or .ods), without a window. At least one of --bitmaps,
+--pdf, --print (or --printer), --brg and --check is needed; they can be combined.
+
+Each FILE is done on its own: one that cannot be read or written is reported on
+stderr as &quot;brg-render: FILE: cause&quot; and the others are still done. Every problem
+of a guest&apos;s row is reported as &quot;LIST:LINE: TITLE: cause&quot;; the good rows are
+still done. The run ends with one line on stdout: how many forms went where.
+Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command
+line, unreadable scans or guest list, unknown column, no such printer, output
+folder not usable).
+
+--check checks each FILE as the migration office would and prints one line a
+problem on stdout: &quot;FILE: error: list_1 105-112 LABEL: message&quot;; it writes
+nothing unless an output option is given too. Its exit status: 0 no FILE has an
+error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing
+could be checked; with an output option, the higher of the two statuses.</source>
+        <translation>Заполняет двухлистовой бланк уведомления о прибытии иностранного гражданина
+из файлов уведомлений (.brg, как их записывает «Файл &gt; Сохранить как текст»
+в brg-form) или из строк списка гостей (--guests: CSV, .xlsx или .ods), без окна.
+Нужен хотя бы один из параметров --bitmaps, --pdf, --print (или --printer), --brg
+и --check; их можно сочетать.
+
+Каждый ФАЙЛ обрабатывается отдельно: о файле, который не удалось прочитать или
+записать, в поток ошибок выводится строка «brg-render: ФАЙЛ: причина», остальные
+обрабатываются. Каждая ошибка в строке гостя выводится как
+«СПИСОК:СТРОКА: ЗАГОЛОВОК: причина»; правильные строки все равно обрабатываются.
+В конце в поток вывода выводится одна строка: сколько бланков записано и куда.
+Код возврата: 0 — все сделано; 1 — часть файлов или строк не обработана; 2 —
+ничего не сделано (ошибка в командной строке, не читаются сканы или список
+гостей, неизвестный столбец, нет такого принтера, папка вывода недоступна).
+
+--check проверяет каждый ФАЙЛ так, как проверит миграционная служба, и выводит
+в поток вывода по строке на каждую ошибку: «ФАЙЛ: ошибка: лист 1, клетки 105–112
+НАДПИСЬ: сообщение»; ничего не записывает, если не задан и параметр вывода. Код
+возврата: 0 — ни в одном ФАЙЛЕ нет ошибок (предупреждения возможны); 1 — в каком-то
+ФАЙЛЕ есть ошибка или он не читается; 2 — ничего не удалось проверить; вместе
+с параметром вывода — больший из двух кодов.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ПАПКА</translation>
+    </message>
+    <message>
+        <source>OUT</source>
+        <translation>КУДА</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>X,Y</source>
+        <translation>X,Y</translation>
+    </message>
+    <message>
+        <source>Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column titles: field keys or titles (see --list-fields); every later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it.</source>
+        <translation>Сделать уведомление из каждой строки СПИСКА: файла CSV (в кодировке UTF-8 или Windows-1251; через запятую, точку с запятой или табуляцию), .xlsx или .ods (берется первый лист). В первой строке — заголовки столбцов: ключи или названия полей (см. --list-fields); каждая следующая строка — один гость, файл называется НОМЕР-ФАМИЛИЯ. С --pdf КУДА — папка. --csv — другое имя этого параметра.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>СПИСОК</translation>
+    </message>
+    <message>
+        <source>Write an empty guest list, FILE.csv, with the guest&apos;s column titles, ready for a spreadsheet, and stop. An existing file is not replaced.</source>
+        <translation>Записать пустой список гостей ФАЙЛ.csv с заголовками столбцов гостя, готовый для электронной таблицы, и завершить работу. Существующий файл не заменяется.</translation>
+    </message>
+    <message>
+        <source>FILE.csv</source>
+        <translation>ФАЙЛ.csv</translation>
+    </message>
+    <message>
+        <source>With --guests: the place of stay and the host come from this declaration (a saved host details file or any form); the list&apos;s own host columns take their place.</source>
+        <translation>С --guests: место пребывания и принимающая сторона берутся из этого уведомления (сохраненные сведения о принимающей стороне или любой бланк); заполненные столбцы принимающей стороны в самом списке заменяют их.</translation>
+    </message>
+    <message>
+        <source>FILE.brg</source>
+        <translation>ФАЙЛ.brg</translation>
+    </message>
+    <message>
+        <source>List every field&apos;s key, its number of boxes and its column title, and stop.</source>
+        <translation>Перечислить ключ каждого поля, число его клеток и заголовок столбца и завершить работу.</translation>
+    </message>
+    <message>
+        <source>FILE.brg...</source>
+        <translation>ФАЙЛ.brg...</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+    <message>
+        <source>--template needs a file name</source>
+        <translation>для --template нужно имя файла</translation>
+    </message>
+    <message>
+        <source>a guest list file</source>
+        <translation>файл списка гостей</translation>
+    </message>
+    <message>
+        <source>--host gives the host of the --guests rows, so it needs --guests</source>
+        <translation>--host задает принимающую сторону для строк --guests, поэтому без --guests не работает</translation>
     </message>
 </context>
 <context>
@@ -589,6 +980,81 @@ stdout по строке на замечание: «FILE: error: list_1 105-112 
     <message>
         <source>is not a regular file (a FIFO or a device)</source>
         <translation>это не обычный файл (канал FIFO или устройство)</translation>
+    </message>
+    <message>
+        <source>%1: cannot make the folder</source>
+        <translation>%1: не удается создать папку</translation>
+    </message>
+    <message>
+        <source>the default printer</source>
+        <translation>принтер по умолчанию</translation>
+    </message>
+    <message>
+        <source>printer %1</source>
+        <translation>принтер %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n form(s) written to %1</source>
+        <translation>
+            <numerusform>%n бланк записан: %1</numerusform>
+            <numerusform>%n бланка записано: %1</numerusform>
+            <numerusform>%n бланков записано: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) of %1 had problems</source>
+        <translation>
+            <numerusform>в %n строке %1 есть ошибки</numerusform>
+            <numerusform>в %n строках %1 есть ошибки</numerusform>
+            <numerusform>в %n строках %1 есть ошибки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) failed</source>
+        <translation>
+            <numerusform>%n файл не обработан</numerusform>
+            <numerusform>%n файла не обработано</numerusform>
+            <numerusform>%n файлов не обработано</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(DD.MM.YYYY)</source>
+        <translation>(ДД.ММ.ГГГГ)</translation>
+    </message>
+</context>
+<context>
+    <name>Spreadsheets</name>
+    <message>
+        <source>not a readable .ods file: the zip is damaged</source>
+        <translation>файл .ods не читается: архив zip поврежден</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2 (line %3)</source>
+        <translation>%1 поврежден: %2 (строка %3)</translation>
+    </message>
+    <message>
+        <source>a zip file that is damaged or cut short; not read</source>
+        <translation>архив zip поврежден или обрезан; не прочитан</translation>
+    </message>
+    <message>
+        <source>not a guest list: save it as .xlsx, .ods or CSV (an old .xls or another zip file is not read)</source>
+        <translation>это не список гостей: сохраните его как .xlsx, .ods или CSV (старый .xls и другие архивы zip не читаются)</translation>
+    </message>
+    <message>
+        <source>row %1 has a value in column %2; a guest list has at most %3</source>
+        <translation>в строке %1 есть значение в столбце %2; в списке гостей не больше %3 столбцов</translation>
+    </message>
+    <message>
+        <source>more than %1 filled cells; not read</source>
+        <translation>больше %1 заполненных ячеек; не прочитан</translation>
+    </message>
+    <message>
+        <source>not a readable .xlsx file: the zip is damaged</source>
+        <translation>файл .xlsx не читается: архив zip поврежден</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: cell %2 names no shared string</source>
+        <translation>%1 поврежден: ячейка %2 ссылается на несуществующую строку</translation>
     </message>
 </context>
 <context>
@@ -787,6 +1253,22 @@ Restore them, or discard them for good?</source>
         <translation>Лист 2</translation>
     </message>
     <message>
+        <source>Import guests…</source>
+        <translation>Импорт гостей…</translation>
+    </message>
+    <message>
+        <source>Guest lists (CSV, .xlsx, .ods)</source>
+        <translation>Списки гостей (CSV, .xlsx, .ods)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB: not a guest list</source>
+        <translation>%1 больше %2 МиБ: это не список гостей</translation>
+    </message>
+    <message>
         <source>Zoom in</source>
         <translation>Увеличить</translation>
     </message>
@@ -838,6 +1320,25 @@ Restore them, or discard them for good?</source>
     <message>
         <source>follows %1, section %2</source>
         <translation>повторяет поле «%1», раздел %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zip</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (damaged or encrypted)</source>
+        <translation>%1 не распаковывается (поврежден или зашифрован)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 поврежден</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MiB; not read</source>
+        <translation>%1 распаковывается больше чем в %2 МиБ; не прочитан</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,8 @@
 #include "CheckFixtures.h"
 #include "cells/Fields.h"
 #include "declfile/BrgFormat.h"
-#include "import/Csv.h"
+#include "import/ColumnTitles.h"
+#include "import/Spreadsheets.h"
 #include "import/GuestsCsv.h"
 
 #include <QByteArray>
@@ -36,19 +37,19 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
     const GuestsImport import = ReadGuests(csv, host);
     const qsizetype lines = csv.count('\n') + csv.count('\r') + 1; // a lone CR ends a line too
     if (import.unusable)
-        Check(import.guests.empty() && import.problems.size() == 1);
+        Check(import.guests.empty() && !import.problems.empty());
     for (const CsvProblem& p : import.problems) {
-        Check(p.line >= 1 && p.line <= lines);
-        Check(p.key.isEmpty() || import.unusable || FindField(p.key.toStdString()));
+        Check(p.line >= 0 && p.line <= lines);
+        Check(p.title.isEmpty() || import.unusable || FieldOfTitle(p.title));
         Check(!p.cause.isEmpty());
     }
     // The columns the header names: only their boxes, the host's and the copies of them
     // may hold anything.
     QSet<const Field*> columns;
     if (!import.guests.empty()) {
-        const CsvTable table = ParseCsv(csv);
-        for (const QString& key : table.records.front().values)
-            if (const Field* f = FindField(key.trimmed().toStdString()))
+        const SheetRows rows = RowsOfList(csv);
+        for (const SheetCell& cell : rows.rows.front().cells)
+            if (const Field* f = FieldOfTitle(cell.text))
                 columns.insert(f);
     }
     int number = 0;

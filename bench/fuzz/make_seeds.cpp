@@ -1,8 +1,9 @@
 // Writes the seed corpora: declaration files of the shapes the reader meets, one small BMP
 // of every variant the codec knows, and declarations for the check, valid and each a little
 // wrong, guests files and kept host files. Usage: make_seeds DIR (writes DIR/brg, DIR/bmp,
-// DIR/check, DIR/csv, DIR/host).
+// DIR/check, DIR/csv, DIR/host, DIR/xlsx, DIR/ods).
 #include "CheckFixtures.h"
+#include "SheetFixtures.h"
 #include "declfile/Declaration.h"
 #include "declfile/HostDetails.h"
 #include "output/Bmp.h"
@@ -131,6 +132,39 @@ void PutCsvSeeds(const QString& dir) {
         "\r\n,,,,\n");
 }
 
+// The xlsx and ods targets' first byte: even, the file follows; odd, the sheet's XML. The
+// files are the tests' own fixtures.
+const std::vector<QStringList> kGuestRows{
+    {"surname", "given_names", "birth_date", "sex", "purpose", "id_number", "stay_until"},
+    {"Иванов", "Иван", "12.03.85", "М", "туризм", "012345678", "01.02.2027"},
+    {"Müller", "Zoë", "1985-03-12", "F", "work", "", "01.02.27"},
+    {"", "", "", "", "", "", ""},
+    {"Ли", "Мин", "31.02.1990", "Ж", "fun", "1", "2027"},
+};
+
+void PutSheetSeeds(const QString& xlsxDir, const QString& odsDir) {
+    using namespace fixtures;
+    Put(xlsxDir, "rows", QByteArray(1, '\0') + XlsxOfRows(kGuestRows));
+    Put(xlsxDir, "cell-kinds",
+        "\x01<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><is><t>birth_date</t></is></c></row><row r=\"2\"><c r=\"A2\" t=\"inlineStr\">"
+        "<is><r><t>Ли</t></r><rPh><t>x</t></rPh></is></c><c r=\"B2\"><v>1234567</v></c><c r=\"C2\" s=\"1\"><v>31118</v>"
+        "</c><c r=\"D2\" t=\"b\"><v>1</v></c><c t=\"d\"><v>1985-03-12</v></c><c t=\"e\"><v>#N/A</v></c></row>"
+        "<row><c r=\"AA3\" t=\"str\"><v>x</v></c></row></sheetData></worksheet>");
+    Put(odsDir, "rows", QByteArray(1, '\0') + OdsOfRows(kGuestRows));
+    Put(odsDir, "cell-kinds",
+        "\x01" + OdsContent(QString::fromUtf8(
+                     "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>surname</text:p>"
+                     "</table:table-cell><table:table-cell table:number-columns-repeated=\"2\" office:value-type="
+                     "\"string\"><text:p>birth_date</text:p></table:table-cell></table:table-row>"
+                     "<table:table-row table:number-rows-repeated=\"3\"><table:table-cell office:value-type=\"float\" "
+                     "office:value=\"1.5\"><text:p>1,5</text:p></table:table-cell><table:table-cell "
+                     "office:value-type=\"date\" office:date-value=\"1985-03-12T00:00:00\"/><table:covered-table-cell/>"
+                     "<table:table-cell><text:p>a<text:s text:c=\"3\"/>b<text:tab/>c<text:line-break/>d</text:p>"
+                     "<text:p>e<office:annotation><text:p>n</text:p></office:annotation></text:p></table:table-cell>"
+                     "</table:table-row>")));
+}
+
 void PutHostSeeds(const QString& dir) {
     const Declaration valid = ValidDeclaration();
     Put(dir, "host-part", EncodeDeclaration(HostsPart(valid)));
@@ -154,8 +188,9 @@ int main(int argc, char** argv) {
     const QString checkDir = QDir(argv[1]).filePath("check");
     QDir().mkpath(checkDir);
     PutCheckSeeds(checkDir);
-    for (const char* name : {"csv", "host"})
+    for (const char* name : {"csv", "host", "xlsx", "ods"})
         QDir().mkpath(QDir(argv[1]).filePath(QString::fromLatin1(name)));
+    PutSheetSeeds(QDir(argv[1]).filePath("xlsx"), QDir(argv[1]).filePath("ods"));
     PutCsvSeeds(QDir(argv[1]).filePath("csv"));
     PutHostSeeds(QDir(argv[1]).filePath("host"));
 

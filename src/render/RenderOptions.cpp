@@ -32,6 +32,15 @@ QString ParseOffset(const QString& text, QPointF& out) {
     return {};
 }
 
+// The name of `option` as the command line wrote it (--csv or --guests).
+QString NameGiven(const QCommandLineOption& option, const QStringList& args) {
+    for (const QString& arg : args)
+        for (const QString& name : option.names())
+            if (arg == QStringLiteral("--") + name || arg.startsWith(QStringLiteral("--") + name + u'='))
+                return name;
+    return option.names().constFirst();
+}
+
 } // namespace
 
 ParsedOptions ParseRenderArguments(const QStringList& args) {
@@ -41,16 +50,17 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "RenderOptions",
         "Fills in the two-sheet arrival notification form from declaration files (.brg, as\n"
-        "File > Save as text of brg-form writes them), or from the rows of a CSV file of\n"
-        "guests (--csv), without a window. At least one of --bitmaps, --pdf, --print (or\n"
-        "--printer), --brg and --check is needed; they can be combined.\n"
+        "File > Save as text of brg-form writes them), or from the rows of a guest list\n"
+        "(--guests: CSV, .xlsx or .ods), without a window. At least one of --bitmaps,\n"
+        "--pdf, --print (or --printer), --brg and --check is needed; they can be combined.\n"
         "\n"
         "Each FILE is done on its own: one that cannot be read or written is reported on\n"
-        "stderr as \"brg-render: FILE: cause\" and the others are still done. A CSV row\n"
-        "that cannot go on the form is reported as \"FILE.csv:LINE: key: cause\".\n"
+        "stderr as \"brg-render: FILE: cause\" and the others are still done. Every problem\n"
+        "of a guest's row is reported as \"LIST:LINE: TITLE: cause\"; the good rows are\n"
+        "still done. The run ends with one line on stdout: how many forms went where.\n"
         "Exit status: 0 all done; 1 some FILE or row failed; 2 nothing done (bad command\n"
-        "line, unreadable scans or CSV, unknown CSV column, no such printer, output folder\n"
-        "not usable).\n"
+        "line, unreadable scans or guest list, unknown column, no such printer, output\n"
+        "folder not usable).\n"
         "\n"
         "--check checks each FILE as the migration office would and prints one line a\n"
         "problem on stdout: \"FILE: error: list_1 105-112 LABEL: message\"; it writes\n"
@@ -68,7 +78,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
             "Write DIR/NAME_1.bmp and DIR/NAME_2.bmp for each FILE, NAME being its file name "
             "without \".brg\"; the same files as brg-form's File > Save as bitmap. DIR is made "
             "if missing."),
-        QStringLiteral("DIR"));
+        QCoreApplication::translate("RenderOptions", "DIR"));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         QCoreApplication::translate(
@@ -76,7 +86,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
             "Write a PDF of two A4 pages, each sheet at its true size from the page's top-left "
             "corner. With one FILE, OUT is the PDF; with several, OUT is a folder that gets "
             "NAME.pdf for each."),
-        QStringLiteral("OUT"));
+        QCoreApplication::translate("RenderOptions", "OUT"));
     const QCommandLineOption print(
         QStringLiteral("print"),
         QCoreApplication::translate(
@@ -86,7 +96,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     const QCommandLineOption printer(
         QStringLiteral("printer"),
         QCoreApplication::translate("RenderOptions", "Like --print, to the printer named NAME."),
-        QStringLiteral("NAME"));
+        QCoreApplication::translate("RenderOptions", "NAME"));
     const QCommandLineOption lettersOnly(
         QStringLiteral("letters-only"),
         QCoreApplication::translate(
@@ -100,13 +110,13 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
             "With --letters-only: move the letters X mm right and Y mm down (negative: left, "
             "up) to make up for a printer's margins; at most 100 mm each way, applied in steps "
             "of 1/300 inch."),
-        QStringLiteral("X,Y"));
+        QCoreApplication::translate("RenderOptions", "X,Y"));
     const QCommandLineOption scans(
         QStringLiteral("scans"),
         QCoreApplication::translate(
             "RenderOptions", "Where the blank sheets 1.bmp and 2.bmp are read from (default: the working "
                              "folder, as brg-form does)."),
-        QStringLiteral("DIR"));
+        QCoreApplication::translate("RenderOptions", "DIR"));
     const QCommandLineOption check(
         QStringLiteral("check"),
         QCoreApplication::translate(
@@ -115,34 +125,43 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
             "digits, the INN's check digits, Russian letters, tear-off copies. One line a problem "
             "on stdout; no output file is written unless asked for as well."));
     const QCommandLineOption csv(
-        QStringLiteral("csv"),
+        QStringList{QStringLiteral("guests"), QStringLiteral("csv")},
+        QCoreApplication::translate(
+            "RenderOptions",
+            "Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon "
+            "or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column "
+            "titles: field keys or titles (see --list-fields); every later row is one guest, named "
+            "NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it."),
+        QCoreApplication::translate("RenderOptions", "LIST"));
+    const QCommandLineOption templateOption(
+        QStringLiteral("template"),
         QCoreApplication::translate("RenderOptions",
-                                    "Make a declaration of each row of FILE.csv (UTF-8, comma or semicolon "
-                                    "separated): the first row holds field keys (see --list-fields), every "
-                                    "later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder."),
-        QStringLiteral("FILE.csv"));
+                                    "Write an empty guest list, FILE.csv, with the guest's column titles, "
+                                    "ready for a spreadsheet, and stop. An existing file is not replaced."),
+        QCoreApplication::translate("RenderOptions", "FILE.csv"));
     const QCommandLineOption host(
         QStringLiteral("host"),
         QCoreApplication::translate("RenderOptions",
-                                    "With --csv: the place of stay and the host come from this declaration "
-                                    "(a saved host details file or any form); the CSV's own host columns "
+                                    "With --guests: the place of stay and the host come from this declaration "
+                                    "(a saved host details file or any form); the list's own host columns "
                                     "take their place."),
-        QStringLiteral("FILE.brg"));
+        QCoreApplication::translate("RenderOptions", "FILE.brg"));
     const QCommandLineOption brg(
         QStringLiteral("brg"),
         QCoreApplication::translate("RenderOptions",
                                     "Write DIR/NAME.brg for each declaration, as brg-form's File > Save as "
                                     "text writes it. DIR is made if missing."),
-        QStringLiteral("DIR"));
+        QCoreApplication::translate("RenderOptions", "DIR"));
     const QCommandLineOption listFields(
         QStringLiteral("list-fields"),
         QCoreApplication::translate("RenderOptions",
-                                    "List every field's key, its boxes and its printed label, and stop."));
+                                    "List every field's key, its number of boxes and its column title, and "
+                                    "stop."));
     parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
-                       listFields});
-    parser.addPositionalArgument(QStringLiteral("FILE.brg"),
+                       listFields, templateOption});
+    parser.addPositionalArgument(QCoreApplication::translate("RenderOptions", "FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
-                                 QStringLiteral("FILE.brg..."));
+                                 QCoreApplication::translate("RenderOptions", "FILE.brg..."));
     const auto fail = [&](const QString& message) {
         parsed.error = message;
         return parsed;
@@ -154,10 +173,18 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     parsed.helpText.replace(
         0, parsed.helpText.indexOf(u'\n'),
         QCoreApplication::translate("RenderOptions", "Usage: brg-render [options] FILE.brg..."));
+    // Qt's own headings, put in the interface language here too.
+    parsed.helpText.replace(QStringLiteral("\nOptions:\n"),
+                            u'\n' + QCoreApplication::translate("RenderOptions", "Options:") + u'\n');
+    parsed.helpText.replace(QStringLiteral("\nArguments:\n"),
+                            u'\n' + QCoreApplication::translate("RenderOptions", "Arguments:") + u'\n');
     o.help = parser.isSet(help);
     o.version = parser.isSet(version);
     o.listFields = parser.isSet(listFields);
-    if (o.help || o.version || o.listFields)
+    o.templateOut = parser.value(templateOption);
+    if (parser.isSet(templateOption) && o.templateOut.isEmpty())
+        return fail(QCoreApplication::translate("RenderOptions", "--template needs a file name"));
+    if (o.help || o.version || o.listFields || !o.templateOut.isEmpty())
         return parsed;
     o.inputs = parser.positionalArguments();
     o.bitmapsDir = parser.value(bitmaps);
@@ -176,13 +203,12 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
           std::pair{&printer, QT_TRANSLATE_NOOP("RenderOptions", "a printer's name")},
           std::pair{&scans, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
           std::pair{&offset, QT_TRANSLATE_NOOP("RenderOptions", "X,Y in millimetres")},
-          std::pair{&csv, QT_TRANSLATE_NOOP("RenderOptions", "a CSV file")},
+          std::pair{&csv, QT_TRANSLATE_NOOP("RenderOptions", "a guest list file")},
           std::pair{&host, QT_TRANSLATE_NOOP("RenderOptions", "a declaration file")},
           std::pair{&brg, QT_TRANSLATE_NOOP("RenderOptions", "a folder")}})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return fail(
-                QCoreApplication::translate("RenderOptions", "--%1 needs %2")
-                    .arg(option->names().constFirst(), QCoreApplication::translate("RenderOptions", what)));
+            return fail(QCoreApplication::translate("RenderOptions", "--%1 needs %2")
+                            .arg(NameGiven(*option, args), QCoreApplication::translate("RenderOptions", what)));
     if (parser.isSet(offset))
         if (QString error = ParseOffset(parser.value(offset), o.offsetMm); !error.isEmpty())
             return fail(error);
@@ -190,7 +216,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         return fail(QCoreApplication::translate("RenderOptions", "no declaration files given (see --help)"));
     if (!o.host.isEmpty() && o.csv.isEmpty())
         return fail(
-            QCoreApplication::translate("RenderOptions", "--host gives the host of the --csv rows, so it needs --csv"));
+            QCoreApplication::translate("RenderOptions", "--host gives the host of the --guests rows, so it needs --guests"));
     if (!o.WritesForms() && !o.check)
         return fail(QCoreApplication::translate(
             "RenderOptions",

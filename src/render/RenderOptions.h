@@ -8,7 +8,8 @@
 
 struct RenderOptions {
     QStringList inputs; // declaration files, in the order given
-    QString csv;        // --csv: one guest a row, instead of (or beside) declaration files
+    QString csv;        // --guests (or --csv): one guest a row, instead of (or beside) declaration files
+    QString templateOut; // --template: an empty guest list with the column titles, written here
     QString host;       // --host: the declaration the CSV's host boxes come from
     QString brgDir;     // --brg: NAME.brg written here
     bool listFields = false;

@@ -8,6 +8,8 @@
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
+#include "import/ColumnTitles.h"
+#include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QPrinterInfo>
 #include <QThread>
 #include <atomic>
@@ -80,12 +83,37 @@ std::vector<Job> PlanJobs(const RenderOptions& o, std::vector<Guest> guests) {
     return jobs;
 }
 
-QString MakeFolder(const QString& dir, const char* option) {
-    if (QFileInfo(dir).isDir() || QDir().mkpath(dir))
+// Whether `dir` is a folder or can be made as one: its nearest existing ancestor is a
+// folder we may write in. The folder itself is made only when a file goes into it.
+QString CanMakeFolder(const QString& dir, const char* option) {
+    QFileInfo at(QFileInfo(dir).absoluteFilePath());
+    if (at.isDir())
+        return {};
+    while (!at.exists() && !at.isSymLink() && !at.isRoot())
+        at = QFileInfo(at.absolutePath());
+    if (at.isDir() && at.isWritable())
         return {};
     return QCoreApplication::translate("RenderRun", "%1: cannot make the %2 folder")
         .arg(Shown(dir), QString::fromLatin1(option));
 }
+
+// Makes the output folders on the first file written into each: a run that writes nothing
+// leaves no empty folder behind.
+class Folders {
+public:
+    void Make(const QString& dir) {
+        const std::lock_guard lock(lock_);
+        if (made_.contains(dir))
+            return;
+        if (!QFileInfo(dir).isDir() && !QDir().mkpath(dir))
+            throw EInOutError(QCoreApplication::translate("RenderRun", "%1: cannot make the folder").arg(Shown(dir)), EACCES);
+        made_.insert(dir);
+    }
+
+private:
+    std::mutex lock_;
+    QSet<QString> made_;
+};
 
 void WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".brg"));
@@ -96,6 +124,31 @@ void WriteBrg(const Declaration& texts, const QString& dir, const QString& name)
     }
 }
 
+// A count in words: "%n form(s)" is "1 form", "2 forms" in English (which has no
+// translation file of its own), and takes Russian's three forms from the translation.
+QString Counted(const char* text, int n) {
+    return QCoreApplication::translate("RenderRun", text, nullptr, n).replace(QStringLiteral("(s)"), n == 1 ? "" : "s");
+}
+
+// "3 forms written to forms/, bitmaps/; 1 row had problems": what a run did, in one line.
+QString Summary(const RenderOptions& o, int written, int badRows, int failedFiles) {
+    QStringList places;
+    for (const QString& dir : {o.brgDir, o.bitmapsDir, o.pdfOut})
+        if (!dir.isEmpty())
+            places << Shown(dir);
+    if (o.print)
+        places << (o.printer.isEmpty() ? QCoreApplication::translate("RenderRun", "the default printer")
+                                        : QCoreApplication::translate("RenderRun", "printer %1").arg(o.printer));
+    QString line = Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n form(s) written to %1"), written)
+                       .arg(places.join(QStringLiteral(", ")));
+    if (!o.csv.isEmpty())
+        line += QStringLiteral("; ") +
+                Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n row(s) of %1 had problems"), badRows).arg(Shown(o.csv));
+    if (failedFiles > 0)
+        line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n file(s) failed"), failedFiles);
+    return QStringLiteral("brg-render: ") + line;
+}
+
 } // namespace
 
 // The CSV's rows as declarations; what is wrong with a row is reported and the row left out.
@@ -103,7 +156,7 @@ void WriteBrg(const Declaration& texts, const QString& dir, const QString& name)
 std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
                                                  const std::function<void(const QString&)>& say,
                                                  const std::function<void(const QString&)>& report,
-                                                 bool& someFailed) {
+                                                 bool& someFailed, int* rowsWithErrors) {
     if (o.csv.isEmpty())
         return std::vector<Guest>{};
     Declaration host;
@@ -126,11 +179,15 @@ std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
         return std::nullopt;
     }
     GuestsImport in = ReadGuests(bytes, host);
+    if (!in.note.isEmpty())
+        say(Shown(o.csv) + QStringLiteral(": ") + in.note);
     for (const CsvProblem& problem : in.problems)
         report(problem.Text(Shown(o.csv)));
     if (in.unusable)
         return std::nullopt;
-    someFailed = !in.problems.empty();
+    someFailed = in.rowsWithErrors > 0;
+    if (rowsWithErrors)
+        *rowsWithErrors = in.rowsWithErrors;
     return std::move(in.guests);
 }
 
@@ -170,16 +227,16 @@ Declaration ReadDeclarationFile(const QString& path) {
 QString FieldList() {
     QString out;
     for (const Field& field : Fields()) {
-        QString label = field.Label();
+        QString title = ColumnTitle(field);
         if (field.kind == FieldKind::Mark) {
             QStringList words;
             for (const FieldRun& run : field.Runs())
-                words << QString::fromLatin1(run.option);
-            label += QStringLiteral(" (") + words.join(QStringLiteral(", ")) + u')';
+                words << MarkWord(run);
+            title += QStringLiteral(" (") + words.join(QStringLiteral(", ")) + u')';
         } else if (field.kind == FieldKind::Date) {
-            label += QStringLiteral(" (DD.MM.YYYY)");
+            title += u' ' + QCoreApplication::translate("RenderRun", "(DD.MM.YYYY)");
         }
-        out += QStringLiteral("%1 %2  %3\n").arg(field.Key(), -22).arg(field.BoxCount(), 3).arg(label);
+        out += QStringLiteral("%1 %2  %3\n").arg(field.Key(), -22).arg(field.BoxCount(), 3).arg(title);
     }
     return out;
 }
@@ -191,17 +248,18 @@ QString DeclarationName(const QString& file) {
     return name;
 }
 
-int RunRender(const RenderOptions& o, const std::function<void(const QString&)>& report, int threads) {
+int RunRender(const RenderOptions& o, const std::function<void(const QString&)>& report, int threads,
+              const std::function<void(const QString&)>& summary) {
     const auto say = [&](const QString& line) { report(QStringLiteral("brg-render: ") + line); };
 
     // What every file needs is checked once, before any file is touched.
     if (!o.bitmapsDir.isEmpty())
-        if (QString error = MakeFolder(o.bitmapsDir, "--bitmaps"); !error.isEmpty()) {
+        if (QString error = CanMakeFolder(o.bitmapsDir, "--bitmaps"); !error.isEmpty()) {
             say(error);
             return kNothingDone;
         }
     if (!o.pdfOut.isEmpty() && o.inputs.size() > 1)
-        if (QString error = MakeFolder(o.pdfOut, "--pdf"); !error.isEmpty()) {
+        if (QString error = CanMakeFolder(o.pdfOut, "--pdf"); !error.isEmpty()) {
             say(error);
             return kNothingDone;
         }
@@ -214,12 +272,12 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         return kNothingDone;
     }
     if (!o.brgDir.isEmpty())
-        if (QString error = MakeFolder(o.brgDir, "--brg"); !error.isEmpty()) {
+        if (QString error = CanMakeFolder(o.brgDir, "--brg"); !error.isEmpty()) {
             say(error);
             return kNothingDone;
         }
     if (!o.pdfOut.isEmpty() && !o.csv.isEmpty())
-        if (QString error = MakeFolder(o.pdfOut, "--pdf"); !error.isEmpty()) {
+        if (QString error = CanMakeFolder(o.pdfOut, "--pdf"); !error.isEmpty()) {
             say(error);
             return kNothingDone;
         }
@@ -234,9 +292,14 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         return kNothingDone;
     }
     bool rowsFailed = false;
-    std::optional<std::vector<Guest>> guests = ReadGuestsFile(o, say, report, rowsFailed);
+    int badRows = 0;
+    std::optional<std::vector<Guest>> guests = ReadGuestsFile(o, say, report, rowsFailed, &badRows);
     if (!guests)
         return kNothingDone;
+    Folders folders;
+    std::atomic<int> written{0};
+    std::atomic<int> failedFiles{0};
+    const bool pdfFolder = o.inputs.size() > 1 || !o.csv.isEmpty();
 
     // The font is registered and the layout built here, before any worker draws.
     const QFont font = draws ? CellFont() : QFont();
@@ -245,6 +308,8 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     std::atomic<bool> failed{rowsFailed};
     const auto fail = [&](const Job& job, const QString& cause) {
         failed = true;
+        if (!job.texts)
+            ++failedFiles;
         const std::lock_guard lock(reportLock);
         say(Shown(job.input) + QStringLiteral(": ") + cause);
     };
@@ -266,18 +331,25 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
             }
             try {
                 const Declaration texts = job.texts ? *job.texts : ReadDeclarationFile(job.input);
-                if (!o.brgDir.isEmpty())
+                if (!o.brgDir.isEmpty()) {
+                    folders.Make(o.brgDir);
                     WriteBrg(texts, o.brgDir, job.name);
-                if (!draws)
-                    continue;
-                const FilledForm& form = canvas->Fill(*tile, texts);
-                if (!o.bitmapsDir.isEmpty())
-                    WriteSheetBitmaps(form, o.bitmapsDir, job.name);
-                if (!job.pdf.isEmpty())
-                    WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name,
-                             QStringLiteral("brg-render"));
-                if (o.print)
-                    PrintForm(form, o.printer, job.name);
+                }
+                if (draws) {
+                    const FilledForm& form = canvas->Fill(*tile, texts);
+                    if (!o.bitmapsDir.isEmpty()) {
+                        folders.Make(o.bitmapsDir);
+                        WriteSheetBitmaps(form, o.bitmapsDir, job.name);
+                    }
+                    if (!job.pdf.isEmpty()) {
+                        if (pdfFolder)
+                            folders.Make(o.pdfOut);
+                        WritePdf(form, {texts, 1, ground.offset}, job.pdf, job.name, QStringLiteral("brg-render"));
+                    }
+                    if (o.print)
+                        PrintForm(form, o.printer, job.name);
+                }
+                ++written;
             } catch (const Exception& e) {
                 fail(job, e.Message());
             } catch (const std::bad_alloc&) {
@@ -296,5 +368,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     work();
     for (std::thread& w : workers)
         w.join();
+    if (summary)
+        summary(Summary(o, written, badRows, failedFiles));
     return failed ? kSomeFailed : kAllDone;
 }

@@ -15,22 +15,26 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 
 // `report` gets one line a failure, without a line end; it is called from one thread at a
 // time. Needs a QGuiApplication. `threads` 0 means one a core.
+// `summary` gets the run's last line: how many forms went where, and how many rows had
+// problems.
 [[nodiscard]] int RunRender(const RenderOptions& options, const std::function<void(const QString&)>& report,
-                            int threads = 0);
+                            int threads = 0, const std::function<void(const QString&)>& summary = {});
 
 // A declaration file read whole; throws with the cause, worded for a line after the name.
 [[nodiscard]] Declaration ReadDeclarationFile(const QString& path);
 
-// The --csv rows as declarations (none without --csv), the host's boxes from --host. A bad
-// row goes to `report` and sets `someFailed`; nothing at all, after a line to `say`, when the
-// CSV or the host file cannot be used.
+// The --guests rows as declarations (none without it), the host's boxes from --host. Each
+// problem and warning goes to `report`, a row left out sets `someFailed` and counts in
+// `rowsWithErrors`; nothing at all, after a line to `say`, when the list or the host file
+// cannot be used.
 [[nodiscard]] std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
                                                                const std::function<void(const QString&)>& say,
                                                                const std::function<void(const QString&)>& report,
-                                                               bool& someFailed);
+                                                               bool& someFailed, int* rowsWithErrors = nullptr);
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);
 
-// --list-fields: one line a field, "key  boxes  printed label", marks with their words.
+// --list-fields: one line a field, "key  boxes  title", marks with their words, in the
+// interface language.
 [[nodiscard]] QString FieldList();

@@ -4,7 +4,14 @@
 #include "RenderRun.h"
 #include "Translations.h"
 
+#include "Errors.h"
+#include "files/SafeSave.h"
+#include "import/GuestsCsv.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <functional>
 #include <QDate>
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +23,26 @@ namespace {
 void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "brg-render: %s\n", message.toLocal8Bit().constData());
+}
+
+// --template: never over an existing file, which may be the list itself.
+int WriteTemplate(const QString& path, const std::function<void(const QString&)>& err) {
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        err(QStringLiteral("brg-render: ") + shown + QStringLiteral(": ") +
+            QCoreApplication::translate("RenderMain", "already exists; not replaced"));
+        return kNothingDone;
+    }
+    // Spreadsheets split a CSV at the list separator of their locale: a semicolon where the
+    // decimal point is a comma, as in Russian.
+    const QChar separator = QLocale::system().decimalPoint() == QStringLiteral(",") ? u';' : u',';
+    try {
+        SaveTextFile(path, GuestsTemplate(separator));
+    } catch (const Exception& e) {
+        err(QStringLiteral("brg-render: ") + shown + QStringLiteral(": ") + e.Message());
+        return kNothingDone;
+    }
+    return kAllDone;
 }
 
 } // namespace
@@ -47,6 +74,8 @@ int main(int argc, char** argv) {
         std::fputs(FieldList().toLocal8Bit().constData(), stdout);
         return kAllDone;
     }
+    if (!parsed.options.templateOut.isEmpty())
+        return WriteTemplate(parsed.options.templateOut, err);
     if (parsed.options.version) {
         std::printf("brg-render %s\n", BRG_VERSION);
         return kAllDone;
@@ -63,7 +92,9 @@ int main(int argc, char** argv) {
         status = RunCheck(o, out, unread, QDate::currentDate());
         std::fflush(stdout);
     }
-    if (o.WritesForms())
-        status = std::max(status, RunRender(o, err));
+    if (o.WritesForms()) {
+        const auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
+        status = std::max(status, RunRender(o, err, 0, out));
+    }
     return status;
 }

@@ -179,6 +179,7 @@ void TForm1::BuildMenu() {
     Checkform1 = item(FormMenu1, tr("Check form"), &TForm1::Checkform1Click);
     Checkform1->setShortcut(QKeySequence(Qt::Key_F7));
     BuildHostDetailsMenu();
+    BuildImportMenu();
 
     Language1 = Options1->addMenu(tr("Language"));
     auto* languages = new QActionGroup(this);

@@ -26,6 +26,7 @@ class QStatusBar;
 class TAutosave;
 class TProblemsList;
 class QTimer;
+struct Guest;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -234,6 +235,11 @@ public:
     // Host details (declfile/HostDetails.cpp): the place of stay and the host stay from
     // guest to guest; the rest of the form goes for the next one.
     void Nextguest1Click(QObject* Sender);
+    // File > Import guests: a guest list's guests, written as declarations or opened.
+    QAction* Importguests1 = nullptr;
+    void Importguests1Click(QObject* Sender);
+    void OpenGuest(const Guest& guest, const QString& written, QObject* Sender);
+    void BuildImportMenu();
     void Savehostdetails1Click(QObject* Sender);
     void Fillhostdetails1Click(QObject* Sender);
     void Startwithhostdetails1Click(QObject* Sender);

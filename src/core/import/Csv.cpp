@@ -5,10 +5,10 @@
 
 namespace {
 
-
 QChar DetectSeparator(QStringView text) {
     int commas = 0;
     int semicolons = 0;
+    int tabs = 0;
     bool quoted = false;
     for (QChar c : text) {
         if (c == u'"')
@@ -19,26 +19,16 @@ QChar DetectSeparator(QStringView text) {
             ++commas;
         else if (!quoted && c == u';')
             ++semicolons;
+        else if (!quoted && c == u'\t')
+            ++tabs;
     }
+    if (tabs > commas && tabs > semicolons)
+        return u'\t';
     return semicolons > commas ? u';' : u',';
 }
 
-} // namespace
-
-CsvTable ParseCsv(const QByteArray& bytes) {
+CsvTable ParseText(const QString& text) {
     CsvTable table;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QByteArrayView data(bytes);
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-    const QString text = utf8.decode(data);
-    if (utf8.hasError()) {
-        // Name the line, so the one bad cell can be found in a big export.
-        const qsizetype bad = text.indexOf(QChar::ReplacementCharacter);
-        table.errorLine = 1 + int(QStringView(text).left(bad < 0 ? 0 : bad).count(u'\n'));
-        table.error = QCoreApplication::translate("Csv", "not UTF-8 text; save the spreadsheet as \"CSV UTF-8\"");
-        return table;
-    }
     const QChar sep = table.separator = DetectSeparator(text);
 
     int line = 1;
@@ -103,4 +93,46 @@ CsvTable ParseCsv(const QByteArray& bytes) {
     if (pending || !value.isEmpty())
         endRecord();
     return table;
+}
+
+} // namespace
+
+CsvTable ParseCsv(const QByteArray& bytes) {
+    QByteArrayView data(bytes);
+    // Excel's "Unicode text" is UTF-16 with a byte-order mark, tab-separated.
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return ParseText(utf16.decode(data.sliced(2)));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    const QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return ParseText(text);
+    // Every byte is a character of Windows-1251 (0x98 as U+0098, which no cell takes), so
+    // this never fails; a file that is neither shows as odd letters, which the rows name.
+    QStringDecoder cp1251("windows-1251");
+    CsvTable table = ParseText(cp1251.decode(data));
+    table.windows1251 = true;
+    return table;
+}
+
+SheetRows RowsOfCsv(const QByteArray& bytes) {
+    SheetRows out;
+    CsvTable table = ParseCsv(bytes);
+    out.error = table.error;
+    out.errorLine = table.errorLine;
+    if (table.windows1251)
+        out.note = QCoreApplication::translate("Csv", "not UTF-8 text: read as Windows-1251");
+    out.rows.reserve(table.records.size());
+    for (CsvRecord& record : table.records) {
+        SheetRow row{record.line, {}};
+        for (qsizetype c = 0; c < record.values.size(); ++c)
+            if (!record.values[c].trimmed().isEmpty())
+                row.cells.push_back({int(c) + 1, std::move(record.values[c]), record.valueLines[std::size_t(c)], false});
+        if (!row.cells.empty())
+            out.rows.push_back(std::move(row));
+    }
+    return out;
 }

@@ -1,14 +1,13 @@
 #include "import/FieldValues.h"
 
-#include "declfile/CodePage.h"
+#include "cells/Layout.h"
+#include "declfile/Folding.h"
+#include "import/ColumnTitles.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace {
-
 
 void Fill(Declaration& texts, const Field& field, QStringView letters) {
     const std::span<const int> boxes = field.Boxes();
@@ -16,58 +15,104 @@ void Fill(Declaration& texts, const Field& field, QStringView letters) {
         texts.SetText(field.sheet, boxes[i], i < std::size_t(letters.size()) ? QString(letters[qsizetype(i)]) : QString());
 }
 
-QString CheckCodePage(QStringView text) {
-    for (QChar c : text)
-        if (!InCodePage(c) || c.unicode() < 0x20)
-            return QCoreApplication::translate("FieldValues", "\"%1\" cannot be written on the form (not in Windows-1251)").arg(c);
-    return {};
+// A refused character as a person can read it: a control character by its code.
+QString Shown(const QString& refused) {
+    QStringList out;
+    for (const char32_t c : refused.toUcs4())
+        out << ((c < 0x20 || (c >= 0x7F && c <= 0x9F))
+                    ? QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper()
+                    : QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1)));
+    return out.join(QStringLiteral(", "));
 }
 
-QString SetText(Declaration& texts, const Field& field, const QString& value) {
-    // Text is typed in capitals; a line break in a spreadsheet cell is a space on the form.
+QString SetText(Declaration& texts, const Field& field, const QString& value, QStringList* warnings) {
+    // Text is typed in capitals; a line break or tab in a spreadsheet cell is a space.
     QString upper = value.toUpper();
-    upper.replace(u'\n', u' ').replace(u'\r', u' ');
-    if (QString bad = CheckCodePage(upper); !bad.isEmpty())
-        return bad;
-    if (upper.size() > field.BoxCount())
-        return QCoreApplication::translate("FieldValues", "%1 characters, the form has %2 boxes").arg(upper.size()).arg(field.BoxCount());
-    Fill(texts, field, upper);
+    upper.replace(u'\n', u' ').replace(u'\r', u' ').replace(u'\t', u' ');
+    const FoldedText folded = FoldToCodePage(upper);
+    if (!folded.refused.isEmpty())
+        return QCoreApplication::translate("FieldValues", "%1 cannot be written on the form").arg(Shown(folded.refused));
+    if (folded.text.size() > field.BoxCount())
+        return QCoreApplication::translate("FieldValues", "%1 characters, the form has %2 boxes")
+            .arg(folded.text.size())
+            .arg(field.BoxCount());
+    if (warnings)
+        for (const auto& [from, to] : folded.folds)
+            *warnings << QCoreApplication::translate("FieldValues", "\"%1\" is written as \"%2\"").arg(from, to);
+    Fill(texts, field, folded.text);
     return {};
 }
 
-QString SetDate(Declaration& texts, const Field& field, const QString& value) {
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-    const QRegularExpressionMatch m = shape.match(value);
-    const QDate date = m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
-                                    : QDate();
+std::string_view SourceKey(const Field& field) { return field.copyOf.empty() ? field.key : field.copyOf; }
+
+bool IsBirthDate(const Field& field) { return SourceKey(field) == "birth_date"; }
+
+// Birth dates and dates of issue are never ahead of today; the others may be either way.
+bool PastOnly(const Field& field) { return IsBirthDate(field) || SourceKey(field).ends_with("_issued"); }
+
+int FullYear(int twoDigits, const Field& field, QDate today) {
+    const int year = today.year();
+    const int inCentury = year - year % 100 + twoDigits;
+    if (PastOnly(field))
+        return inCentury > year ? inCentury - 100 : inCentury;
+    int best = inCentury;
+    for (int candidate : {inCentury - 100, inCentury + 100})
+        if (std::abs(candidate - year) < std::abs(best - year) ||
+            (std::abs(candidate - year) == std::abs(best - year) && candidate < best))
+            best = candidate;
+    return best;
+}
+
+QString SetDate(Declaration& texts, const Field& field, const QString& value, QDate today) {
+    static const QRegularExpression yearOnly(QStringLiteral("^\\d{4}$"));
+    if (IsBirthDate(field) && yearOnly.match(value).hasMatch()) {
+        // Some passports give the year of birth alone; the form then has it alone too.
+        Fill(texts, field, {});
+        const std::span<const int> year = field.Boxes().last(4);
+        for (std::size_t i = 0; i < year.size(); ++i)
+            texts.SetText(field.sheet, year[i], QString(value[qsizetype(i)]));
+        return {};
+    }
+    const QDate date = ParseDate(value, field, today);
     if (!date.isValid())
         return QCoreApplication::translate("FieldValues", "\"%1\" is not a date DD.MM.YYYY").arg(value);
     Fill(texts, field, date.toString(QStringLiteral("ddMMyyyy")));
     return {};
 }
 
-// A mark's option by its word, by the form's printed label (the run's, after any
-// "Пол: "), or for the sex also by its letter.
+// The Russian words people write for each option, after the form's own label.
+struct OptionWords {
+    const char* option;
+    std::initializer_list<const char*> words;
+};
+const OptionWords kRussianWords[] = {
+    {"male", {"мужской", "м", "муж"}},
+    {"female", {"женский", "ж", "жен"}},
+    {"visa", {"виза"}},
+    {"residence", {"вид на жительство", "внж"}},
+    {"temporary", {"разрешение на временное проживание", "рвп"}},
+    {"service", {"служебная"}},
+    {"tourism", {"туризм"}},
+    {"business", {"коммерческая", "деловая"}},
+    {"study", {"учеба"}},
+    {"work", {"работа"}},
+    {"private", {"частная"}},
+    {"transit", {"транзит"}},
+    {"organisation", {"юридическое лицо", "организация"}},
+    {"person", {"физическое лицо"}},
+};
+
+// A mark's option by any of its words, in any case.
 QString SetMark(Declaration& texts, const Field& field, const QString& value) {
-    const QString wanted = value.toCaseFolded();
+    const QString wanted = NormalWord(value);
     const FieldRun* chosen = nullptr;
-    for (const FieldRun& run : field.Runs()) {
-        const QString word = QString::fromLatin1(run.option);
-        QString label = QString::fromUtf8(RunOf(field.sheet, run.first)->label);
-        label = label.mid(label.lastIndexOf(u':') + 1).trimmed();
-        QStringList names{word, label};
-        if (word == QLatin1String("male"))
-            names << QStringLiteral("m") << QString::fromUtf8("м");
-        else if (word == QLatin1String("female"))
-            names << QStringLiteral("f") << QString::fromUtf8("ж");
-        for (const QString& name : names)
-            if (name.toCaseFolded() == wanted)
-                chosen = &run;
-    }
+    for (const FieldRun& run : field.Runs())
+        if (MarkWords(run, field.sheet).contains(wanted))
+            chosen = &run;
     if (!chosen) {
         QStringList words;
         for (const FieldRun& run : field.Runs())
-            words << QString::fromLatin1(run.option);
+            words << MarkWord(run);
         return QCoreApplication::translate("FieldValues", "\"%1\" is not one of %2").arg(value, words.join(QStringLiteral(", ")));
     }
     for (const FieldRun& run : field.Runs())
@@ -77,7 +122,51 @@ QString SetMark(Declaration& texts, const Field& field, const QString& value) {
 
 } // namespace
 
-QString SetFieldValue(Declaration& texts, const Field& field, const QString& value) {
+QDate ParseDate(const QString& value, const Field& field, QDate today) {
+    static const QRegularExpression dayFirst(QStringLiteral("^(\\d{1,2})([./])(\\d{1,2})\\2(\\d{4}|\\d{2})$"));
+    static const QRegularExpression yearFirst(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    if (const QRegularExpressionMatch m = dayFirst.match(value); m.hasMatch()) {
+        int year = m.captured(4).toInt();
+        if (m.captured(4).size() == 2)
+            year = FullYear(year, field, today.isValid() ? today : QDate::currentDate());
+        return QDate(year, m.captured(3).toInt(), m.captured(1).toInt());
+    }
+    if (const QRegularExpressionMatch m = yearFirst.match(value); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+QStringList MarkWords(const FieldRun& run, int sheet) {
+    QString label = QString::fromUtf8(RunOf(sheet, run.first)->label);
+    label = label.mid(label.lastIndexOf(u':') + 1);
+    QStringList words{NormalWord(QString::fromLatin1(run.option)), NormalWord(label)};
+    const std::string_view option = run.option;
+    if (option == "male")
+        words << QStringLiteral("m");
+    else if (option == "female")
+        words << QStringLiteral("f");
+    for (const OptionWords& o : kRussianWords)
+        if (option == o.option)
+            for (const char* word : o.words)
+                words << NormalWord(QString::fromUtf8(word));
+    return words;
+}
+
+QString MarkWord(const FieldRun& run) {
+    static const char* const kWords[] = {
+        QT_TRANSLATE_NOOP("MarkWords", "male"),      QT_TRANSLATE_NOOP("MarkWords", "female"),
+        QT_TRANSLATE_NOOP("MarkWords", "visa"),      QT_TRANSLATE_NOOP("MarkWords", "residence"),
+        QT_TRANSLATE_NOOP("MarkWords", "temporary"), QT_TRANSLATE_NOOP("MarkWords", "service"),
+        QT_TRANSLATE_NOOP("MarkWords", "tourism"),   QT_TRANSLATE_NOOP("MarkWords", "business"),
+        QT_TRANSLATE_NOOP("MarkWords", "study"),     QT_TRANSLATE_NOOP("MarkWords", "work"),
+        QT_TRANSLATE_NOOP("MarkWords", "private"),   QT_TRANSLATE_NOOP("MarkWords", "transit"),
+        QT_TRANSLATE_NOOP("MarkWords", "organisation"), QT_TRANSLATE_NOOP("MarkWords", "person"),
+    };
+    Q_UNUSED(kWords); // listed for the translators; the option's word is the source text
+    return QCoreApplication::translate("MarkWords", run.option);
+}
+
+QString SetFieldValue(Declaration& texts, const Field& field, const QString& value, QStringList* warnings, QDate today) {
     const QString trimmed = value.trimmed();
     if (trimmed.isEmpty()) {
         Fill(texts, field, {});
@@ -85,11 +174,11 @@ QString SetFieldValue(Declaration& texts, const Field& field, const QString& val
     }
     switch (field.kind) {
     case FieldKind::Date:
-        return SetDate(texts, field, trimmed);
+        return SetDate(texts, field, trimmed, today);
     case FieldKind::Mark:
         return SetMark(texts, field, trimmed);
     default:
-        return SetText(texts, field, trimmed);
+        return SetText(texts, field, trimmed, warnings);
     }
 }
 

@@ -1,19 +1,35 @@
 #pragma once
-// A field's value as a person writes it ("Иванов", "01.02.1990", "tourism") put into the
+// A field's value as a person writes it ("Иванов", "12.03.85", "туризм") put into the
 // field's boxes as typing would: one capital a box, from the first.
 #include "cells/Fields.h"
 #include "declfile/Declaration.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // What a mark box holds when it is marked.
 inline const QString kMarkText = QStringLiteral("X");
 
 // Empties the field's boxes and writes `value` into them. Returns why the value cannot go
-// there (too long, not a date, a character the form's code page lacks, no such option), or
-// an empty string; on an error the boxes are left as they were.
-[[nodiscard]] QString SetFieldValue(Declaration& texts, const Field& field, const QString& value);
+// there (too long, not a date, a character the form cannot hold, no such option), or an
+// empty string; on an error the boxes are left as they were. `warnings` (when given) gets
+// what was changed on the way: a letter folded to its plain form. `today` settles
+// two-digit years (the current date when invalid).
+[[nodiscard]] QString SetFieldValue(Declaration& texts, const Field& field, const QString& value,
+                                    QStringList* warnings = nullptr, QDate today = {});
+
+// A date as people and spreadsheets write it: DD.MM.YYYY, D.M.YYYY, DD.MM.YY, DD/MM/YYYY
+// or YYYY-MM-DD. A two-digit year is the latest year not ahead of `today` for a birth date
+// or a date of issue, else the year nearest to `today`. Invalid when it is no date.
+[[nodiscard]] QDate ParseDate(const QString& value, const Field& field, QDate today);
+
+// The words a mark's option is written as (its key, the form's label, the Russian words),
+// normalised as NormalWord does; the first Russian one is what --list-fields shows.
+[[nodiscard]] QStringList MarkWords(const FieldRun& run, int sheet);
+// The option's word in the interface language ("мужской" under Russian, "male" else).
+[[nodiscard]] QString MarkWord(const FieldRun& run);
 
 // Fills every field that copies another (the tear-off parts, the departure date) from its
 // source, box for box, as typing fills them; fields for which `keep` is true are left.

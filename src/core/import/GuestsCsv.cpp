@@ -2,106 +2,166 @@
 
 #include "cells/Fields.h"
 #include "declfile/HostDetails.h"
-#include "import/Csv.h"
+#include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
+#include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
-#include <algorithm>
+#include <map>
 
 QString CsvProblem::Text(const QString& file) const {
-    return key.isEmpty() ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(cause)
-                         : QStringLiteral("%1:%2: %3: %4").arg(file).arg(line).arg(key, cause);
+    QString text = QStringLiteral("%1:%2: ").arg(file).arg(line);
+    if (line == 0)
+        text = file + QStringLiteral(": ");
+    if (!title.isEmpty())
+        text += title + QStringLiteral(": ");
+    if (warning)
+        text += QCoreApplication::translate("GuestsCsv", "warning: ");
+    return text + cause;
 }
 
 QString GuestName(int number, const QString& surname) {
     QString safe;
-    for (QChar c : surname.trimmed())
-        safe += (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c)) ? u'_' : c;
+    for (QChar c : surname.trimmed()) {
+        const char16_t u = c.unicode();
+        safe += (u < 0x20 || (u >= 0x7F && u <= 0x9F) || QStringView(u"/\\:*?\"<>|").contains(c)) ? u'_' : c;
+    }
     QString name = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
     if (!safe.isEmpty())
         name += u'-' + safe.left(100);
     return name;
 }
 
-GuestsImport ReadGuests(const QByteArray& csv, const Declaration& host) {
+namespace {
+
+struct Column {
+    const Field* field = nullptr;
+    QString title; // as the header has it
+};
+
+// The header's columns by number; every mistake in it, as problems. A column with neither
+// a title nor a value is no column.
+std::map<int, Column> ReadHeader(const SheetRows& rows, std::vector<CsvProblem>& problems) {
+    const SheetRow& header = rows.rows.front();
+    std::map<int, Column> columns;
+    for (const SheetCell& cell : header.cells)
+        columns[cell.column].title = cell.text.trimmed();
+    QSet<int> untitled;
+    for (std::size_t r = 1; r < rows.rows.size(); ++r)
+        for (const SheetCell& cell : rows.rows[r].cells)
+            if (!columns.contains(cell.column) && !untitled.contains(cell.column)) {
+                untitled.insert(cell.column);
+                problems.push_back({header.line, {},
+                                    QCoreApplication::translate("GuestsCsv", "column %1 has values but no title")
+                                        .arg(cell.column)});
+            }
+    QHash<const Field*, QString> seen;
+    const QHash<QString, const Field*> titles = TitleIndex();
+    for (auto& [number, column] : columns) {
+        column.field = titles.value(NormalWord(column.title));
+        if (!column.field)
+            problems.push_back({header.line, column.title,
+                                QCoreApplication::translate(
+                                    "GuestsCsv", "no field has this title (brg-render --list-fields lists them)")});
+        else if (seen.contains(column.field))
+            problems.push_back({header.line, column.title,
+                                QCoreApplication::translate("GuestsCsv", "the same field as the column \"%1\"")
+                                    .arg(seen.value(column.field))});
+        else
+            seen.insert(column.field, column.title);
+    }
+    // Problems in column order, however they were found.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+    return columns;
+}
+
+} // namespace
+
+GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
     GuestsImport out;
-    const CsvTable table = ParseCsv(csv);
-    const auto unusable = [&](int line, const QString& key, const QString& cause) {
-        out.problems.push_back({line, key, cause});
+    out.note = rows.note;
+    const auto unusable = [&](int line, const QString& cause) {
+        out.problems.push_back({line, {}, cause});
         out.unusable = true;
-        out.guests.clear();
         return out;
     };
-    if (!table.error.isEmpty())
-        return unusable(table.errorLine, {}, table.error);
-    if (table.records.empty())
-        return unusable(1, {}, QCoreApplication::translate("GuestsCsv", "no header row of field keys"));
+    if (!rows.error.isEmpty())
+        return unusable(rows.errorLine, rows.error);
+    if (rows.rows.empty())
+        return unusable(1, QCoreApplication::translate("GuestsCsv", "no header row of column titles"));
 
     // A column the form has no field for would be dropped without a word: the whole file
     // waits until the header is right.
-    const CsvRecord& header = table.records.front();
-    std::vector<const Field*> columns;
-    QSet<const Field*> seen;
-    for (const QString& cell : header.values) {
-        const QString key = cell.trimmed();
-        const Field* field = FindField(key.toStdString());
-        if (!field)
-            return unusable(header.line, key,
-                            QCoreApplication::translate("GuestsCsv", "no such field (brg-render --list-fields lists them)"));
-        if (seen.contains(field))
-            return unusable(header.line, key, QCoreApplication::translate("GuestsCsv", "the column is there twice"));
-        seen.insert(field);
-        columns.push_back(field);
+    const std::map<int, Column> columns = ReadHeader(rows, out.problems);
+    if (!out.problems.empty()) {
+        out.unusable = true;
+        return out;
     }
 
     const Declaration base = HostsPart(host);
-    out.guests.reserve(table.records.size() - 1);
+    if (!today.isValid())
+        today = QDate::currentDate();
+    out.guests.reserve(rows.rows.size() - 1);
     int number = 0;
-    for (std::size_t r = 1; r < table.records.size(); ++r) {
-        const CsvRecord& record = table.records[r];
-        // Spreadsheets end files with empty rows, ";;;;" among them.
-        if (std::all_of(record.values.begin(), record.values.end(),
-                        [](const QString& v) { return v.trimmed().isEmpty(); }))
-            continue;
+    for (std::size_t r = 1; r < rows.rows.size(); ++r) {
+        const SheetRow& row = rows.rows[r];
         ++number;
-        if (record.values.size() > qsizetype(columns.size())) {
-            out.problems.push_back({record.line, {},
-                                    QCoreApplication::translate("GuestsCsv", "%1 values, the header has %2 columns")
-                                        .arg(record.values.size())
-                                        .arg(columns.size())});
-            continue;
-        }
-        Guest guest{number, record.line, {}, base};
+        Guest guest{number, row.line, {}, base, {}};
         QSet<const Field*> given;
+        QString surname;
         bool bad = false;
-        for (qsizetype c = 0; c < record.values.size(); ++c) {
-            const QString& value = record.values[c];
-            const Field& field = *columns[std::size_t(c)];
-            // An empty cell of a host column keeps the host's value.
-            if (value.trimmed().isEmpty() && field.IsHosts())
-                continue;
-            if (QString cause = SetFieldValue(guest.texts, field, value); !cause.isEmpty()) {
-                out.problems.push_back({record.valueLines[std::size_t(c)], field.Key(), cause});
+        for (const SheetCell& cell : row.cells) {
+            const Column& column = columns.at(cell.column);
+            const Field& field = *column.field;
+            QStringList warnings;
+            if (QString cause = SetFieldValue(guest.texts, field, cell.text, &warnings, today); !cause.isEmpty()) {
+                out.problems.push_back({cell.line, column.title, cause});
                 bad = true;
-                break;
+                continue;
             }
-            if (!value.trimmed().isEmpty())
-                given.insert(&field);
+            given.insert(&field);
+            if (field.key == "surname")
+                surname = cell.text;
+            // A spreadsheet shows 01234567 typed into a number cell as 1234567.
+            const int filled = int(cell.text.trimmed().size());
+            if (cell.number && field.kind == FieldKind::Document && filled < field.BoxCount())
+                warnings << QCoreApplication::translate("GuestsCsv",
+                                                        "%1 was a number in the spreadsheet; check for lost leading zeros")
+                                .arg(cell.text.trimmed());
+            for (const QString& warning : warnings)
+                guest.warnings.push_back({cell.line, column.title, warning, true});
         }
-        if (bad)
+        if (bad) {
+            ++out.rowsWithErrors;
             continue;
+        }
+        out.problems.insert(out.problems.end(), guest.warnings.begin(), guest.warnings.end());
         CopyFromSources(guest.texts, [&](const Field& field) { return given.contains(&field); });
-        const qsizetype surnameColumn = [&] {
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                if (columns[c]->key == "surname")
-                    return qsizetype(c);
-            return qsizetype(-1);
-        }();
-        guest.name = GuestName(number, surnameColumn >= 0 && surnameColumn < record.values.size()
-                                           ? record.values[surnameColumn]
-                                           : QString());
+        guest.name = GuestName(number, surname);
         out.guests.push_back(std::move(guest));
     }
+    // A row's errors and another's warnings in the order of the file.
+    std::stable_sort(out.problems.begin(), out.problems.end(),
+                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
     return out;
+}
+
+GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today) {
+    return ImportGuests(RowsOfList(bytes), host, today);
+}
+
+QByteArray GuestsTemplate(QChar separator) {
+    QStringList titles;
+    for (const Field& field : Fields()) {
+        if (field.part != FieldPart::Guest)
+            continue;
+        QString title = ColumnTitle(field);
+        if (title.contains(separator) || title.contains(u'"'))
+            title = u'"' + title.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        titles << title;
+    }
+    return "\xEF\xBB\xBF" + titles.join(separator).toUtf8() + "\r\n";
 }

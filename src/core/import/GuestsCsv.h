@@ -1,18 +1,23 @@
 #pragma once
-// Guests from a spreadsheet: a header of field keys, then one guest a row, each made into a
-// declaration as typing would make it, the host's boxes coming from a kept form.
+// Guests from a spreadsheet: a header of column titles (field keys or titles), then one
+// guest a row, each made into a declaration as typing would make it, the host's boxes coming
+// from a kept form. CSV, .xlsx and .ods come here as rows of strings.
 #include "declfile/Declaration.h"
+#include "import/Rows.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <vector>
 
-// Why one value of one row cannot go on the form; `line` is the file's line, from 1.
+// What is wrong with one value of one row, or with the file; `line` is the CSV's line or the
+// sheet's row, from 1 (0: the file as a whole).
 struct CsvProblem {
     int line = 0;
-    QString key; // empty when the row as a whole is at fault
+    QString title; // the column's heading as the file has it; empty for the row or file
     QString cause;
-    // "FILE:LINE: key: cause", as compilers report.
+    bool warning = false; // the value went on the form; the person should look at it
+    // "FILE:LINE: TITLE: cause", as compilers report; a warning says so before the cause.
     [[nodiscard]] QString Text(const QString& file) const;
 };
 
@@ -21,16 +26,26 @@ struct Guest {
     int line = 0;
     QString name;   // "001-IVANOV": the number and the surname as typed, safe as a file name
     Declaration texts;
+    std::vector<CsvProblem> warnings; // this guest's
 };
 
 struct GuestsImport {
-    std::vector<Guest> guests;       // the rows that are whole, in file order
-    std::vector<CsvProblem> problems; // one a bad row, in file order
-    bool unusable = false;           // the header or the file itself is wrong: no row was done
+    std::vector<Guest> guests;        // the rows that are whole, in file order
+    std::vector<CsvProblem> problems; // every problem of every row, and the warnings, in file order
+    bool unusable = false;            // the header or the file itself is wrong: no row was done
+    QString note;                     // said once about the file ("read as Windows-1251")
+    int rowsWithErrors = 0;           // rows left out for their problems
 };
 
-// `host` gives the host's boxes; a row's own host columns take their place.
-[[nodiscard]] GuestsImport ReadGuests(const QByteArray& csv, const Declaration& host);
+// `host` gives the host's boxes; a row's own host columns take their place. `today` settles
+// two-digit years (the current date when invalid).
+[[nodiscard]] GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today = {});
+// A CSV, .xlsx or .ods file's bytes, whichever they are.
+[[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {});
 
 // "001-Иванов" for guest 1 of surname "Иванов": characters a file name cannot hold go.
 [[nodiscard]] QString GuestName(int number, const QString& surname);
+
+// An empty guest list for a spreadsheet: a byte-order mark (so that spreadsheets take it as
+// UTF-8) and one row of the guest's column titles in the interface language.
+[[nodiscard]] QByteArray GuestsTemplate(QChar separator);

@@ -28,6 +28,11 @@ QStringList QtNameFilters(const QString& filter) {
     return result;
 }
 
+std::optional<QString> QtUi::ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, start);
+    return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+}
+
 std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent);
     // The desktop's own dialog where there is one (in a sandbox, the portal's, the only way

@@ -31,6 +31,15 @@ class Ui {
     virtual ~Ui() = default;
     // The chosen path, or nothing for Cancel.
     [[nodiscard]] virtual std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) = 0;
+    // A folder, starting at `start`, or nothing for Cancel. Only the window's own dialogs ask
+    // for one, so a test's Ui that is never asked need not answer.
+    [[nodiscard]] virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption,
+                                                              const QString& start) {
+        (void)parent;
+        (void)caption;
+        (void)start;
+        return std::nullopt;
+    }
     // Whether the user confirmed; the printer then has the chosen settings and `options` the
     // form's own (letters only, offset), which the dialog offers as they come in.
     [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) = 0;
@@ -49,6 +58,7 @@ class Ui {
 class QtUi final : public Ui {
   public:
     std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) override;
     SaveAnswer AskSaveChanges(QWidget* parent) override;

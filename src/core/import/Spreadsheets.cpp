@@ -1,0 +1,96 @@
+#include "import/Spreadsheets.h"
+
+#include "import/Csv.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+ListFormat DetectListFormat(const QByteArray& bytes) {
+    if (!bytes.startsWith("PK\x03\x04"))
+        return bytes.startsWith("\xD0\xCF\x11\xE0") ? ListFormat::Unknown : ListFormat::Csv;
+    const ZipArchive zip(bytes);
+    if (!zip.IsOpen())
+        return ListFormat::DamagedZip;
+    if (zip.Has(QStringLiteral("xl/workbook.xml")))
+        return ListFormat::Xlsx;
+    if (zip.Has(QStringLiteral("content.xml")))
+        return ListFormat::Ods;
+    return ListFormat::Unknown;
+}
+
+SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits) {
+    switch (DetectListFormat(bytes)) {
+    case ListFormat::Csv:
+        return RowsOfCsv(bytes);
+    case ListFormat::Xlsx:
+        return RowsOfXlsx(bytes, limits);
+    case ListFormat::Ods:
+        return RowsOfOds(bytes, limits);
+    case ListFormat::DamagedZip: {
+        SheetRows out;
+        out.error = QCoreApplication::translate("Spreadsheets", "a zip file that is damaged or cut short; not read");
+        return out;
+    }
+    case ListFormat::Unknown:
+        break;
+    }
+    SheetRows out;
+    out.error = QCoreApplication::translate(
+        "Spreadsheets", "not a guest list: save it as .xlsx, .ods or CSV (an old .xls or another zip file is not read)");
+    return out;
+}
+
+QString NumberText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
+}
+
+QDate SerialDate(double serial, bool system1904) {
+    if (!std::isfinite(serial) || serial < 1 || serial > 2958465)
+        return {};
+    const qint64 day = qint64(std::floor(serial));
+    if (system1904)
+        return QDate(1904, 1, 1).addDays(day);
+    // Day 60 is 29.02.1900, which never was (a Lotus 1-2-3 mistake every spreadsheet keeps).
+    if (day == 60)
+        return {};
+    return day < 60 ? QDate(1899, 12, 31).addDays(day) : QDate(1899, 12, 30).addDays(day);
+}
+
+bool RowCollector::Add(int row, int column, QString text, bool number) {
+    if (text.trimmed().isEmpty())
+        return true;
+    if (column > limits_.columns) {
+        error = QCoreApplication::translate("Spreadsheets", "row %1 has a value in column %2; a guest list has at most %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(limits_.columns);
+        return false;
+    }
+    if (++cells_ > limits_.cells) {
+        error = QCoreApplication::translate("Spreadsheets", "more than %1 filled cells; not read").arg(limits_.cells);
+        return false;
+    }
+    if (rows_.rows.empty() || rows_.rows.back().line != row)
+        rows_.rows.push_back({row, {}});
+    std::vector<SheetCell>& cells = rows_.rows.back().cells;
+    SheetCell cell{column, std::move(text), row, number};
+    // Cells come in column order; a damaged file may not keep it.
+    auto at = cells.end();
+    while (at != cells.begin() && (at - 1)->column >= column)
+        --at;
+    if (at != cells.end() && at->column == column)
+        *at = std::move(cell);
+    else
+        cells.insert(at, std::move(cell));
+    return true;
+}
+
+SheetRows RowCollector::Take() {
+    if (!error.isEmpty()) {
+        rows_.rows.clear();
+        rows_.error = error;
+    }
+    return std::move(rows_);
+}

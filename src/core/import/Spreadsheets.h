@@ -1,0 +1,40 @@
+#pragma once
+// The first sheet of an .xlsx (Office Open XML) or .ods (OpenDocument) file as rows of
+// strings: shared and inline strings, numbers, booleans and dates, the XML read with
+// QXmlStreamReader from members unpacked within the limits.
+#include "import/Rows.h"
+#include "import/Zip.h"
+
+#include <QByteArray>
+#include <QDate>
+
+enum class ListFormat { Csv, Xlsx, Ods, DamagedZip, Unknown };
+
+// What the bytes are, by their content; a zip that is neither spreadsheet is Unknown.
+[[nodiscard]] ListFormat DetectListFormat(const QByteArray& bytes);
+
+[[nodiscard]] SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits = {});
+[[nodiscard]] SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits = {});
+// CSV, .xlsx or .ods, whichever the bytes are.
+[[nodiscard]] SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits = {});
+
+// A spreadsheet's number as a person reads it: 12345678, not 1.2345678E7.
+[[nodiscard]] QString NumberText(double value);
+// Day `serial` of a spreadsheet's date system (1900, with its 29.02.1900, or 1904);
+// invalid outside 1900-9999.
+[[nodiscard]] QDate SerialDate(double serial, bool system1904);
+
+// Collects a sheet's cells into rows within the limits, row by row.
+class RowCollector {
+public:
+    explicit RowCollector(const SheetLimits& limits) : limits_(limits) {}
+    // False, with `error` set, when the cell is past the limits.
+    [[nodiscard]] bool Add(int row, int column, QString text, bool number);
+    [[nodiscard]] SheetRows Take();
+    QString error;
+
+private:
+    SheetLimits limits_;
+    SheetRows rows_;
+    qint64 cells_ = 0;
+};

@@ -1,0 +1,74 @@
+// File > Import guests: a guest list (CSV, .xlsx, .ods) read with brg-render's importer, the
+// host's boxes taken from the form on show.
+#include "Unit1.h"
+#include "Errors.h"
+#include "declfile/BrgFormat.h"
+#include "declfile/DeclCommands.h"
+#include "declfile/HostDetails.h"
+#include "files/RegularFile.h"
+#include "import/ImportGuestsDialog.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QMenu>
+#include <cerrno>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+// A list of many thousand guests is a few megabytes; more is no list.
+constexpr qint64 kMaxListBytes = qint64(256) << 20;
+
+} // namespace
+
+void TForm1::BuildImportMenu() {
+    Importguests1 = File1->addAction(tr("Import guests…"));
+    connect(Importguests1, &QAction::triggered, this, [this] { RunCommand([&] { Importguests1Click(Importguests1); }); });
+}
+
+void TForm1::Importguests1Click(QObject* Sender) {
+    FileRequest request;
+    request.filter = tr("Guest lists (CSV, .xlsx, .ods)") + QStringLiteral("|*.csv;*.xlsx;*.ods|") + tr("All files") +
+                     QStringLiteral("|*");
+    const std::optional<QString> path = ui_.ChooseFile(this, request);
+    if (!path)
+        return;
+    QFile file(*path);
+    OpenRegularFile(file);
+    if (file.size() > kMaxListBytes)
+        throw EInOutError(tr("%1 is larger than %2 MiB: not a guest list").arg(QFileInfo(*path).fileName()).arg(kMaxListBytes >> 20),
+                          EFBIG);
+    const QByteArray bytes = file.readAll();
+    GuestsImport import = ReadGuests(bytes, HostsPart(GatherDeclaration()));
+    if (import.unusable) {
+        QStringList lines;
+        for (const CsvProblem& p : import.problems)
+            lines << p.Text(QFileInfo(*path).fileName());
+        ui_.ShowMessage(this, QGuiApplication::applicationDisplayName(), lines.join(u'\n'), MsgIcon::Error);
+        return;
+    }
+    auto* dialog = new ImportGuestsDialog(this, ui_, *path, std::move(import),
+                                          [this, Sender](const Guest& guest, const QString& written) {
+                                              RunCommand([&] { OpenGuest(guest, written, Sender); });
+                                          });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void TForm1::OpenGuest(const Guest& guest, const QString& written, QObject* Sender) {
+    if (!QuerySaveChanges())
+        return;
+    if (!written.isEmpty()) {
+        OpenTextFile(written, Sender);
+        return;
+    }
+    QByteArray bytes = EncodeDeclaration(guest.texts);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    FillCellsFrom(*this, buffer, Sender);
+    // Not in any file yet: the form is unsaved until it is saved.
+    DeclarationPath.clear();
+    Modified = true;
+}

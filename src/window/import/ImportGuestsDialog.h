@@ -1,0 +1,44 @@
+#pragma once
+// File > Import guests: the guests of a list with their problems; the chosen ones written as
+// declarations (NNN-SURNAME.brg) into a folder, and one opened in the form.
+#include "import/GuestsCsv.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class Ui;
+
+class ImportGuestsDialog final : public QDialog {
+    Q_OBJECT
+  public:
+    // `open` shows a guest in the form, from its written file when there is one.
+    ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
+                       std::function<void(const Guest&, const QString& file)> open);
+
+    // Writes the checked guests into `folder`; returns how many were written. Asks before
+    // replacing a file; the others are still written when one fails.
+    int WriteChecked(const QString& folder);
+    // Checks or unchecks guest number `number` (1 for the first row after the header).
+    void SetChecked(int number, bool checked);
+    [[nodiscard]] QTreeWidget* List() const { return list_; }
+
+  private:
+    void WriteClicked();
+    void OpenClicked();
+    [[nodiscard]] const Guest* Current() const;
+
+    Ui& ui_;
+    QString listName_;
+    QString listFolder_; // where the folder dialog starts
+    GuestsImport import_;
+    std::function<void(const Guest&, const QString&)> open_;
+    std::vector<QString> written_; // per guest, the file it was written to
+    QTreeWidget* list_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+};

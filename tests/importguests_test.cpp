@@ -1,0 +1,85 @@
+// File > Import guests in the window: the list's guests with their problems, the chosen
+// ones written as declarations, one opened in the form; the host's boxes come from the form.
+#include "FileBytes.h"
+#include "TestSupport.h"
+#include "cells/Fields.h"
+#include "import/FieldValues.h"
+#include "import/ImportGuestsDialog.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+QString FieldText(TForm1& form, std::string_view key) {
+    const Field* field = FindField(key);
+    QString out;
+    for (int box : field->Boxes())
+        out += form.Cell(field->sheet, box)->Text();
+    return out;
+}
+
+TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("guests.csv");
+    WriteBytes(list, QString::fromUtf8("Surname;Date of birth;Sex\r\nИванов;12.03.85;М\r\nBad;31.02.1990;x\r\n"
+                                       "Smith;1985-03-12;F\r\n")
+                         .toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    // The host on show goes with every guest.
+    const Field& city = *FindField("stay_city");
+    form->Cell(2, city.FirstBox())->SetTextQuietly(QString::fromUtf8("Т"));
+    form->Modified = false;
+
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* rows = dialog->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QString::fromUtf8("001-Иванов"));
+    EXPECT_EQ(rows->topLevelItem(1)->text(0), "3");
+    EXPECT_EQ(rows->topLevelItem(1)->text(2), "Date of birth: \"31.02.1990\" is not a date DD.MM.YYYY\n"
+                                              "Sex: \"x\" is not one of male, female")
+        << "every problem of the row";
+    EXPECT_FALSE(rows->topLevelItem(1)->flags() & Qt::ItemIsUserCheckable) << "a row with problems cannot be chosen";
+
+    dialog->SetChecked(3, false);
+    const QString out = dir.filePath("forms");
+    QDir().mkpath(out);
+    EXPECT_EQ(dialog->WriteChecked(out), 1);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QString::fromUtf8("001-Иванов.brg")});
+
+    // Opening the written guest opens its file, the form's own host replaced by the guest's.
+    rows->setCurrentItem(rows->topLevelItem(0));
+    const auto buttons = dialog->findChildren<QPushButton*>();
+    const auto open = std::find_if(buttons.begin(), buttons.end(),
+                                   [](QPushButton* b) { return b->text() == "Open in the form"; });
+    ASSERT_NE(open, buttons.end());
+    (*open)->click();
+    EXPECT_EQ(FieldText(*form, "surname"), QString::fromUtf8("ИВАНОВ"));
+    EXPECT_EQ(FieldText(*form, "birth_date"), "12031985");
+    EXPECT_EQ(FieldText(*form, "stay_city"), QString::fromUtf8("Т"));
+    EXPECT_EQ(form->DeclarationPath, QDir(out).filePath(QString::fromUtf8("001-Иванов.brg")));
+    EXPECT_FALSE(form->Modified);
+    EXPECT_FALSE(ui.HasPending());
+}
+
+TEST(ImportGuests, AListThatCannotBeReadIsOneMessage) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("bad.csv");
+    WriteBytes(list, "surname;nickname\nA;B\n");
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    EXPECT_EQ(form->findChild<ImportGuestsDialog*>(), nullptr);
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_TRUE(ui.Shown()[0].text.startsWith("bad.csv:1: nickname: no field has this title"))
+        << ui.Shown()[0].text.toStdString();
+}
+
+} // namespace
