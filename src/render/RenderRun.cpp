@@ -9,6 +9,7 @@
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 #include "import/GuestsCsv.h"
+#include "journal/Journal.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 #include "Printing.h"
@@ -87,12 +88,33 @@ QString MakeFolder(const QString& dir, const char* option) {
         .arg(Shown(dir), QString::fromLatin1(option));
 }
 
-void WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
+QString WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".brg"));
     try {
         SaveTextFile(path, EncodeDeclaration(texts));
     } catch (const EInOutError& e) {
         throw EInOutError(Shown(path) + QStringLiteral(": ") + e.Message(), e.ErrorCode());
+    }
+    return path;
+}
+
+// The declarations written, as saves; a journal that cannot take them costs the run nothing
+// but a line.
+void EnterInJournal(const QString& journalPath, const QList<std::pair<QString, GuestEntry>>& written,
+                    const std::function<void(const QString&)>& say) {
+    if (journalPath.isEmpty() || written.isEmpty())
+        return;
+    Journal journal(journalPath);
+    const auto warn = [&](const QString& why) {
+        say(QCoreApplication::translate("RenderRun", "the guest journal was not written: %1").arg(why));
+    };
+    if (!journal.SetAside().isEmpty())
+        say(QCoreApplication::translate("RenderRun", "the guest journal was damaged; it is kept as %1")
+                .arg(Shown(journal.SetAside())));
+    try {
+        journal.RecordMany(written, JournalEvent::Saved);
+    } catch (const EJournal& e) {
+        warn(e.Message());
     }
 }
 
@@ -249,6 +271,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         say(Shown(job.input) + QStringLiteral(": ") + cause);
     };
 
+    QList<std::pair<QString, GuestEntry>> written; // under reportLock
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         // Only .brg files to write: nothing is drawn, so no tile or canvas is made.
@@ -266,8 +289,14 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
             }
             try {
                 const Declaration texts = job.texts ? *job.texts : ReadDeclarationFile(job.input);
-                if (!o.brgDir.isEmpty())
-                    WriteBrg(texts, o.brgDir, job.name);
+                if (!o.brgDir.isEmpty()) {
+                    const QString path = WriteBrg(texts, o.brgDir, job.name);
+                    if (!o.journalPath.isEmpty()) {
+                        std::pair<QString, GuestEntry> entry{QFileInfo(path).canonicalFilePath(), EntryOf(texts)};
+                        const std::lock_guard lock(reportLock);
+                        written.append(std::move(entry));
+                    }
+                }
                 if (!draws)
                     continue;
                 const FilledForm& form = canvas->Fill(*tile, texts);
@@ -296,5 +325,6 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     work();
     for (std::thread& w : workers)
         w.join();
+    EnterInJournal(o.journalPath, written, say);
     return failed ? kSomeFailed : kAllDone;
 }
