@@ -1,6 +1,7 @@
 #include "journal/Journal.h"
 
 #include "declfile/Declaration.h"
+#include "files/PrivateFolder.h"
 #include "files/RegularFile.h"
 
 #include <QCoreApplication>
@@ -57,7 +58,6 @@ void MakePrivate(const QString& path, QFile::Permissions permissions) {
 QString Text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions kOwnerFolder = kOwnerOnly | QFile::ExeOwner;
 
 } // namespace
 
@@ -114,15 +114,18 @@ void Journal::Open(const QDateTime& now) {
     const QFileInfo info(path_);
     const QString folder = info.absolutePath();
     // The journal holds other people's passport details: a folder and a file of the user's alone.
-    if (!QDir().mkpath(folder)) {
-        problem_ = Tr("cannot make the folder %1").arg(QDir::toNativeSeparators(folder));
-        return;
+    try {
+        MakePrivateFolder(folder);
+    } catch (const EInOutError& e) {
+        // A journal already there may still be read.
+        if (!info.exists()) {
+            problem_ = Tr("cannot make the folder %1: %2").arg(QDir::toNativeSeparators(folder), e.Message());
+            return;
+        }
     }
     // The owner's write bit counts as well as the system's answer: a journal its owner made
     // read-only stays so, even for a user whom the system lets write anything.
     const bool readOnly = info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
-    if (!readOnly)
-        QFile::setPermissions(folder, kOwnerFolder);
     if (!info.exists()) {
         QFile made(path_);
         if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
