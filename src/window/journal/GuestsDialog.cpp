@@ -148,6 +148,11 @@ bool TGuestsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The search field takes some Ctrl keys for itself before a shortcut sees them.
+    if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_M)) {
+        MarkNotifiedClick();
+        return true;
+    }
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
