@@ -95,7 +95,7 @@ bool Journal::TryOpen(bool readOnly) {
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) {
-        problem_ = Tr("the SQLite driver of Qt is not installed (libqt6sql6-sqlite)");
+        problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "the SQLite driver of Qt is not installed (libqt6sql6-sqlite)"));
         return false;
     }
     db_.setDatabaseName(path_);
@@ -119,7 +119,7 @@ void Journal::Open(const QDateTime& now) {
     } catch (const EInOutError& e) {
         // A journal already there may still be read.
         if (!info.exists()) {
-            problem_ = Tr("cannot make the folder %1: %2").arg(QDir::toNativeSeparators(folder), e.Message());
+            problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "cannot make the folder %1: %2")).arg(QDir::toNativeSeparators(folder), e.Message());
             return;
         }
     }
@@ -145,7 +145,7 @@ void Journal::Open(const QDateTime& now) {
         const bool damaged = (code == kSqliteCorrupt || code == kSqliteNotADb || check.isActive()) && attempt == 0;
         if (!damaged) {
             problem_ = code == kSqliteBusy || code == kSqliteLocked
-                           ? Tr("another program holds the journal locked")
+                           ? Tr(QT_TRANSLATE_NOOP("Journal", "another program holds the journal locked"))
                            : check.lastError().text();
             return;
         }
@@ -156,7 +156,7 @@ void Journal::Open(const QDateTime& now) {
         const QString aside =
             path_ + QStringLiteral(".damaged-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
         if (!QFile::rename(path_, aside)) {
-            problem_ = Tr("the journal is damaged and cannot be moved aside");
+            problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "the journal is damaged and cannot be moved aside"));
             return;
         }
         for (const QString& side : {QStringLiteral("-wal"), QStringLiteral("-shm")})
@@ -177,16 +177,16 @@ void Journal::Open(const QDateTime& now) {
     const int found = version.value(0).toInt();
     version = QSqlQuery();
     if (found > kSchemaVersion) {
-        problem_ = Tr("the journal was written by a newer version of the program");
+        problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program"));
         return;
     }
     if (readOnly) {
         if (found < kSchemaVersion) {
-            problem_ = Tr("the journal may not be written and is of an older version");
+            problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "the journal may not be written and is of an older version"));
             return;
         }
         state_ = State::ReadOnly;
-        problem_ = Tr("the journal may not be written; it is shown as it is");
+        problem_ = Tr(QT_TRANSLATE_NOOP("Journal", "the journal may not be written; it is shown as it is"));
         return;
     }
     try {
@@ -245,7 +245,7 @@ QSqlQuery Journal::Prepare(const QString& sql) const {
 
 void Journal::Exec(QSqlQuery& query) const {
     if (!query.exec())
-        throw EJournal(SqliteCode(query.lastError()) == kSqliteBusy ? Tr("another window is writing the journal")
+        throw EJournal(SqliteCode(query.lastError()) == kSqliteBusy ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
                                                                      : query.lastError().text());
 }
 
