@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -96,12 +97,13 @@ void BM_JournalSearch3Letters(benchmark::State& state) {
     const QString typed = QString::fromUtf8("пет");
     double search = 0, floor = 0;
     int found = 0;
+    // What the dialog does for each letter typed: the search run and the rows the view
+    // shows first fetched.
+    TGuestsModel model(journal, QDate::currentDate());
     for (auto _ : state) {
         const double s = Timed([&] {
-            QSqlQuery rows = journal.Find(typed);
-            found = 0;
-            while (rows.next())
-                ++found;
+            model.Search(typed);
+            found = model.rowCount();
         });
         floor += Timed([&] {
             int inMemory = 0;
@@ -114,7 +116,7 @@ void BM_JournalSearch3Letters(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     const double count = double(state.iterations());
-    state.counters["found"] = found;
+    state.counters["fetched"] = found;
     state.counters["search_us"] = search * 1e6 / count;
     state.counters["floor_us"] = floor * 1e6 / count;
     state.counters["ratio_to_floor"] = search / floor;
@@ -124,13 +126,15 @@ BENCHMARK(BM_JournalSearch3Letters)->UseManualTime()->Unit(benchmark::kMicroseco
 void BM_JournalOpenGuests(benchmark::State& state) {
     Filled filled;
     NoUi ui;
-    double open = 0, floor = 0;
+    double open = 0, floor = 0, opening = 0;
     for (auto _ : state) {
-        const double o = Timed([&] {
-            Journal journal(filled.path);
-            TGuestsDialog dialog(journal, ui, nullptr);
+        std::optional<Journal> journal;
+        const double j = Timed([&] { journal.emplace(filled.path); });
+        const double o = j + Timed([&] {
+            TGuestsDialog dialog(*journal, ui, nullptr);
             benchmark::DoNotOptimize(dialog.Model->data(dialog.Model->index(0, 0)));
         });
+        opening += j;
         floor += Timed([&] {
             QFile file(filled.path);
             file.open(QIODevice::ReadOnly);
@@ -141,6 +145,7 @@ void BM_JournalOpenGuests(benchmark::State& state) {
     }
     const double count = double(state.iterations());
     state.counters["open_ms"] = open * 1e3 / count;
+    state.counters["journal_ms"] = opening * 1e3 / count;
     state.counters["floor_ms"] = floor * 1e3 / count;
     state.counters["ratio_to_floor"] = open / floor;
 }

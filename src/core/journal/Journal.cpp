@@ -137,12 +137,12 @@ void Journal::Open(const QDateTime& now) {
         if (!TryOpen(readOnly))
             return;
         QSqlQuery check(db_);
-        // Reading the header and every page's structure tells a damaged file from a good one.
-        if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
-            check.value(0).toString() == QLatin1String("ok"))
+        // Reading the header and the schema tells garbage from a journal; a check of every
+        // page would cost a start tens of milliseconds at ten thousand rows.
+        if (check.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && check.next())
             break;
         const int code = SqliteCode(check.lastError());
-        const bool damaged = (code == kSqliteCorrupt || code == kSqliteNotADb || check.isActive()) && attempt == 0;
+        const bool damaged = (code == kSqliteCorrupt || code == kSqliteNotADb) && attempt == 0;
         if (!damaged) {
             problem_ = code == kSqliteBusy || code == kSqliteLocked
                            ? Tr(QT_TRANSLATE_NOOP("Journal", "another program holds the journal locked"))

@@ -18,6 +18,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kRowsMeasured = 50;
+} // namespace
+
 TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     : QDialog(parent), journal_(journal), ui_(ui) {
     setWindowTitle(tr("Guests"));
@@ -98,6 +102,10 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     Table->installEventFilter(this);
 
     Filter();
+    // The columns fit the first rows once; sizing them at each letter typed would cost more
+    // than the search.
+    Table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    Table->resizeColumnsToContents();
     // Wide enough for the columns on a small laptop's screen, never wider than the screen.
     const QSize screen = parent && parent->screen() ? parent->screen()->availableSize() : QSize(1366, 768);
     resize(std::min(1200, screen.width() - 40), std::min(640, screen.height() - 80));
@@ -109,7 +117,6 @@ bool TGuestsDialog::Writable() const { return journal_.GetState() == Journal::St
 void TGuestsDialog::Filter() {
     try {
         Model->Search(Search->text());
-        Table->resizeColumnsToContents();
         SelectFirst();
     } catch (const EJournal& e) {
         Note->setText(e.Message());
