@@ -6,6 +6,7 @@
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
 #include "journal/GuestEntry.h"
+#include "journal/GuestJournal.h"
 #include "journal/GuestsDialog.h"
 #include "journal/GuestsModel.h"
 #include "journal/Journal.h"
@@ -89,6 +90,33 @@ TEST_F(JournalWindow, ADamagedJournalIsSetAsideAndSaidOnce) {
     ui.QueueFile(dir.filePath("zhanna.brg"));
     form->Saveastext1->trigger();
     EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty()) << "said once";
+}
+
+TEST_F(JournalWindow, StartForgetsOldRowsAndCountsOverdueOnes) {
+    form.reset();
+    {
+        Journal journal(DefaultJournalPath());
+        const QDateTime now = QDateTime::currentDateTime();
+        journal.Record("/late-1.brg", {}, JournalEvent::Saved, now.addDays(-10));
+        journal.Record("/late-2.brg", {}, JournalEvent::Saved, now.addDays(-20));
+        journal.Record("/old.brg", {}, JournalEvent::Saved, now.addYears(-2));
+        journal.Record("/today.brg", {}, JournalEvent::Saved, now);
+    }
+    TGuestJournal::StoreKeepYears(1);
+    form = ShownForm(ui);
+    StartJournal(*form);
+    QApplication::processEvents();
+    TGuestJournal::StoreKeepYears(0);
+    EXPECT_EQ(Rows().size(), 3) << "the row older than a year is gone";
+    bool counted = false;
+    for (const QLabel* label : form->StatusBar1->findChildren<QLabel*>())
+        counted |= label->isVisible() && label->text() == "Notifications overdue: 2";
+    EXPECT_TRUE(counted);
+
+    // What a command writes as whole files (an import) joins the journal as saves.
+    WriteBytes(dir.filePath("imported.brg"), "x\r\n");
+    RecordWrittenInJournal(*form, {{dir.filePath("imported.brg"), Filled({{"surname", "Ли"}})}});
+    EXPECT_TRUE(Rows().contains(U("ЛИ imported.brg saved")));
 }
 
 TEST_F(JournalWindow, NewDeclarationForTheGuestKeepsThePersonAndEmptiesTheStay) {

@@ -51,6 +51,23 @@ void TGuestJournal::Record(const QString& file, JournalEvent event) {
     }
 }
 
+void TGuestJournal::RecordWritten(const QList<std::pair<QString, Declaration>>& written) {
+    try {
+        Journal* store = Store();
+        if (!store || store->GetState() != Journal::State::Ready || written.isEmpty())
+            return;
+        QList<std::pair<QString, GuestEntry>> entries;
+        for (const auto& [file, texts] : written) {
+            const QString canonical = QFileInfo(file).canonicalFilePath();
+            entries.append({canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical, EntryOf(texts)});
+        }
+        store->RecordMany(entries, JournalEvent::Saved);
+        ShowOverdue();
+    } catch (const EJournal& e) {
+        Say(tr("The guest journal could not be written: %1").arg(e.Message()));
+    }
+}
+
 void TGuestJournal::StartUp() {
     Journal* store = Store();
     if (!store)
@@ -93,6 +110,11 @@ void TGuestJournal::StoreKeepYears(int years) { AppSettings().setValue(kKeepSett
 void RecordInJournal(TForm1& form, const QString& file, JournalEvent event) {
     if (form.Journal1)
         form.Journal1->Record(file, event);
+}
+
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, Declaration>>& written) {
+    if (form.Journal1)
+        form.Journal1->RecordWritten(written);
 }
 
 void StartJournal(TForm1& form) {

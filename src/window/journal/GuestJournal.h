@@ -23,6 +23,8 @@ class TGuestJournal : public QObject {
     [[nodiscard]] QString Problem() const { return journal_ ? journal_->Problem() : QString(); }
     // `file` (a declaration just saved, opened or output) with what the cells now say.
     void Record(const QString& file, JournalEvent event);
+    // Declarations the window wrote other than through its cells (an import), as saves.
+    void RecordWritten(const QList<std::pair<QString, Declaration>>& written);
     // At start: rows older than the kept years go, and the overdue ones are counted.
     void StartUp();
     // The status line's count of overdue notifications, as the journal now has them.
@@ -43,5 +45,7 @@ class TGuestJournal : public QObject {
 
 // What Save as text, Open text file and the output commands call once they succeed.
 void RecordInJournal(TForm1& form, const QString& file, JournalEvent event);
+// What a command wrote as whole declarations (an import of guests): each file with its texts.
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, Declaration>>& written);
 // Made with the window; starts the journal (retention, the overdue count) after it is shown.
 void StartJournal(TForm1& form);
