@@ -76,6 +76,14 @@ TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
     EXPECT_FALSE(form->Modified);
     EXPECT_TRUE(ui.Shown().empty()) << "no box, only the status line";
     EXPECT_TRUE(form->StatusBar1->currentMessage().contains("journal")) << form->StatusBar1->currentMessage().toStdString();
+
+    // Once the journal can be opened again, the next save is entered, with nothing said.
+    ASSERT_TRUE(QDir(DefaultJournalPath()).removeRecursively());
+    form->StatusBar1->clearMessage();
+    ui.QueueFile(dir.filePath("zhanna.brg"));
+    form->Saveastext1->trigger();
+    EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
+    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
 }
 
 TEST_F(JournalWindow, ADamagedJournalIsSetAsideAndSaidOnce) {

@@ -21,8 +21,14 @@ TGuestJournal::~TGuestJournal() = default;
 void TGuestJournal::Say(const QString& text) { form_.StatusBar1->showMessage(text, kSayMs); }
 
 Journal* TGuestJournal::Store() {
-    if (!std::exchange(tried_, true)) {
+    // One that could not be opened is tried again when next needed (another program may
+    // have let go of it), but its trouble is told only the first time.
+    const bool first = !std::exchange(tried_, true);
+    if (first || journal_->GetState() == Journal::State::Unavailable) {
+        journal_.reset();
         journal_ = std::make_unique<Journal>(path_);
+    }
+    if (first) {
         // Told once, on the status line: the form works the same without the journal.
         if (!journal_->SetAside().isEmpty())
             Say(tr("The guest journal was damaged; it is kept as %1 and a new one was started.")
