@@ -60,7 +60,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brg-form ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "${version}-1" ] || fail "Version is $(field Version), project is $version"
 # Computed from the programs' libraries, so the Qt ones and QuaZip (spreadsheets) must be there.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libquazip1-qt6-1 libc6; do
+# The SQLite driver of the guest journal is a plugin no program links, named by hand.
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite libquazip1-qt6-1 libc6; do
     field Depends | grep -qE "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $(field Depends)"
 done
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no long description"

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
+#include "journal/Journal.h"
 #include "output/Bmp.h"
 #include "RenderOptions.h"
 
@@ -696,6 +697,41 @@ TEST(RenderTool, TemplateFieldListAndHelpInRussian) {
     words.remove(QRegularExpression("--?[a-z][a-z-]*|brg-render|brg-form|\\.(brg|bmp|pdf|csv|xlsx|ods)\\b|"
                                     "\\b(PDF|A4|CSV|UTF-8|Windows-1251|X|Y|XLSX|ODS)\\b"));
     EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]{2,}"))) << words.toStdString();
+}
+
+TEST(RenderTool, WhatBrgWritesIsEnteredInTheGuestJournalUnlessToldNot) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("guests.csv"), "surname;given_names\n\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2;Ivan\nSmith;John\n");
+    // The run's own data folder (the tests' main gives each run one), as the window's.
+    const QString journalPath = DefaultJournalPath();
+    const auto files = [&] {
+        Journal journal(journalPath);
+        QStringList out;
+        QSqlQuery rows = journal.Find("");
+        while (rows.next())
+            out << rows.value(int(JournalColumn::File)).toString() + " " +
+                       (rows.value(int(JournalColumn::FirstSaved)).toString().isEmpty() ? "unsaved" : "saved");
+        out.sort();
+        return out;
+    };
+    ASSERT_EQ(RenderTool({"--csv", "guests.csv", "--brg", "forms"}, dir.path()).exitCode, 0);
+    const QString forms = QFileInfo(dir.filePath("forms")).canonicalFilePath();
+    const QStringList both{forms + QString::fromUtf8("/001-Иванов.brg saved"), forms + "/002-Smith.brg saved"};
+    EXPECT_EQ(files(), both);
+
+    const ToolRun untouched = RenderTool({"--csv", "guests.csv", "--brg", "other", "--no-journal"}, dir.path());
+    EXPECT_EQ(untouched.exitCode, 0);
+    EXPECT_TRUE(untouched.errLines.isEmpty());
+    EXPECT_EQ(files(), both);
+
+    // A damaged journal costs the run a line, not a form; the forms go into a new one.
+    WriteBytes(journalPath, QByteArray("no database here\n").repeated(100));
+    const ToolRun damaged = RenderTool({"--csv", "guests.csv", "--brg", "third"}, dir.path());
+    EXPECT_EQ(damaged.exitCode, 0);
+    ASSERT_EQ(damaged.errLines.size(), 1);
+    EXPECT_TRUE(damaged.errLines[0].contains("damaged")) << damaged.errLines[0].toStdString();
+    EXPECT_EQ(files().size(), 2);
+    EXPECT_EQ(QDir(QFileInfo(journalPath).absolutePath()).entryList({"journal.sqlite.damaged-*"}).size(), 1);
 }
 
 TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {

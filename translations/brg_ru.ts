@@ -930,6 +930,14 @@ could be checked; with an output option, the higher of the two statuses.</source
         <source>--host gives the host of the --guests rows, so it needs --guests</source>
         <translation>--host задает принимающую сторону для строк --guests, поэтому без --guests не работает</translation>
     </message>
+    <message>
+        <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing. Each file written is entered in brg-form&apos;s guest journal, as a save in the window is (see --no-journal).</source>
+        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. Папка DIR создаётся, если её нет. Каждый записанный файл заносится в журнал гостей brg-form, как при сохранении в окне (см. --no-journal).</translation>
+    </message>
+    <message>
+        <source>Leave the guest journal alone: what --brg writes is not entered in it.</source>
+        <translation>Не трогать журнал гостей: записанное по --brg в него не заносится.</translation>
+    </message>
 </context>
 <context>
     <name>RenderRun</name>
@@ -1020,6 +1028,14 @@ could be checked; with an output option, the higher of the two statuses.</source
     <message>
         <source>(DD.MM.YYYY)</source>
         <translation>(ДД.ММ.ГГГГ)</translation>
+    </message>
+    <message>
+        <source>the guest journal was not written: %1</source>
+        <translation>журнал гостей не записан: %1</translation>
+    </message>
+    <message>
+        <source>the guest journal was damaged; it is kept as %1</source>
+        <translation>журнал гостей был повреждён; он сохранён как %1</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1304,30 @@ Restore them, or discard them for good?</source>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>Guests…</source>
+        <translation>Гости…</translation>
+    </message>
+    <message>
+        <source>Keep guests in the journal</source>
+        <translation>Хранить гостей в журнале</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Всегда</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The guest journal cannot be used: %1</source>
+        <translation>Журналом гостей нельзя воспользоваться: %1</translation>
+    </message>
 </context>
 <context>
     <name>TProblemsList</name>
@@ -1339,6 +1379,206 @@ Restore them, or discard them for good?</source>
     <message>
         <source>%1 unpacks to more than %2 MiB; not read</source>
         <translation>%1 распаковывается больше чем в %2 МиБ; не прочитан</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the SQLite driver of Qt is not installed (libqt6sql6-sqlite)</source>
+        <translation>не установлен драйвер SQLite для Qt (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>another program holds the journal locked</source>
+        <translation>журнал заблокирован другой программой</translation>
+    </message>
+    <message>
+        <source>the journal is damaged and cannot be moved aside</source>
+        <translation>журнал повреждён, и его не удаётся переименовать</translation>
+    </message>
+    <message>
+        <source>the journal was written by a newer version of the program</source>
+        <translation>журнал записан более новой версией программы</translation>
+    </message>
+    <message>
+        <source>the journal may not be written and is of an older version</source>
+        <translation>журнал защищён от записи и относится к более старой версии</translation>
+    </message>
+    <message>
+        <source>the journal may not be written; it is shown as it is</source>
+        <translation>журнал защищён от записи; он показан как есть</translation>
+    </message>
+    <message>
+        <source>another window is writing the journal</source>
+        <translation>журнал сейчас записывает другое окно</translation>
+    </message>
+</context>
+<context>
+    <name>TGuestJournal</name>
+    <message>
+        <source>The guest journal was damaged; it is kept as %1 and a new one was started.</source>
+        <translation>Журнал гостей был повреждён; он сохранён как %1, начат новый.</translation>
+    </message>
+    <message>
+        <source>Guest journal: %1</source>
+        <translation>Журнал гостей: %1</translation>
+    </message>
+    <message>
+        <source>The guest journal could not be written: %1</source>
+        <translation>Не удалось записать журнал гостей: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Notifications overdue: %n</source>
+        <translation>
+            <numerusform>Просрочено уведомлений: %n</numerusform>
+            <numerusform>Просрочено уведомлений: %n</numerusform>
+            <numerusform>Просрочено уведомлений: %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TGuestsDialog</name>
+    <message>
+        <source>Guests</source>
+        <translation>Гости</translation>
+    </message>
+    <message>
+        <source>Surname, given names, document number or citizenship</source>
+        <translation>Фамилия, имя, номер документа или гражданство</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>New declaration for this guest</source>
+        <translation>Новое уведомление для этого гостя</translation>
+    </message>
+    <message>
+        <source>Shift+Enter</source>
+        <translation>Shift+Enter</translation>
+    </message>
+    <message>
+        <source>Mark as notified</source>
+        <translation>Отметить как поданное</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Add a folder…</source>
+        <translation>Добавить папку…</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Delete from journal</source>
+        <translation>Удалить из журнала</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The guest journal could not be written: %1</source>
+        <translation>Не удалось записать журнал гостей: %1</translation>
+    </message>
+    <message>
+        <source>%1 is gone; the row can be deleted from the journal.</source>
+        <translation>Файла %1 больше нет; строку можно удалить из журнала.</translation>
+    </message>
+    <message>
+        <source>Add a folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message numerus="yes">
+        <source>Declarations added: %n.</source>
+        <translation>
+            <numerusform>Добавлено уведомлений: %n.</numerusform>
+            <numerusform>Добавлено уведомлений: %n.</numerusform>
+            <numerusform>Добавлено уведомлений: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Skipped, as they cannot be read:</source>
+        <translation>Пропущены, так как их нельзя прочитать:</translation>
+    </message>
+    <message numerus="yes">
+        <source>…and %n more.</source>
+        <translation>
+            <numerusform>…и ещё %n.</numerusform>
+            <numerusform>…и ещё %n.</numerusform>
+            <numerusform>…и ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>guests</source>
+        <translation>гости</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+</context>
+<context>
+    <name>TGuestsModel</name>
+    <message>
+        <source>overdue</source>
+        <translation>просрочено</translation>
+    </message>
+    <message>
+        <source>%1 (file gone)</source>
+        <translation>%1 (файла нет)</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>Given names</source>
+        <translation>Имя, отчество</translation>
+    </message>
+    <message>
+        <source>Citizenship</source>
+        <translation>Гражданство</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Дата рождения</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Документ</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Въезд</translation>
+    </message>
+    <message>
+        <source>Stay until</source>
+        <translation>Пребывание до</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Убытие</translation>
+    </message>
+    <message>
+        <source>Notified</source>
+        <translation>Подано</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
     </message>
 </context>
 </TS>

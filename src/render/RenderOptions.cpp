@@ -150,15 +150,20 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QStringLiteral("brg"),
         QCoreApplication::translate("RenderOptions",
                                     "Write DIR/NAME.brg for each declaration, as brg-form's File > Save as "
-                                    "text writes it. DIR is made if missing."),
+                                    "text writes it. DIR is made if missing. Each file written is entered in brg-form's "
+                                    "guest journal, as a save in the window is (see --no-journal)."),
         QCoreApplication::translate("RenderOptions", "DIR"));
+    const QCommandLineOption noJournal(
+        QStringLiteral("no-journal"),
+        QCoreApplication::translate("RenderOptions",
+                                    "Leave the guest journal alone: what --brg writes is not entered in it."));
     const QCommandLineOption listFields(
         QStringLiteral("list-fields"),
         QCoreApplication::translate("RenderOptions",
                                     "List every field's key, its number of boxes and its column title, and "
                                     "stop."));
     parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
-                       listFields, templateOption});
+                       noJournal, listFields, templateOption});
     parser.addPositionalArgument(QCoreApplication::translate("RenderOptions", "FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QCoreApplication::translate("RenderOptions", "FILE.brg..."));
@@ -197,6 +202,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     o.csv = parser.value(csv);
     o.host = parser.value(host);
     o.brgDir = parser.value(brg);
+    o.noJournal = parser.isSet(noJournal);
     for (const auto& [option, what] :
          {std::pair{&bitmaps, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
           std::pair{&pdf, QT_TRANSLATE_NOOP("RenderOptions", "a file or folder")},

@@ -12,6 +12,8 @@ struct RenderOptions {
     QString templateOut; // --template: an empty guest list with the column titles, written here
     QString host;       // --host: the declaration the CSV's host boxes come from
     QString brgDir;     // --brg: NAME.brg written here
+    bool noJournal = false; // --no-journal: what --brg writes is not entered in the guest journal
+    QString journalPath;    // the guest journal --brg writes to; set by the program, not the line
     bool listFields = false;
     QString bitmapsDir; // --bitmaps: NAME_1.bmp and NAME_2.bmp written here
     QString pdfOut;     // --pdf: the PDF file, or with several inputs the folder for them

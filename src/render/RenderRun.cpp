@@ -11,6 +11,7 @@
 #include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
+#include "journal/Journal.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 #include "Printing.h"
@@ -115,12 +116,33 @@ private:
     QSet<QString> made_;
 };
 
-void WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
+QString WriteBrg(const Declaration& texts, const QString& dir, const QString& name) {
     const QString path = QDir(dir).filePath(name + QStringLiteral(".brg"));
     try {
         SaveTextFile(path, EncodeDeclaration(texts));
     } catch (const EInOutError& e) {
         throw EInOutError(Shown(path) + QStringLiteral(": ") + e.Message(), e.ErrorCode());
+    }
+    return path;
+}
+
+// The declarations written, as saves; a journal that cannot take them costs the run nothing
+// but a line.
+void EnterInJournal(const QString& journalPath, const QList<std::pair<QString, GuestEntry>>& written,
+                    const std::function<void(const QString&)>& say) {
+    if (journalPath.isEmpty() || written.isEmpty())
+        return;
+    Journal journal(journalPath);
+    const auto warn = [&](const QString& why) {
+        say(QCoreApplication::translate("RenderRun", "the guest journal was not written: %1").arg(why));
+    };
+    if (!journal.SetAside().isEmpty())
+        say(QCoreApplication::translate("RenderRun", "the guest journal was damaged; it is kept as %1")
+                .arg(Shown(journal.SetAside())));
+    try {
+        journal.RecordMany(written, JournalEvent::Saved);
+    } catch (const EJournal& e) {
+        warn(e.Message());
     }
 }
 
@@ -314,6 +336,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         say(Shown(job.input) + QStringLiteral(": ") + cause);
     };
 
+    QList<std::pair<QString, GuestEntry>> entered; // under reportLock
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         // Only .brg files to write: nothing is drawn, so no tile or canvas is made.
@@ -333,7 +356,12 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 const Declaration texts = job.texts ? *job.texts : ReadDeclarationFile(job.input);
                 if (!o.brgDir.isEmpty()) {
                     folders.Make(o.brgDir);
-                    WriteBrg(texts, o.brgDir, job.name);
+                    const QString path = WriteBrg(texts, o.brgDir, job.name);
+                    if (!o.journalPath.isEmpty()) {
+                        std::pair<QString, GuestEntry> entry{QFileInfo(path).canonicalFilePath(), EntryOf(texts)};
+                        const std::lock_guard lock(reportLock);
+                        entered.append(std::move(entry));
+                    }
                 }
                 if (draws) {
                     const FilledForm& form = canvas->Fill(*tile, texts);
@@ -368,6 +396,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     work();
     for (std::thread& w : workers)
         w.join();
+    EnterInJournal(o.journalPath, entered, say);
     if (summary)
         summary(Summary(o, written, badRows, failedFiles));
     return failed ? kSomeFailed : kAllDone;

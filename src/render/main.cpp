@@ -3,6 +3,7 @@
 #include "RenderOptions.h"
 #include "RenderRun.h"
 #include "Translations.h"
+#include "journal/Journal.h"
 
 #include "Errors.h"
 #include "files/SafeSave.h"
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
         std::printf("brg-render %s\n", BRG_VERSION);
         return kAllDone;
     }
-    const RenderOptions& o = parsed.options;
+    RenderOptions o = parsed.options;
+    if (!o.noJournal && !o.brgDir.isEmpty())
+        o.journalPath = DefaultJournalPath();
     int status = kAllDone;
     if (o.check) {
         const auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };

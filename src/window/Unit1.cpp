@@ -219,6 +219,7 @@ void TForm1::BuildMenu() {
         });
         addAction(turn);
     }
+    BuildJournalMenu();
 }
 
 void TForm1::FormCreate(QObject*) {

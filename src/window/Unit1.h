@@ -24,6 +24,7 @@ class QMenuBar;
 class QScrollArea;
 class QStatusBar;
 class TAutosave;
+class TGuestJournal;
 class TProblemsList;
 class QTimer;
 struct Guest;
@@ -256,6 +257,17 @@ public:
     void Printbothsides1Click(QObject* Sender);
     void SaveasPDF1Click(QObject* Sender);
 
+    // The guest journal (journal/): File > Guests…, the years it keeps, and what the
+    // commands record in it.
+    QAction* Guests1 = nullptr;
+    QMenu* Keepguests1 = nullptr;
+    TGuestJournal* Journal1 = nullptr;
+    void Guests1Click(QObject* Sender);
+    void Keepguests1Click(QObject* Sender);
+    // A new, unnamed form for the guest of the declaration `file`, filled as Open text file
+    // fills one; unsaved until the user saves it.
+    void NewDeclarationForGuest1(const QString& file, QObject* Sender);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -265,6 +277,7 @@ protected:
 private:
     void BuildMenu();
     void BuildHostDetailsMenu();
+    void BuildJournalMenu();
     void FillHostDetailsAtStart();
     void CoverWorkArea();
     bool placesItself_ = true; // no window manager: the window covers the work area itself

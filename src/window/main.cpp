@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Unit1.h"
 #include "declfile/Autosave.h"
+#include "journal/GuestJournal.h"
 #include "platform/Language.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     TForm1 Form1(ui);
     Form1.show();
     StartAutosave(Form1, ui);
+    StartJournal(Form1);
     // Opened once the window is up, so that a failure's box has the window under it.
     QTimer::singleShot(0, &Form1, [&] { OpenStartFiles(Form1, ui, start); });
     return Application.exec();

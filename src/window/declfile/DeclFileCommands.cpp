@@ -4,6 +4,7 @@
 #include "declfile/DeclCommands.h"
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
+#include "journal/GuestJournal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -40,6 +41,7 @@ void TForm1::Saveastext1Click(QObject*) {
     Modified = false;
     if (Autosave1)
         Autosave1->Settle();
+    RecordInJournal(*this, path, JournalEvent::Saved);
 }
 
 void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
@@ -93,6 +95,7 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         OpenRegularFile(file);
         FillCellsFrom(*this, file, Sender);
         DeclarationPath = path;
+        RecordInJournal(*this, path, JournalEvent::Opened);
     } catch (...) {
         ShowInvalidFile();
     }

@@ -1,6 +1,7 @@
 // Print > Print list_1, Print list_2 and Print both sides: the sheets, filled in, one page
 // each and in one job, on the scans or (letters only) on the paper's own printed form.
 #include "Unit1.h"
+#include "journal/GuestJournal.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 
@@ -53,6 +54,7 @@ void PrintSheets(TForm1& form, int first, int last) {
     const auto print = [&](const FilledForm& filled) {
         PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
                                               std::size_t(first - 1), std::size_t(last - first + 1)));
+        RecordInJournal(form, form.DeclarationPath, JournalEvent::Output);
     };
     if (dialog.Options.lettersOnly) {
         // brg-render --letters-only --offset's own pages.

@@ -1,5 +1,6 @@
 // File > Save as bitmap: both sheets, filled in, as full-resolution pictures.
 #include "Unit1.h"
+#include "journal/GuestJournal.h"
 
 void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     SD1.Filter = tr("Two bitmaps files (*.bmp)") + QStringLiteral("|*.BMP");
@@ -21,4 +22,5 @@ void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     LoadSheetScan(scan, 2, StartDir);
     RenderSheet(scan, tile, texts, 2);
     bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_2.bmp"));
+    RecordInJournal(*this, DeclarationPath, JournalEvent::Output);
 }

@@ -1,6 +1,7 @@
 // File > Save as PDF: both sheets, filled in, as the two A4 pages offices email and archive,
 // the typed letters searchable; the pages brg-render --pdf makes of the same texts.
 #include "Unit1.h"
+#include "journal/GuestJournal.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 
@@ -48,4 +49,5 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     FormCanvas canvas(ground);
     WritePdf(canvas.Fill(tile, texts), {texts, 1, {}}, path, QFileInfo(path).completeBaseName(),
              QStringLiteral("brg-form"));
+    RecordInJournal(*this, DeclarationPath, JournalEvent::Output);
 }

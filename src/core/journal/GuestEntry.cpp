@@ -1,0 +1,118 @@
+#include "journal/GuestEntry.h"
+
+#include "cells/Fields.h"
+#include "declfile/HostDetails.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+QString RunText(const Declaration& texts, int sheet, const FieldRun& run) {
+    QString out;
+    for (int box = run.first; box <= run.last; ++box)
+        out += texts.Text(sheet, box);
+    return out;
+}
+
+QString TrimEnd(QString text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// Whose own details a returning guest keeps: the person and their identity document.
+constexpr std::array<std::string_view, 12> kPersonFields = {
+    "surname",     "given_names", "citizenship", "birth_date", "sex",       "birth_country",
+    "birth_place", "id_type",     "id_series",   "id_number",  "id_issued", "id_valid_until"};
+
+bool IsPersonField(const Field& field) {
+    const Field* own = field.part == FieldPart::TearOff ? SourceField(field) : &field;
+    return own && std::find(kPersonFields.begin(), kPersonFields.end(), own->key) != kPersonFields.end();
+}
+
+bool IsWorkingDay(QDate day) { return day.dayOfWeek() <= 5; }
+
+} // namespace
+
+QString FieldText(const Declaration& texts, std::string_view key) {
+    const Field* field = FindField(key);
+    if (!field)
+        return {};
+    switch (field->kind) {
+    case FieldKind::Mark:
+        for (const FieldRun& run : field->Runs())
+            if (!RunText(texts, field->sheet, run).trimmed().isEmpty())
+                return QString::fromLatin1(run.option);
+        return {};
+    case FieldKind::Date: {
+        QStringList parts;
+        for (const FieldRun& run : field->Runs())
+            parts << RunText(texts, field->sheet, run).trimmed();
+        if (std::all_of(parts.begin(), parts.end(), [](const QString& p) { return p.isEmpty(); }))
+            return {};
+        return parts.join(u'.');
+    }
+    default: {
+        QString out;
+        for (const FieldRun& run : field->Runs())
+            out += RunText(texts, field->sheet, run);
+        return TrimEnd(out);
+    }
+    }
+}
+
+GuestEntry EntryOf(const Declaration& texts) {
+    const auto f = [&](std::string_view key) { return FieldText(texts, key); };
+    GuestEntry e;
+    e.surname = f("surname");
+    e.givenNames = f("given_names");
+    e.citizenship = f("citizenship");
+    e.birthDate = f("birth_date");
+    e.sex = f("sex");
+    e.idType = f("id_type");
+    e.idSeries = f("id_series");
+    e.idNumber = f("id_number");
+    e.stayDocNumber = f("stay_doc_number");
+    e.entryDate = f("entry_date");
+    e.stayUntil = f("stay_until");
+    e.departureDate = f("departure_date");
+    const QString organisation = f("org_name");
+    const QString person = f("host_surname");
+    e.host = (f("host_type") == QLatin1String("organisation") && !organisation.isEmpty()) || person.isEmpty()
+                 ? organisation
+                 : person;
+    return e;
+}
+
+QString FoldForSearch(const QString& text) {
+    QString folded = text.toCaseFolded();
+    folded.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
+    return folded;
+}
+
+QString SearchText(const GuestEntry& entry) {
+    // A separator no search can type keeps a match from running across two columns.
+    const QChar gap(0x1F);
+    return FoldForSearch(entry.surname + gap + entry.givenNames + gap + entry.idNumber + gap + entry.citizenship);
+}
+
+Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional<Declaration>& host) {
+    Declaration made;
+    for (const Field& field : Fields())
+        if (IsPersonField(field))
+            for (int box : field.Boxes())
+                made.SetText(field.sheet, box, guest.Text(field.sheet, box));
+    return host ? WithHostsPart(made, *host) : made;
+}
+
+QDate OverdueBefore(QDate today) {
+    int found = 0;
+    for (QDate day = today;; day = day.addDays(-1))
+        if (IsWorkingDay(day) && ++found == 2)
+            return day;
+}
+
+bool IsOverdue(QDate firstSaved, QDate today) { return firstSaved < OverdueBefore(today); }

@@ -1,0 +1,41 @@
+#pragma once
+// What the guest journal keeps of a declaration, and the dates it reasons with. The .brg
+// file stays the truth; these are the columns a host searches and sorts by.
+#include "declfile/Declaration.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+struct GuestEntry {
+    QString surname, givenNames, citizenship, birthDate, sex;
+    QString idType, idSeries, idNumber;
+    QString stayDocNumber, entryDate, stayUntil, departureDate;
+    QString host; // the host's surname, or the organisation's name
+
+    friend bool operator==(const GuestEntry&, const GuestEntry&) = default;
+};
+
+// A field's boxes read as one text: a date as "DD.MM.YYYY" (its parts as typed when it is
+// incomplete), a mark as its option's word ("male"), any other field's boxes joined, with
+// the trailing empty boxes left off.
+[[nodiscard]] QString FieldText(const Declaration& texts, std::string_view key);
+[[nodiscard]] GuestEntry EntryOf(const Declaration& texts);
+
+// What the search column holds and what a typed search is turned into: case folded in any
+// script, and ё as е, since forms are written both ways. SQLite's own LIKE folds ASCII only.
+[[nodiscard]] QString FoldForSearch(const QString& text);
+// The searched text of an entry: surname, given names, document number and citizenship.
+[[nodiscard]] QString SearchText(const GuestEntry& entry);
+
+// The same person on a new form: their own fields (name, citizenship, birth, sex, identity
+// document) and the tear-off copies of those as they were; the host's half from `host`
+// when there is one; the stay, its document, purpose, profession and every date of the
+// stay empty.
+[[nodiscard]] Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional<Declaration>& host);
+
+// A notification goes out within one working day (Monday to Friday; no holiday calendar).
+// A form first saved before the returned day and not marked as notified is overdue on
+// `today`: the second working day counted back from today, today included when it is one.
+[[nodiscard]] QDate OverdueBefore(QDate today);
+[[nodiscard]] bool IsOverdue(QDate firstSaved, QDate today);

@@ -1,0 +1,110 @@
+#pragma once
+// The guest journal: one SQLite file that indexes the declarations saved, opened and
+// printed, and records what happened to them. The .brg files stay the truth; losing the
+// journal loses no declaration. Opening never throws: a journal that cannot be used leaves
+// the program working without it.
+#include "Errors.h"
+#include "journal/GuestEntry.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+// A journal that could not be read or written; the message says why, for a status line.
+class EJournal : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+enum class JournalEvent {
+    Saved,  // written by Save as text or brg-render --brg: the stay is counted from the first one
+    Opened, // opened, or found by Add a folder
+    Output, // printed, or saved as PDF or bitmaps
+};
+
+// The columns Find returns, in this order.
+enum class JournalColumn {
+    File, Surname, GivenNames, Citizenship, BirthDate, Sex, IdType, IdSeries, IdNumber, StayDocNumber,
+    EntryDate, StayUntil, DepartureDate, Host, FirstSaved, LastSaved, LastOutput, Notified,
+};
+
+// "journal.sqlite" in the user's data folder, the same for brg-form and brg-render.
+[[nodiscard]] QString DefaultJournalPath();
+
+class Journal {
+  public:
+    static constexpr int kSchemaVersion = 1;
+    enum class State { Ready, ReadOnly, Unavailable };
+
+    // Opens the journal at `path`, making it (0600, in a 0700 folder) when it is missing. A
+    // damaged one is renamed aside, beside itself with the date in its name, and a new one
+    // made; one of a newer version, or one another program holds locked, is left as it is
+    // and the journal is Unavailable; one that may not be written is ReadOnly.
+    explicit Journal(const QString& path, const QDateTime& now = QDateTime::currentDateTime());
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    [[nodiscard]] State GetState() const { return state_; }
+    [[nodiscard]] const QString& Path() const { return path_; }
+    // Where a damaged journal was moved by this opening; empty when none was.
+    [[nodiscard]] const QString& SetAside() const { return setAside_; }
+    // Why the journal is read-only or unavailable.
+    [[nodiscard]] const QString& Problem() const { return problem_; }
+
+    // The writers throw EJournal when the journal is not Ready or the write fails; each
+    // is one transaction.
+    // A declaration file, by its canonical path; a file recorded again updates its row.
+    void Record(const QString& file, const GuestEntry& entry, JournalEvent event,
+                const QDateTime& when = QDateTime::currentDateTime());
+    void RecordMany(const QList<std::pair<QString, GuestEntry>>& files, JournalEvent event,
+                    const QDateTime& when = QDateTime::currentDateTime());
+    // Sets the notified date of the rows of `files`; a null date clears it.
+    void SetNotified(const QStringList& files, QDate date);
+    // Removes rows, never files.
+    void Remove(const QStringList& files);
+    // Removes rows nothing has happened to since `before`; returns how many.
+    int Forget(const QDateTime& before);
+
+    struct FolderResult {
+        int added = 0;
+        QList<std::pair<QString, QString>> refused; // a file and why it was skipped
+    };
+    // Every .brg in `folder` and below it, each read whole by the declaration reader.
+    FolderResult AddFolder(const QString& folder, const QDateTime& when = QDateTime::currentDateTime());
+
+    // The rows whose surname, given names, document number or citizenship hold `typed`, in
+    // any case, most recent first; an empty text finds every row. Columns as JournalColumn.
+    // Throws EJournal when the journal is Unavailable or the query fails.
+    [[nodiscard]] QSqlQuery Find(const QString& typed) const;
+    [[nodiscard]] int Count() const;
+    // Rows not marked as notified whose first save is before OverdueBefore(today).
+    [[nodiscard]] int CountOverdue(QDate today) const;
+
+  private:
+    void Open(const QDateTime& now);
+    bool TryOpen(bool readOnly);
+    void Migrate(int from);
+    void RequireWritable() const;
+    [[nodiscard]] QSqlQuery Prepare(const QString& sql) const;
+    void Exec(QSqlQuery& query) const;
+
+    QString path_;
+    QString connection_;
+    QSqlDatabase db_;
+    State state_ = State::Unavailable;
+    QString setAside_;
+    QString problem_;
+};
+
+// The timestamps the journal keeps: local time, to the second, sortable as text.
+[[nodiscard]] QString JournalTime(const QDateTime& when);
+[[nodiscard]] QDateTime FromJournalTime(const QString& text);
+
+// Rows as a spreadsheet in Russia opens them: UTF-8 with a byte-order mark, semicolons,
+// CR LF, fields quoted where they hold a semicolon, a quote or a line break.
+[[nodiscard]] QByteArray SemicolonCsv(const QList<QStringList>& rows);

@@ -1,0 +1,51 @@
+#pragma once
+// The window's side of the guest journal: one journal a window, opened when first needed,
+// recording what the window saves, opens and prints. Nothing here ever fails a command: a
+// journal that cannot be written is said on the status line and the command goes on.
+#include "journal/Journal.h"
+
+#include <QObject>
+#include <memory>
+
+class QLabel;
+class TForm1;
+
+class TGuestJournal : public QObject {
+    Q_OBJECT
+  public:
+    TGuestJournal(TForm1& form, QString path);
+    ~TGuestJournal() override;
+
+    // The store, opened on the first call; nothing when it cannot be used at all. The first
+    // opening says on the status line, once, what it found wrong (set aside, read-only...).
+    [[nodiscard]] Journal* Store();
+    // Why Store() gave nothing.
+    [[nodiscard]] QString Problem() const { return journal_ ? journal_->Problem() : QString(); }
+    // `file` (a declaration just saved, opened or output) with what the cells now say.
+    void Record(const QString& file, JournalEvent event);
+    // Declarations the window wrote other than through its cells (an import), as saves.
+    void RecordWritten(const QList<std::pair<QString, Declaration>>& written);
+    // At start: rows older than the kept years go, and the overdue ones are counted.
+    void StartUp();
+    // The status line's count of overdue notifications, as the journal now has them.
+    void ShowOverdue();
+
+    // Options > Keep guests in the journal: 0 for always, else years.
+    [[nodiscard]] static int KeepYearsSetting();
+    static void StoreKeepYears(int years);
+
+  private:
+    void Say(const QString& text);
+    TForm1& form_;
+    QString path_;
+    std::unique_ptr<Journal> journal_;
+    bool tried_ = false;
+    QLabel* overdue_ = nullptr;
+};
+
+// What Save as text, Open text file and the output commands call once they succeed.
+void RecordInJournal(TForm1& form, const QString& file, JournalEvent event);
+// What a command wrote as whole declarations (an import of guests): each file with its texts.
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, Declaration>>& written);
+// Made with the window; starts the journal (retention, the overdue count) after it is shown.
+void StartJournal(TForm1& form);

@@ -1,0 +1,56 @@
+#pragma once
+// File > Guests…: the journal's rows under a search field that filters as it is typed.
+// The dialog works on the journal itself; what it asks of the form (open a row's file, a
+// new form for a row's guest) it hands back as its choice.
+#include "journal/Journal.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TGuestsModel;
+class Ui;
+
+class TGuestsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Choice { None, Open, NewForGuest };
+    TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent);
+
+    [[nodiscard]] Choice Chosen() const { return chosen_; }
+    [[nodiscard]] const QString& ChosenFile() const { return chosenFile_; }
+
+    QLineEdit* Search = nullptr;
+    QTableView* Table = nullptr;
+    QLabel* Note = nullptr;
+    QPushButton* NewForGuest = nullptr;
+    QPushButton* MarkNotified = nullptr;
+    QPushButton* AddFolder = nullptr;
+    QPushButton* Export = nullptr;
+    QPushButton* Delete = nullptr;
+    TGuestsModel* Model = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Filter();
+    void Choose(Choice choice);
+    void MarkNotifiedClick();
+    void AddFolderClick();
+    void ExportClick();
+    void DeleteClick();
+    // Runs a change to the journal; a failure is said in the dialog, with no box.
+    void ApplyChange(const std::function<void()>& change);
+    [[nodiscard]] QStringList SelectedFiles() const;
+    [[nodiscard]] bool Writable() const;
+    void SelectFirst();
+
+    Journal& journal_;
+    Ui& ui_;
+    Choice chosen_ = Choice::None;
+    QString chosenFile_;
+};

@@ -1,0 +1,162 @@
+#include "journal/GuestsModel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace {
+const QString kShownDate = QStringLiteral("dd.MM.yyyy");
+} // namespace
+
+TGuestsModel::TGuestsModel(Journal& journal, QDate today, QObject* parent)
+    : QSqlQueryModel(parent), journal_(journal), today_(today) {}
+
+void TGuestsModel::Search(const QString& typed) {
+    typed_ = typed;
+    gone_.clear();
+    setQuery(journal_.Find(typed));
+    if (lastError().isValid())
+        throw EJournal(lastError().text());
+}
+
+void TGuestsModel::Refresh() { Search(typed_); }
+
+QString TGuestsModel::Raw(int row, JournalColumn column) const {
+    return QSqlQueryModel::data(createIndex(row, int(column))).toString();
+}
+
+QString TGuestsModel::FileAt(int row) const { return Raw(row, JournalColumn::File); }
+
+bool TGuestsModel::IsGone(int row) const {
+    const auto it = gone_.constFind(row);
+    if (it != gone_.constEnd())
+        return *it;
+    const bool gone = !QFileInfo(FileAt(row)).isFile();
+    gone_.insert(row, gone);
+    return gone;
+}
+
+bool TGuestsModel::IsOverdue(int row) const {
+    const QString first = Raw(row, JournalColumn::FirstSaved);
+    return Raw(row, JournalColumn::Notified).isEmpty() && !first.isEmpty() &&
+           ::IsOverdue(FromJournalTime(first).date(), today_);
+}
+
+QString TGuestsModel::Shown(int row, int column) const {
+    using J = JournalColumn;
+    switch (column) {
+    case Surname: return Raw(row, J::Surname);
+    case GivenNames: return Raw(row, J::GivenNames);
+    case Citizenship: return Raw(row, J::Citizenship);
+    case BirthDate: return Raw(row, J::BirthDate);
+    case Document: return (Raw(row, J::IdSeries) + u' ' + Raw(row, J::IdNumber)).trimmed();
+    case Entry: return Raw(row, J::EntryDate);
+    case StayUntil: return Raw(row, J::StayUntil);
+    case Departure: return Raw(row, J::DepartureDate);
+    case Notified: {
+        const QString notified = Raw(row, J::Notified);
+        if (!notified.isEmpty())
+            return QDate::fromString(notified, Qt::ISODate).toString(kShownDate);
+        // A word as well as the colour: the colour alone says nothing to some readers.
+        return IsOverdue(row) ? tr("overdue") : QString();
+    }
+    case File:
+        return IsGone(row) ? tr("%1 (file gone)").arg(FileAt(row)) : FileAt(row);
+    default: return {};
+    }
+}
+
+int TGuestsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count; }
+
+QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        return Shown(row, index.column());
+    case Qt::EditRole:
+        if (index.column() == Notified) {
+            const QString notified = Raw(row, JournalColumn::Notified);
+            return notified.isEmpty() ? QDate::currentDate().toString(kShownDate)
+                                      : QDate::fromString(notified, Qt::ISODate).toString(kShownDate);
+        }
+        return Shown(row, index.column());
+    case Qt::BackgroundRole:
+        if (index.column() == Notified && IsOverdue(row))
+            return QBrush(QColor(0xff, 0xd0, 0xd0));
+        return {};
+    case Qt::ForegroundRole:
+        if (index.column() == Notified && IsOverdue(row))
+            return QBrush(QColor(0xa0, 0, 0));
+        if (index.column() == File && IsGone(row))
+            return QBrush(Qt::gray);
+        return {};
+    case Qt::ToolTipRole:
+        if (index.column() == File)
+            return FileAt(row);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QStringList TGuestsModel::Titles() const {
+    return {tr("Surname"),    tr("Given names"), tr("Citizenship"), tr("Birth date"), tr("Document"),
+            tr("Entry"),      tr("Stay until"),  tr("Departure"),   tr("Notified"),   tr("File")};
+}
+
+QVariant TGuestsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < Count)
+        return Titles().at(section);
+    return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TGuestsModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QSqlQueryModel::flags(index);
+    if (index.column() == Notified && journal_.GetState() == Journal::State::Ready)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool TGuestsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || index.column() != Notified)
+        return false;
+    const QString text = value.toString().trimmed();
+    const QDate date = QDate::fromString(text, kShownDate);
+    if (!text.isEmpty() && !date.isValid())
+        return false;
+    try {
+        journal_.SetNotified({FileAt(index.row())}, date);
+    } catch (const EJournal& e) {
+        emit WriteFailed(e.Message());
+        return false;
+    }
+    // Read again once the editor that wrote this is gone.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            try {
+                Refresh();
+            } catch (const EJournal& e) {
+                emit WriteFailed(e.Message());
+            }
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+QList<QStringList> TGuestsModel::AllRows() {
+    while (canFetchMore())
+        fetchMore();
+    QList<QStringList> rows;
+    rows.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < Count; ++column)
+            cells << (column == File ? FileAt(row) : Shown(row, column));
+        rows.append(cells);
+    }
+    return rows;
+}

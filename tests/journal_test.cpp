@@ -1,0 +1,352 @@
+// The guest journal's store on its own, on temporary databases.
+#include "FileBytes.h"
+#include "cells/Fields.h"
+#include "declfile/Declaration.h"
+#include "import/FieldValues.h"
+#include "journal/Journal.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+GuestEntry Guest(const char* surname, const char* given, const char* citizenship, const char* number) {
+    GuestEntry e;
+    e.surname = U(surname);
+    e.givenNames = U(given);
+    e.citizenship = U(citizenship);
+    e.idNumber = U(number);
+    return e;
+}
+
+QDateTime At(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate); }
+
+// Every row of a Find, by the column asked for.
+QStringList Column(QSqlQuery query, JournalColumn column) {
+    QStringList out;
+    while (query.next())
+        out << query.value(int(column)).toString();
+    return out;
+}
+
+QSet<QString> Found(const Journal& journal, const QString& typed) {
+    const QStringList surnames = Column(journal.Find(typed), JournalColumn::Surname);
+    return {surnames.begin(), surnames.end()};
+}
+
+struct Temp {
+    QTemporaryDir dir;
+    QString Path() const { return dir.filePath(QStringLiteral("data/journal.sqlite")); }
+};
+
+Declaration Filled(std::initializer_list<std::pair<const char*, const char*>> values) {
+    Declaration texts;
+    for (const auto& [key, value] : values)
+        EXPECT_EQ(SetFieldValue(texts, *FindField(key), U(value)), QString()) << key;
+    CopyFromSources(texts);
+    return texts;
+}
+
+TEST(Journal, SearchIgnoresCaseInEveryScriptAndTreatsYoAsYe) {
+    Temp temp;
+    Journal journal(temp.Path());
+    ASSERT_EQ(journal.GetState(), Journal::State::Ready) << journal.Problem().toStdString();
+    journal.RecordMany({{"/a.brg", Guest("ИВАНОВ", "ПЁТР", "КАЗАХСТАН", "N1234567")},
+                        {"/b.brg", Guest("SMITH", "JOHN", "ВЕЛИКОБРИТАНИЯ", "533380006")},
+                        {"/c.brg", Guest("ЁЛКИН", "ИВАН", "УЗБЕКИСТАН", "AB998877")},
+                        {"/d.brg", Guest("ÖZTÜRK", "AYŞE", "ТУРЦИЯ", "U12%_34")}},
+                       JournalEvent::Saved);
+    const struct {
+        const char* typed;
+        QSet<QString> found;
+    } cases[] = {
+        {"иван", {U("ИВАНОВ"), U("ЁЛКИН")}}, // the second by given names
+        {"ёлк", {U("ЁЛКИН")}},
+        {"елк", {U("ЁЛКИН")}},
+        {"пет", {U("ИВАНОВ")}},                     // ПЁТР found as "пет"
+        {"smi", {"SMITH"}},
+        {"  SmI ", {"SMITH"}},                      // spaces round the typed text are no part of it
+        {"n123", {U("ИВАНОВ")}},                    // the document number
+        {"великобр", {"SMITH"}},                    // citizenship
+        {"öz", {U("ÖZTÜRK")}},
+        {"ÖZTÜ", {U("ÖZTÜRK")}},
+        {"%_", {U("ÖZTÜRK")}},                      // SQL's wildcards are plain characters
+        {"%", {U("ÖZTÜRK")}},
+        {"овпет", {}},                              // no match across two columns
+        {"533380006", {"SMITH"}},
+        {"john", {"SMITH"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Found(journal, U(c.typed)), c.found) << c.typed;
+    EXPECT_EQ(Found(journal, "").size(), 4);
+}
+
+TEST(Journal, SavesUpdatesOpensAndOutputs) {
+    Temp temp;
+    Journal journal(temp.Path());
+    const auto row = [&](const QString& file) {
+        QSqlQuery q = journal.Find(QString());
+        while (q.next())
+            if (q.value(int(JournalColumn::File)).toString() == file) {
+                QStringList values;
+                for (int c = 0; c <= int(JournalColumn::Notified); ++c)
+                    values << q.value(c).toString();
+                return values;
+            }
+        return QStringList();
+    };
+    using C = JournalColumn;
+    const auto at = [](const QStringList& r, C c) { return r.value(int(c)); };
+    const struct Step {
+        const char* file;
+        JournalEvent event;
+        const char* surname;
+        const char* when;
+        // What the row says after the step.
+        const char* surnameAfter;
+        const char* firstSaved;
+        const char* lastSaved;
+        const char* lastOutput;
+    } steps[] = {
+        {"/x.brg", JournalEvent::Opened, "A", "2026-03-02T09:00:00", "A", "", "", ""},
+        {"/x.brg", JournalEvent::Saved, "B", "2026-03-02T10:00:00", "B", "2026-03-02T10:00:00",
+         "2026-03-02T10:00:00", ""},
+        // The on-screen form may differ from the file; an output notes only its time.
+        {"/x.brg", JournalEvent::Output, "ZZZ", "2026-03-03T08:00:00", "B", "2026-03-02T10:00:00",
+         "2026-03-02T10:00:00", "2026-03-03T08:00:00"},
+        {"/x.brg", JournalEvent::Saved, "C", "2026-03-04T11:00:00", "C", "2026-03-02T10:00:00",
+         "2026-03-04T11:00:00", "2026-03-03T08:00:00"},
+        // Opened again: the file is the truth of what the guest is; the save times stay.
+        {"/x.brg", JournalEvent::Opened, "D", "2026-03-05T11:00:00", "D", "2026-03-02T10:00:00",
+         "2026-03-04T11:00:00", "2026-03-03T08:00:00"},
+        {"/y.brg", JournalEvent::Output, "E", "2026-03-05T12:00:00", "E", "", "", "2026-03-05T12:00:00"},
+    };
+    for (const Step& s : steps) {
+        journal.Record(QString::fromLatin1(s.file), Guest(s.surname, "", "", ""), s.event, At(s.when));
+        const QStringList r = row(QString::fromLatin1(s.file));
+        SCOPED_TRACE(std::string(s.file) + " " + s.when);
+        EXPECT_EQ(at(r, C::Surname), s.surnameAfter);
+        EXPECT_EQ(at(r, C::FirstSaved), s.firstSaved);
+        EXPECT_EQ(at(r, C::LastSaved), s.lastSaved);
+        EXPECT_EQ(at(r, C::LastOutput), s.lastOutput);
+    }
+    EXPECT_EQ(journal.Count(), 2);
+    EXPECT_EQ(Column(journal.Find(""), C::File), (QStringList{"/y.brg", "/x.brg"})) << "most recent first";
+
+    journal.SetNotified({"/x.brg"}, QDate(2026, 3, 6));
+    EXPECT_EQ(at(row("/x.brg"), C::Notified), "2026-03-06");
+    journal.SetNotified({"/x.brg"}, QDate());
+    EXPECT_EQ(at(row("/x.brg"), C::Notified), "");
+    journal.Remove({"/x.brg"});
+    EXPECT_EQ(Column(journal.Find(""), C::File), (QStringList{"/y.brg"}));
+}
+
+TEST(Journal, OverdueAfterOneWorkingDay) {
+    // 2026-03-02 is a Monday.
+    const struct {
+        QDate saved, today;
+        bool overdue;
+    } cases[] = {
+        {{2026, 3, 2}, {2026, 3, 2}, false}, {{2026, 3, 2}, {2026, 3, 3}, false},
+        {{2026, 3, 2}, {2026, 3, 4}, true},  {{2026, 3, 6}, {2026, 3, 9}, false},  // Friday, then Monday
+        {{2026, 3, 6}, {2026, 3, 10}, true}, {{2026, 3, 7}, {2026, 3, 9}, false},  // Saturday
+        {{2026, 3, 7}, {2026, 3, 10}, true}, {{2026, 3, 5}, {2026, 3, 8}, false},  // Thursday, then Sunday
+        {{2026, 3, 5}, {2026, 3, 9}, true},  {{2026, 3, 6}, {2026, 3, 8}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsOverdue(c.saved, c.today), c.overdue) << c.saved.toString().toStdString() << " on "
+                                                          << c.today.toString().toStdString();
+
+    Temp temp;
+    Journal journal(temp.Path());
+    journal.Record("/mon.brg", {}, JournalEvent::Saved, At("2026-03-02T23:59:00"));
+    journal.Record("/tue.brg", {}, JournalEvent::Saved, At("2026-03-03T00:01:00"));
+    journal.Record("/opened.brg", {}, JournalEvent::Opened, At("2026-01-01T10:00:00"));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 4)), 1);
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 5)), 2);
+    journal.SetNotified({"/mon.brg"}, QDate(2026, 3, 3));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 5)), 1);
+}
+
+TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {
+    Temp temp;
+    Journal journal(temp.Path());
+    journal.Record("/old.brg", {}, JournalEvent::Saved, At("2020-01-01T10:00:00"));
+    journal.Record("/printed.brg", {}, JournalEvent::Saved, At("2020-01-01T10:00:00"));
+    journal.Record("/printed.brg", {}, JournalEvent::Output, At("2025-06-01T10:00:00"));
+    journal.Record("/new.brg", {}, JournalEvent::Saved, At("2026-01-01T10:00:00"));
+    EXPECT_EQ(journal.Forget(At("2025-01-01T00:00:00")), 1);
+    EXPECT_EQ(Column(journal.Find(""), JournalColumn::File), (QStringList{"/new.brg", "/printed.brg"}));
+}
+
+TEST(Journal, PrivateFileInPrivateFolderKeptBetweenOpenings) {
+    Temp temp;
+    {
+        Journal journal(temp.Path());
+        ASSERT_EQ(journal.GetState(), Journal::State::Ready);
+        journal.Record("/a.brg", Guest("A", "", "", ""), JournalEvent::Saved);
+    }
+    EXPECT_EQ(QFileInfo(temp.Path()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(QFileInfo(temp.Path()).absolutePath()).permissions() & 0x7077,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A second window's journal sees the first's rows, and both write.
+    Journal one(temp.Path());
+    Journal two(temp.Path());
+    one.Record("/b.brg", {}, JournalEvent::Saved);
+    two.Record("/c.brg", {}, JournalEvent::Saved);
+    EXPECT_EQ(one.Count(), 3);
+    EXPECT_EQ(two.Count(), 3);
+    EXPECT_TRUE(QFileInfo::exists(temp.Path() + "-wal")) << "write-ahead logging";
+}
+
+TEST(Journal, DamagedFilesAreSetAsideWholeWithTheDate) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"garbage", QByteArray("this is no database\n").repeated(300)},
+        {"a SQLite header then garbage", QByteArray("SQLite format 3", 16) + QByteArray(8000, '\x5a')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Temp temp;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(temp.Path()).absolutePath()));
+        WriteBytes(temp.Path(), c.bytes);
+        Journal journal(temp.Path(), At("2026-03-02T09:05:07"));
+        EXPECT_EQ(journal.GetState(), Journal::State::Ready) << journal.Problem().toStdString();
+        EXPECT_EQ(journal.SetAside(), temp.Path() + ".damaged-2026-03-02-090507");
+        EXPECT_EQ(Bytes(journal.SetAside()), c.bytes);
+        journal.Record("/a.brg", {}, JournalEvent::Saved);
+        EXPECT_EQ(journal.Count(), 1);
+    }
+}
+
+TEST(Journal, NewerVersionIsLeftAsItIs) {
+    Temp temp;
+    { Journal made(temp.Path()); }
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(temp.Path());
+        ASSERT_TRUE(raw.open());
+        QSqlQuery(raw).exec("PRAGMA user_version=99");
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
+    const QByteArray before = Bytes(temp.Path());
+    Journal journal(temp.Path());
+    EXPECT_EQ(journal.GetState(), Journal::State::Unavailable);
+    EXPECT_TRUE(journal.SetAside().isEmpty());
+    EXPECT_THROW(journal.Record("/a.brg", {}, JournalEvent::Saved), EJournal);
+    EXPECT_THROW((void)journal.Find(""), EJournal);
+    EXPECT_EQ(Bytes(temp.Path()), before);
+}
+
+TEST(Journal, ReadOnlyFileIsReadButNotWritten) {
+    Temp temp;
+    {
+        Journal made(temp.Path());
+        made.Record("/a.brg", Guest("A", "", "", ""), JournalEvent::Saved);
+    }
+    ASSERT_TRUE(QFile::setPermissions(temp.Path(), QFile::ReadOwner));
+    Journal journal(temp.Path());
+    EXPECT_EQ(journal.GetState(), Journal::State::ReadOnly) << journal.Problem().toStdString();
+    EXPECT_EQ(Found(journal, "a"), (QSet<QString>{"A"}));
+    EXPECT_THROW(journal.Record("/b.brg", {}, JournalEvent::Saved), EJournal);
+    EXPECT_EQ(journal.Count(), 1);
+}
+
+TEST(Journal, FolderMissingAndUnmakeable) {
+    QTemporaryDir temp;
+    WriteBytes(temp.filePath("plain"), "x");
+    Journal journal(temp.filePath("plain/journal.sqlite"));
+    EXPECT_EQ(journal.GetState(), Journal::State::Unavailable);
+    EXPECT_FALSE(journal.Problem().isEmpty());
+}
+
+TEST(Journal, AddsAFolderAndListsWhatItSkipped) {
+    Temp temp;
+    QTemporaryDir files;
+    const Declaration anna = Filled({{"surname", "Анна"}, {"given_names", "Ли"}});
+    ASSERT_TRUE(QDir(files.path()).mkpath("2026/march"));
+    WriteBytes(files.filePath("anna.brg"), EncodeDeclaration(anna));
+    WriteBytes(files.filePath("2026/march/BORIS.BRG"), EncodeDeclaration(Filled({{"surname", "Борис"}})));
+    WriteBytes(files.filePath("2026/picture.brg"), QByteArray("BM\0\0\0", 5));
+    WriteBytes(files.filePath("2026/notes.txt"), "not looked at");
+    Journal journal(temp.Path());
+    const Journal::FolderResult result = journal.AddFolder(files.path());
+    EXPECT_EQ(result.added, 2);
+    ASSERT_EQ(result.refused.size(), 1);
+    EXPECT_TRUE(result.refused[0].first.endsWith("picture.brg"));
+    EXPECT_FALSE(result.refused[0].second.isEmpty());
+    EXPECT_EQ(Found(journal, "").size(), 2);
+    EXPECT_EQ(Found(journal, U("бор")), (QSet<QString>{U("БОРИС")}));
+    EXPECT_EQ(journal.CountOverdue(QDate::currentDate().addDays(30)), 0) << "a file found is no save of ours";
+}
+
+TEST(GuestEntry, ReadsTheFieldsAsAPersonWritesThem) {
+    const Declaration texts =
+        Filled({{"surname", "Иванов"}, {"birth_date", "01.02.1990"}, {"sex", "female"}, {"id_number", "123"},
+                {"stay_until", "05.03.2026"}, {"host_type", "organisation"}, {"org_name", "ООО Ромашка"},
+                {"host_surname", "Петров"}});
+    const GuestEntry e = EntryOf(texts);
+    EXPECT_EQ(e.surname, U("ИВАНОВ"));
+    EXPECT_EQ(e.birthDate, "01.02.1990");
+    EXPECT_EQ(e.sex, "female");
+    EXPECT_EQ(e.idNumber, "123");
+    EXPECT_EQ(e.stayUntil, "05.03.2026");
+    EXPECT_EQ(e.departureDate, "05.03.2026") << "copied from stay until as typing copies it";
+    EXPECT_EQ(e.entryDate, "");
+    EXPECT_EQ(e.host, U("ООО РОМАШКА"));
+    EXPECT_EQ(EntryOf(Filled({{"host_type", "person"}, {"host_surname", "Петров"}})).host, U("ПЕТРОВ"));
+}
+
+TEST(GuestEntry, NewDeclarationKeepsThePersonAndTheHostOnly) {
+    const Declaration old = Filled({{"surname", "Иванов"},
+                                    {"given_names", "Пётр"},
+                                    {"citizenship", "Казахстан"},
+                                    {"birth_date", "01.02.1990"},
+                                    {"sex", "male"},
+                                    {"birth_country", "Казахстан"},
+                                    {"birth_place", "Алматы"},
+                                    {"id_type", "Паспорт"},
+                                    {"id_series", "N"},
+                                    {"id_number", "1234567"},
+                                    {"id_issued", "01.01.2020"},
+                                    {"stay_doc", "visa"},
+                                    {"stay_doc_number", "999"},
+                                    {"purpose", "tourism"},
+                                    {"profession", "Инженер"},
+                                    {"entry_date", "01.03.2026"},
+                                    {"stay_until", "10.03.2026"},
+                                    {"stay_city", "Старый город"},
+                                    {"host_surname", "Старый"}});
+    const Declaration host = Filled({{"stay_region", "Московская обл."}, {"stay_city", "Химки"},
+                                     {"host_type", "person"}, {"host_surname", "Петров"}});
+    const Declaration made = NewDeclarationForGuest(old, host);
+    for (const char* kept : {"surname", "given_names", "citizenship", "birth_date", "sex", "birth_country",
+                             "birth_place", "id_type", "id_series", "id_number", "id_issued", "tear1_surname",
+                             "tear1_id_number", "tear2_surname"})
+        EXPECT_EQ(FieldText(made, kept), FieldText(old, kept)) << kept;
+    EXPECT_EQ(FieldText(made, "tear1_surname"), U("ИВАНОВ"));
+    for (const char* emptied : {"stay_doc", "stay_doc_number", "purpose", "profession", "entry_date", "stay_until",
+                                "departure_date", "tear1_stay_until"})
+        EXPECT_EQ(FieldText(made, emptied), "") << emptied;
+    for (const char* hosts : {"stay_region", "stay_city", "host_surname", "host_type", "tear1_stay_city"})
+        EXPECT_EQ(FieldText(made, hosts), FieldText(host, hosts)) << hosts;
+    EXPECT_EQ(FieldText(NewDeclarationForGuest(old, std::nullopt), "stay_city"), "") << "no kept host details";
+}
+
+TEST(Journal, CsvForARussianSpreadsheet) {
+    EXPECT_EQ(SemicolonCsv({{U("Фамилия"), "File"}, {"a;b", "say \"x\""}, {"line\nbreak", ""}}),
+              QByteArray("\xEF\xBB\xBF") + U("Фамилия;File\r\n").toUtf8() +
+                  "\"a;b\";\"say \"\"x\"\"\"\r\n\"line\nbreak\";\r\n");
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The guest journal from the window: what the commands record, a save that a broken journal
+// never fails, the Guests… dialog's keys, and a new form for a returning guest.
+#include "FileBytes.h"
+#include "TestSupport.h"
+
+#include "cells/Fields.h"
+#include "import/FieldValues.h"
+#include "journal/GuestEntry.h"
+#include "journal/GuestJournal.h"
+#include "journal/GuestsDialog.h"
+#include "journal/GuestsModel.h"
+#include "journal/Journal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+Declaration Filled(std::initializer_list<std::pair<const char*, const char*>> values) {
+    Declaration texts;
+    for (const auto& [key, value] : values)
+        EXPECT_EQ(SetFieldValue(texts, *FindField(key), U(value)), QString()) << key;
+    CopyFromSources(texts);
+    return texts;
+}
+
+QString CellsOf(const TForm1& form, std::string_view key) { return FieldText(form.GatherDeclaration(), key); }
+
+struct JournalWindow : ::testing::Test {
+    void SetUp() override {
+        // Each test's journal starts empty, as in a new data folder.
+        QFile::remove(DefaultJournalPath());
+        form = ShownForm(ui);
+    }
+    [[nodiscard]] QStringList Rows() const {
+        Journal journal(DefaultJournalPath());
+        QStringList out;
+        QSqlQuery rows = journal.Find("");
+        while (rows.next())
+            out << rows.value(int(JournalColumn::Surname)).toString() + " " +
+                       QFileInfo(rows.value(int(JournalColumn::File)).toString()).fileName() + " " +
+                       (rows.value(int(JournalColumn::FirstSaved)).toString().isEmpty() ? "-" : "saved");
+        return out;
+    }
+    ScriptedUi ui;
+    std::unique_ptr<TForm1> form;
+    QTemporaryDir dir;
+};
+
+TEST_F(JournalWindow, SaveAndOpenAreRecordedByTheFilesPath) {
+    form->Sheet1Cells[1]->SetText(U("Ж"));
+    ui.QueueFile(dir.filePath("zhanna"));
+    form->Saveastext1->trigger();
+    EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
+
+    WriteBytes(dir.filePath("boris.brg"), EncodeDeclaration(Filled({{"surname", "Борис"}})));
+    ui.QueueFile(dir.filePath("boris.brg"));
+    form->Opentextfile1->trigger();
+    EXPECT_EQ(Rows(), (QStringList{U("БОРИС boris.brg -"), U("Ж zhanna.brg saved")}));
+    EXPECT_TRUE(ui.Shown().empty());
+}
+
+TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
+    // A folder where the journal's file would be: nothing can open it.
+    ASSERT_TRUE(QDir().mkpath(DefaultJournalPath()));
+    form->Sheet1Cells[1]->SetText(U("Ж"));
+    ui.QueueFile(dir.filePath("zhanna.brg"));
+    form->Saveastext1->trigger();
+    EXPECT_TRUE(QFileInfo(dir.filePath("zhanna.brg")).isFile());
+    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(ui.Shown().empty()) << "no box, only the status line";
+    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("journal")) << form->StatusBar1->currentMessage().toStdString();
+
+    // Once the journal can be opened again, the next save is entered, with nothing said.
+    ASSERT_TRUE(QDir(DefaultJournalPath()).removeRecursively());
+    form->StatusBar1->clearMessage();
+    ui.QueueFile(dir.filePath("zhanna.brg"));
+    form->Saveastext1->trigger();
+    EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
+    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
+}
+
+TEST_F(JournalWindow, ADamagedJournalIsSetAsideAndSaidOnce) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(DefaultJournalPath()).absolutePath()));
+    WriteBytes(DefaultJournalPath(), QByteArray("not a database\n").repeated(200));
+    form->Sheet1Cells[1]->SetText(U("Ж"));
+    ui.QueueFile(dir.filePath("zhanna.brg"));
+    form->Saveastext1->trigger();
+    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("damaged"));
+    EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
+    form->StatusBar1->clearMessage();
+    ui.QueueFile(dir.filePath("zhanna.brg"));
+    form->Saveastext1->trigger();
+    EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty()) << "said once";
+}
+
+TEST_F(JournalWindow, StartForgetsOldRowsAndCountsOverdueOnes) {
+    form.reset();
+    {
+        Journal journal(DefaultJournalPath());
+        const QDateTime now = QDateTime::currentDateTime();
+        journal.Record("/late-1.brg", {}, JournalEvent::Saved, now.addDays(-10));
+        journal.Record("/late-2.brg", {}, JournalEvent::Saved, now.addDays(-20));
+        journal.Record("/old.brg", {}, JournalEvent::Saved, now.addYears(-2));
+        journal.Record("/today.brg", {}, JournalEvent::Saved, now);
+    }
+    TGuestJournal::StoreKeepYears(1);
+    form = ShownForm(ui);
+    StartJournal(*form);
+    QApplication::processEvents();
+    TGuestJournal::StoreKeepYears(0);
+    EXPECT_EQ(Rows().size(), 3) << "the row older than a year is gone";
+    bool counted = false;
+    for (const QLabel* label : form->StatusBar1->findChildren<QLabel*>())
+        counted |= label->isVisible() && label->text() == "Notifications overdue: 2";
+    EXPECT_TRUE(counted);
+
+    // What a command writes as whole files (an import) joins the journal as saves.
+    WriteBytes(dir.filePath("imported.brg"), "x\r\n");
+    RecordWrittenInJournal(*form, {{dir.filePath("imported.brg"), Filled({{"surname", "Ли"}})}});
+    EXPECT_TRUE(Rows().contains(U("ЛИ imported.brg saved")));
+}
+
+TEST_F(JournalWindow, NewDeclarationForTheGuestKeepsThePersonAndEmptiesTheStay) {
+    const QString file = dir.filePath("ivanov.brg");
+    WriteBytes(file, EncodeDeclaration(Filled({{"surname", "Иванов"},
+                                               {"id_number", "123"},
+                                               {"entry_date", "01.03.2026"},
+                                               {"stay_until", "10.03.2026"},
+                                               {"purpose", "tourism"},
+                                               {"stay_city", "Старый"}})));
+    form->NewDeclarationForGuest1(file, nullptr);
+    EXPECT_EQ(CellsOf(*form, "surname"), U("ИВАНОВ"));
+    EXPECT_EQ(CellsOf(*form, "tear1_surname"), U("ИВАНОВ"));
+    EXPECT_EQ(CellsOf(*form, "id_number"), "123");
+    for (const char* emptied : {"entry_date", "stay_until", "purpose", "departure_date", "stay_city"})
+        EXPECT_EQ(CellsOf(*form, emptied), "") << emptied << " (no host details kept)";
+    EXPECT_TRUE(form->DeclarationPath.isEmpty());
+    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(form->SheetOnShow(), 1);
+}
+
+struct GuestsDialogKeys : ::testing::Test {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+};
+
+TEST_F(GuestsDialogKeys, SearchMovesEnterOpensShiftEnterStartsAndCtrlMMarks) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    for (const char* name : {"Anna", "Boris", "Borisov"}) {
+        WriteBytes(dir.filePath(QString(name) + ".brg"), "x\r\n");
+        GuestEntry e;
+        e.surname = QString(name).toUpper();
+        journal.Record(dir.filePath(QString(name) + ".brg"), e, JournalEvent::Saved,
+                       QDateTime::currentDateTime().addDays(-10));
+    }
+    journal.Record(dir.filePath("gone.brg"), {}, JournalEvent::Opened);
+    const auto run = [&](const char* typed, std::initializer_list<int> keys, Qt::KeyboardModifiers last) {
+        auto dialog = std::make_unique<TGuestsDialog>(journal, ui, nullptr);
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Search) << "the search field has the focus";
+        QTest::keyClicks(dialog->Search, typed);
+        for (int key : keys)
+            QTest::keyClick(dialog->Search, Qt::Key(key));
+        QTest::keyClick(dialog->Search, Qt::Key_Return, last);
+        return dialog;
+    };
+    auto opened = run("bor", {Qt::Key_Down}, Qt::NoModifier);
+    EXPECT_EQ(opened->Model->rowCount(), 2);
+    EXPECT_EQ(opened->Chosen(), TGuestsDialog::Choice::Open);
+    EXPECT_EQ(QFileInfo(opened->ChosenFile()).fileName(), "Boris.brg") << "most recent first, then Down";
+
+    auto started = run("ANN", {}, Qt::ShiftModifier);
+    EXPECT_EQ(started->Chosen(), TGuestsDialog::Choice::NewForGuest);
+    EXPECT_EQ(QFileInfo(started->ChosenFile()).fileName(), "Anna.brg");
+
+    // Overdue rows say so in words; Ctrl+M marks the selected row today.
+    auto marking = std::make_unique<TGuestsDialog>(journal, ui, nullptr);
+    marking->show();
+    QTest::keyClicks(marking->Search, "anna");
+    const QModelIndex notified = marking->Model->index(0, TGuestsModel::Notified);
+    EXPECT_EQ(marking->Model->data(notified).toString(), "overdue");
+    marking->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(marking.get()));
+    QTest::keyClick(marking->Search, Qt::Key_M, Qt::ControlModifier);
+    // A button's shortcut clicks it as a click shows, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return journal.CountOverdue(QDate::currentDate()) == 2; }));
+    EXPECT_EQ(marking->Model->data(marking->Model->index(0, TGuestsModel::Notified)).toString(),
+              QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(journal.CountOverdue(QDate::currentDate()), 2);
+
+    // A row whose file is gone says so, and Enter on it opens nothing.
+    auto gone = run("", {}, Qt::NoModifier);
+    EXPECT_TRUE(gone->Model->data(gone->Model->index(0, TGuestsModel::File)).toString().contains("gone"));
+    EXPECT_EQ(gone->Chosen(), TGuestsDialog::Choice::None);
+    EXPECT_TRUE(gone->Note->text().contains("gone"));
+}
+
+} // namespace
