@@ -756,6 +756,30 @@ Restore them, or discard them for good?</source>
         <source>list_2</source>
         <translation>Лист 2</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>new form</source>
+        <translation>новый бланк</translation>
+    </message>
+    <message>
+        <source>· unsaved</source>
+        <translation>· не сохранено</translation>
+    </message>
+    <message>
+        <source>Recent declarations</source>
+        <translation>Последние уведомления</translation>
+    </message>
+    <message>
+        <source>No recent declarations</source>
+        <translation>Последних уведомлений нет</translation>
+    </message>
 </context>
 <context>
     <name>TProblemsList</name>
