@@ -17,7 +17,9 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // `text` into a field's boxes from its first, one character a box; a space leaves a box empty.
 void PutField(Declaration& texts, std::string_view key, const QString& text) {
@@ -44,14 +46,14 @@ TEST(OfferedName, SurnameGivenNamesAndEntryDateAsFarAsFilled) {
         {Guest("МЮЛЛЕР", "ХАНС ПЕТЕР"), "МЮЛЛЕР ХАНС ПЕТЕР"},
         {Guest("ИВАНОВ", "", "15012027"), "ИВАНОВ 15.01.2027"},
         {Guest("ИВАНОВ", "ИВАН", "150120"), "ИВАНОВ ИВАН"}, // a date half typed is left out
-        {Guest("", "ЛИ", "16122026"), ""},                   // no surname, no name
+        {Guest("", "ЛИ", "16122026"), ""},                  // no surname, no name
         {Guest("A/B", "C:D*"), "A_B C_D_"},
         {Guest(".."), ""},
         {Guest(" .X. "), "X"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NameFromForm(c.texts), U(c.name)) << c.name;
-    EXPECT_EQ(SafeFileName(U("a\tb\x7f" "c|d")), "a_b_c_d");
+    EXPECT_EQ(SafeFileName(U("a\tb\177c|d")), "a_b_c_d");
 }
 
 TEST(RecentFiles, NewestFirstOnceAndAtMostNine) {
@@ -282,8 +284,8 @@ TEST_F(DeclName, TheNewFileItemsComeAfterTheOldOnes) {
     for (QAction* a : form->File1->actions())
         if (!a->isSeparator())
             captions << a->text();
-    EXPECT_EQ(captions.mid(0, 7), (QStringList{"Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Save",
-                                               "Recent declarations", "Exit"}));
+    EXPECT_EQ(captions.mid(0, 7), (QStringList{"Save as bitmap", "Save as text", "Open text file",
+                                               "Save as PDF", "Save", "Recent declarations", "Exit"}));
 }
 
 } // namespace

@@ -40,7 +40,8 @@ QString SafeFileName(const QString& name) {
     QString safe;
     safe.reserve(name.size());
     for (QChar c : name)
-        safe += (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c)) ? u'_' : c;
+        safe +=
+            (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c)) ? u'_' : c;
     qsizetype first = 0, last = safe.size();
     while (first < last && (safe[first] == u' ' || safe[first] == u'.'))
         ++first;

@@ -31,7 +31,9 @@ QString TForm1::OfferedName() const {
     return folder + made;
 }
 
-void TForm1::RememberFolder(const QString& chosen) { LastFolder = QFileInfo(chosen).absolutePath(); }
+void TForm1::RememberFolder(const QString& chosen) {
+    LastFolder = QFileInfo(chosen).absolutePath();
+}
 
 void TForm1::ShowFileState() {
     const QString name = DeclarationPath.isEmpty() ? tr("new form") : QFileInfo(DeclarationPath).fileName();

@@ -14,7 +14,9 @@
 namespace {
 const QString kRecentSetting = QStringLiteral("recent/declarations");
 // An "&" in a file name is shown, not taken for the item's key.
-QString Shown(QString name) { return name.replace(u'&', QStringLiteral("&&")); }
+QString Shown(QString name) {
+    return name.replace(u'&', QStringLiteral("&&"));
+}
 } // namespace
 
 void TForm1::Save1Click(QObject* Sender) {
@@ -70,4 +72,6 @@ void TForm1::OpenRecent(const QString& path, QObject* Sender) {
     OpenTextFile(path, Sender);
 }
 
-void TForm1::Exit1Click(QObject*) { close(); }
+void TForm1::Exit1Click(QObject*) {
+    close();
+}
