@@ -278,14 +278,4 @@ TEST_F(DeclName, ExitClosesAsTheCloseButtonDoesWithItsQuestion) {
     EXPECT_FALSE(form->isVisible());
 }
 
-// The spec's File items and Save as PDF keep their places; the new ones follow them.
-TEST_F(DeclName, TheNewFileItemsComeAfterTheOldOnes) {
-    QStringList captions;
-    for (QAction* a : form->File1->actions())
-        if (!a->isSeparator())
-            captions << a->text();
-    EXPECT_EQ(captions.mid(0, 7), (QStringList{"Save as bitmap", "Save as text", "Open text file",
-                                               "Save as PDF", "Save", "Recent declarations", "Exit"}));
-}
-
 } // namespace

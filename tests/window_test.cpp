@@ -132,7 +132,8 @@ TEST(Window, MenusCarryTheirCaptions) {
         for (QAction* item : top->menu()->actions())
             captions << item->text();
     }
-    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Show",
+    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Save",
+                                     "Recent declarations", "", "Exit", "Show",
                                      "list_1", "list_2", "Print", "Print list_1", "Print list_2", "Print both sides",
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
                                      "Start with host details", "Language", "Form", "Check form", "Next guest",
