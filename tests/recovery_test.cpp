@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "Errors.h"
 #include "declfile/Declaration.h"
+#include "declfile/HostDetails.h"
 #include "files/Recovery.h"
 
 #include <QDir>
@@ -237,6 +238,23 @@ TEST_F(Recovery, FilesAre0600AndTheFolderIsMade0700BeforeEachWrite) {
     std::vector<LeftRecovery> found = FindLeftRecoveries(Folder());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(Mode(found[0].SetAside()), 0600u);
+}
+
+// The kept host details hold the host's passport and telephone: as private as a recovery
+// copy, through the same folder rule, even where an older run left them open.
+TEST_F(Recovery, KeptHostDetailsAre0600InA0700Folder) {
+    const QString folder = dir.filePath("data/brg-form");
+    const QString path = folder + "/host.brg";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    WriteBytes(path, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    SaveHostDetails(Sample("A"), path);
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(Mode(path), 0600u);
+    SaveHostDetails(Sample("B"), dir.filePath("new/brg-form/host.brg"));
+    EXPECT_EQ(Mode(dir.filePath("new/brg-form")), 0700u);
+    EXPECT_EQ(Mode(dir.filePath("new/brg-form/host.brg")), 0600u);
 }
 
 // A link in the folder could point at anyone's file: it is not read, offered, restored or

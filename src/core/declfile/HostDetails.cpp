@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "cells/Fields.h"
 #include "declfile/BrgFormat.h"
+#include "files/PrivateFolder.h"
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 
@@ -31,11 +32,15 @@ QString DefaultHostDetailsPath() {
 
 void SaveHostDetails(const Declaration& texts, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    // The host's passport, address and telephone: as private as the recovery copies.
+    try {
+        MakePrivateFolder(folder);
+    } catch (const EInOutError& e) {
         throw EInOutError(QCoreApplication::translate("HostDetails", "Cannot make the folder %1")
                               .arg(QDir::toNativeSeparators(folder)),
-                          EACCES);
-    SaveTextFile(path, EncodeDeclaration(HostsPart(texts)));
+                          e.ErrorCode());
+    }
+    SaveTextFile(path, EncodeDeclaration(HostsPart(texts)), kPrivateFileMode);
 }
 
 Declaration ReadHostsPartOf(const QString& path) {

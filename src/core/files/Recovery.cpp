@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "files/FileErrors.h"
+#include "files/PrivateFolder.h"
 #include "files/RegularFile.h"
 #include "files/SafeSave.h"
 
@@ -25,23 +26,6 @@ constexpr qint64 kLargestRecovery = qint64(64) << 20;
 
 int LastError() {
     return errno != 0 ? errno : EIO;
-}
-
-// The cells hold other people's passport details: the files are the user's alone, and so
-// is the folder, whoever made it and whatever has changed it since.
-constexpr unsigned kPrivateFile = 0600;
-constexpr unsigned kPrivateFolder = 0700;
-
-void MakePrivateFolder(const QString& folder) {
-    errno = 0;
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        ThrowInOutError(LastError());
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0)
-        ThrowInOutError(LastError());
-    if ((st.st_mode & 07777) != kPrivateFolder && ::chmod(name.constData(), kPrivateFolder) != 0)
-        ThrowInOutError(LastError());
 }
 
 QString Damaged() {
@@ -89,7 +73,7 @@ void RecoveryFile::Save(const QByteArray& bytes) {
             ThrowInOutError(lock->error() == QLockFile::PermissionError ? EACCES : LastError());
         lock_ = std::move(lock);
     }
-    SaveTextFile(path_, bytes, kPrivateFile);
+    SaveTextFile(path_, bytes, kPrivateFileMode);
 }
 
 void RecoveryFile::Remove() {
@@ -145,7 +129,7 @@ void LeftRecovery::Remove() {
 
 QString LeftRecovery::SetAside() {
     // Kept for the user to look into, and as private as the file it was meant to be.
-    (void)::chmod(QFile::encodeName(path_).constData(), kPrivateFile);
+    (void)::chmod(QFile::encodeName(path_).constData(), kPrivateFileMode);
     for (int n = 0; n < 1000; ++n) {
         const QString target = path_ + kSetAsideSuffix + (n == 0 ? QString() : QStringLiteral(".%1").arg(n));
         if (QFileInfo::exists(target))
