@@ -6,6 +6,7 @@
 
 #include "declfile/BrgFormat.h"
 #include "declfile/Declaration.h"
+#include "files/SafeSave.h"
 #include "ScriptedUi.h"
 
 #include <QApplication>
@@ -256,6 +257,37 @@ void BM_SaveAsText(benchmark::State& state) {
     state.counters["ratio"] = command / floor;
 }
 BENCHMARK(BM_SaveAsText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// File > Save (Ctrl+S) of a full form that has its file, beside Save as text's own write
+// without its dialog: the cells gathered, encoded and written through the safe save to the
+// same file (target: ratio <= 1.1). What Save adds, the name, the status line and the recent
+// list, must cost next to nothing beside a write.
+void BM_Save(benchmark::State& state) {
+    QTemporaryDir dir;
+    ScriptedUi ui;
+    TForm1 form{ui};
+    ShowAndPaint(form);
+    const QByteArray bytes = OpenFullForm(form, ui, dir);
+    const QString path = dir.filePath("in.brg");
+    double command = 0, floor = 0;
+    for (auto _ : state) {
+        form.Modified = true;
+        QElapsedTimer t;
+        t.start();
+        form.Save1->trigger();
+        command += Seconds(t);
+        t.restart();
+        SaveTextFile(path, EncodeDeclaration(form.GatherDeclaration()));
+        floor += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+    }
+    if (!ui.Shown().empty() || ui.FileRequests().size() != 1 || form.Unsaved() || ReadAll(path) != bytes)
+        state.SkipWithError("the save failed");
+    state.counters["save_ms"] = 1e3 * command / state.iterations();
+    state.counters["floor_ms"] = 1e3 * floor / state.iterations();
+    state.counters["ratio"] = command / floor;
+}
+BENCHMARK(BM_Save)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // One autosave of a full form on the window's thread (gathering the cells, encoding, and
 // the safe save's temporary file, sync and rename), beside Save as text's floor: the same

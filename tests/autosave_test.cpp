@@ -332,7 +332,8 @@ TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
         EXPECT_TRUE(Messages().empty());
         EXPECT_FALSE(ui.HasPending());
     }
-    // Save as bitmap shares the dialog and replaces its pictures unasked.
+    // Save as bitmap shares the dialog, whose question is about one name: it asks about its
+    // two pictures itself.
     form->StartDir = SCAN_DIR;
     ui.QueueFile(std::nullopt);
     form->Saveasbitmap1->trigger();

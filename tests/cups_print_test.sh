@@ -73,9 +73,9 @@ cupsenable "$queue"
 pdf=$(new_pdf)
 [ -n "$pdf" ] || { echo "FAIL: the PDF queue wrote no file under $outdir" >&2; exit 1; }
 check_pages "$pdf" 1
-# The job is named after its declaration, in the server's record and the queue's file name.
+# The job is named after its declaration, without ".brg", in the server's record and the queue's file name.
 echo "the job was named \"$job_name\"; the queue wrote $(basename "$pdf")"
-[ "$job_name" = brg-job-guest1.brg ] || { echo "FAIL: the job is not named after the declaration"; exit 1; }
+[ "$job_name" = brg-job-guest1 ] || { echo "FAIL: the job is not named after the declaration, without .brg"; exit 1; }
 case $(basename "$pdf") in
 brg-job-guest1*) ;;
 *) echo "FAIL: the queue's file $(basename "$pdf") does not carry the job's name"; exit 1 ;;

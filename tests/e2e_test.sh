@@ -201,7 +201,7 @@ menu_command File "Save as bitmap"
 answer_file_dialog "Save As" filled
 both_written() { [ -s "$scratch/start/filled_1.bmp" ] && [ -s "$scratch/start/filled_2.bmp" ]; }
 wait_until 60 "files filled_1.bmp and filled_2.bmp" both_written
-run_env timeout 120 "$helper" check "$scratch/start/prepared.brg" "$scratch/start" \
+run_env timeout $((120 * time_scale)) "$helper" check "$scratch/start/prepared.brg" "$scratch/start" \
     "$scratch/start/filled_1.bmp" "$scratch/start/filled_2.bmp" 2>"$scratch/helper.log" ||
     fail "$(cat "$scratch/helper.log")"
 
@@ -230,7 +230,7 @@ write_cells "$scratch/expected_host.brg"
 same_bytes "$scratch/expected_host.brg" "$scratch/start/nextguest.brg" "the declaration after Next guest"
 same_bytes "$scratch/expected_host.brg" "$kept" "the kept host details"
 
-step "closing with an unsaved change: Cancel keeps the window, Save writes and exits"
+step "closing with an unsaved change: Cancel keeps the window, Save writes its file in place and exits"
 focus_main
 type_text "x" # into cell 1, where the sheet switch left the focus
 app_name=$(basename "$app")
@@ -241,8 +241,8 @@ wait_until 20 "question closing after Cancel" no_window_named "$app_name"
 kill -0 "$app_pid" 2>/dev/null && title_is list_1 || fail "Cancel did not keep the window"
 close_request
 wait_until 20 "unsaved-changes question" has_window_named "$app_name"
+# The form is nextguest.brg since it was saved as that: Save writes it, with no dialog.
 xdotool key Return # Save, the default answer
-answer_file_dialog "Save As" closing
 app_gone() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_until 20 "exit of the program" app_gone
 wait "$app_pid"
@@ -255,7 +255,7 @@ put 1 "X"
 put 434 "X"
 put $((731 + 509)) "X"
 write_cells "$scratch/expected_closing.brg"
-same_bytes "$scratch/expected_closing.brg" "$scratch/start/closing.brg" "the declaration saved on closing"
+same_bytes "$scratch/expected_closing.brg" "$scratch/start/nextguest.brg" "the declaration saved on closing"
 
 step "a new start, Form > Fill host details, File > Save as text"
 start_in "$scratch/start" "$scratch/app.log" "$app"
@@ -295,7 +295,7 @@ menu_command File "Save as bitmap"
 answer_file_dialog "Save As" filled
 both_bare() { [ -s "$bare/filled_1.bmp" ] && [ -s "$bare/filled_2.bmp" ]; }
 wait_until 60 "files filled_1.bmp and filled_2.bmp without scans" both_bare
-run_env timeout 120 "$helper" check "$bare/prepared.brg" "$build/scans" "$bare/filled_1.bmp" "$bare/filled_2.bmp" \
+run_env timeout $((120 * time_scale)) "$helper" check "$bare/prepared.brg" "$build/scans" "$bare/filled_1.bmp" "$bare/filled_2.bmp" \
     2>"$scratch/helper.log" || fail "without scans: $(cat "$scratch/helper.log")"
 [ ! -e "$bare/1.bmp" ] && [ ! -e "$bare/2.bmp" ] || fail "the program wrote scans into its start folder"
 close_request
@@ -303,7 +303,7 @@ wait_until 20 "exit of the program" app_gone
 wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 
-step "Form > Check form (F7) of a declaration whose only problem is an empty surname: Enter goes to its box"
+step "Form > Check form (F7) of a declaration whose only problem is an empty surname: Enter goes to its box; Ctrl+S, Ctrl+Shift+S"
 clear_cells
 put 36 "ИВАН";       put 469 "ИВАН";     put $((731 + 544)) "ИВАН"
 put 71 "ГЕРМАНИЯ";   put 504 "ГЕРМАНИЯ"
@@ -336,13 +336,16 @@ xdotool key F7
 xdotool key Return
 wait_until 20 "title list_1 after going to the surname" title_is list_1
 type_text "ж"
-xdotool key ctrl+s
-answer_file_dialog "Save As" checked
-wait_until 20 "file $bare/checked.brg" test -s "$bare/checked.brg"
 put 1 "Ж"
 put 434 "Ж"
 put $((731 + 509)) "Ж"
 write_cells "$scratch/expected_checked.brg"
+# Ctrl+S writes the file the form was opened from, in place; Ctrl+Shift+S asks for a name.
+xdotool key ctrl+s
+wait_until 20 "$bare/nosurname.brg saved in place" cmp -s "$scratch/expected_checked.brg" "$bare/nosurname.brg"
+xdotool key ctrl+shift+s
+answer_file_dialog "Save As" checked
+wait_until 20 "file $bare/checked.brg" test -s "$bare/checked.brg"
 same_bytes "$scratch/expected_checked.brg" "$bare/checked.brg" "the declaration after going to its problem"
 close_request
 wait_until 20 "exit of the program" app_gone

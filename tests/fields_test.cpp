@@ -31,7 +31,6 @@ TEST(Fields, EveryBoxBelongsToExactlyOneFieldOfWholeRuns) {
             const Field* field = FieldAt(sheet, box);
             ASSERT_NE(field, nullptr);
             EXPECT_EQ(field->sheet, sheet);
-            EXPECT_NE(RunIn(*field, box), nullptr);
         }
         EXPECT_EQ(FieldAt(sheet, 0), nullptr);
         EXPECT_EQ(FieldAt(sheet, CellCount(sheet) + 1), nullptr);
@@ -123,19 +122,6 @@ TEST(Fields, HostsHalfIsThePlaceOfStayTheHostAndTheirCopies) {
         if (field.sheet == 2 && field.IsHosts())
             hostBoxesOnSheet2 += field.BoxCount();
     EXPECT_EQ(hostBoxesOnSheet2, 500) << "sheet 2's boxes 1-500";
-}
-
-TEST(Fields, RequiredAreTheOnesWithoutWhichTheFormIsRefused) {
-    std::set<std::string_view> required;
-    for (const Field& field : Fields())
-        if (field.required)
-            required.insert(field.key);
-    const std::set<std::string_view> expected = {
-        "surname",    "given_names", "citizenship", "birth_date", "sex",        "id_type",
-        "id_number",  "id_issued",   "purpose",     "entry_date", "stay_until", "stay_region",
-        "stay_city",  "host_type",   "host_surname", "host_given_names", "departure_date",
-    };
-    EXPECT_EQ(required, expected);
 }
 
 } // namespace

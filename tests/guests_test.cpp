@@ -327,18 +327,24 @@ TEST(GuestsCsv, NamesAreSafeForFiles) {
     EXPECT_EQ(GuestName(2, U("A\u0085B")), "002-A_B");
 }
 
-TEST(HostDetails, HostsPartKeepsExactlyTheHostsFieldsAndTheirCopies) {
+// The host's half as the paper has it: the place of stay and the receiving side (the
+// back's boxes 1-500) and the tear-off copy of the address (the front's boxes 572-723).
+bool PrintedAsHosts(int sheet, int box) {
+    return sheet == 2 ? box >= 1 && box <= 500 : box >= 572 && box <= 723;
+}
+
+TEST(HostDetails, HostsPartKeepsTheHostsBoxesAndNoOther) {
     Declaration full;
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i)
             full.SetText(sheet, i, QStringLiteral("Z"));
     const Declaration host = HostsPart(full);
-    for (const Field& field : Fields()) {
-        const bool kept = field.part == FieldPart::Stay || field.part == FieldPart::Host ||
-                          (field.part == FieldPart::TearOff && SourceField(field)->IsHosts());
-        for (int box : field.Boxes())
-            EXPECT_EQ(host.Text(field.sheet, box), kept ? "Z" : "") << field.key;
-    }
+    const Declaration guest = WithHostsPart(full, Declaration{});
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            EXPECT_EQ(host.Text(sheet, i), PrintedAsHosts(sheet, i) ? "Z" : "") << "sheet " << sheet << " box " << i;
+            EXPECT_EQ(guest.Text(sheet, i), PrintedAsHosts(sheet, i) ? "" : "Z") << "sheet " << sheet << " box " << i;
+        }
 }
 
 TEST(HostDetails, SavedAndReadBack) {

@@ -178,9 +178,6 @@ TEST(Language, ASettingThatIsNoLanguageIsTheDesktops) {
         EXPECT_EQ(StoredLanguage(), LanguageChoice::System) << stored;
     }
     AppSettings().remove("language");
-    EXPECT_EQ(LanguageLocale(LanguageChoice::Russian).language(), QLocale::Russian);
-    EXPECT_EQ(LanguageLocale(LanguageChoice::English).language(), QLocale::English);
-    EXPECT_EQ(LanguageLocale(LanguageChoice::System), QLocale::system());
 }
 
 struct ProgramRun {

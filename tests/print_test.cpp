@@ -218,12 +218,17 @@ TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
     ui.QueueFile(out.filePath("guest1"));
     form->RunCommand([&] { form->Saveastext1Click(nullptr); });
     Print(1, out.filePath("d.pdf"));
-    EXPECT_EQ(title(out.filePath("d.pdf")), "guest1.brg") << "the file saved";
+    EXPECT_EQ(title(out.filePath("d.pdf")), "guest1") << "the file saved, without .brg";
     ASSERT_TRUE(QFile::copy(out.filePath("guest1.brg"), out.filePath("guest2.brg")));
     ui.QueueFile(out.filePath("guest2.brg"));
     form->RunCommand([&] { form->Opentextfile1Click(nullptr); });
     Print(2, out.filePath("e.pdf"));
-    EXPECT_EQ(title(out.filePath("e.pdf")), "guest2.brg") << "the file opened";
+    EXPECT_EQ(title(out.filePath("e.pdf")), "guest2") << "the file opened";
+    // The next guest's job carries his own name, not the last guest's file.
+    form->RunCommand([&] { form->Nextguest1Click(nullptr); });
+    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Ю"));
+    Print(1, out.filePath("f.pdf"));
+    EXPECT_EQ(title(out.filePath("f.pdf")), QString::fromUtf8("Ю")) << "a new form: named from its surname";
     EXPECT_EQ(Messages(), QStringList());
 }
 

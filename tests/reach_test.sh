@@ -44,7 +44,7 @@ for ((i = 20; i <= 578; i += 20)); do samples+=("2/$i"); done
 samples+=(2/509 2/544 2/560 2/577 2/578)
 mapfile -t samples < <(printf '%s\n' "${samples[@]}" | sort -t/ -k1,1n -k2,2n -u)
 [ ${#samples[@]} -ge 50 ] || fail "too few samples"
-run_env timeout 120 "$helper" reach "${samples[@]}" >"$scratch/reach.txt" 2>"$scratch/helper.log" ||
+run_env timeout $((120 * time_scale)) "$helper" reach "${samples[@]}" >"$scratch/reach.txt" 2>"$scratch/helper.log" ||
     fail "e2e_helper reach failed: $(cat "$scratch/helper.log")"
 [ "$(wc -l <"$scratch/reach.txt")" -eq ${#samples[@]} ] || fail "the twin reported $(wc -l <"$scratch/reach.txt") boxes"
 if grep -q ' 0$' "$scratch/reach.txt"; then

@@ -30,7 +30,7 @@ for tool in Xvfb xdotool xprop setxkbmap; do command -v "$tool" >/dev/null || fa
 start_xvfb 1300x1900 120 us
 
 # Where the boxes lie, from a twin of the window; they lie there in any language.
-run_env timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/app.log" ||
+run_env timeout $((60 * time_scale)) "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/app.log" ||
     fail "e2e_helper geometry failed"
 read -r cell_x cell_y cell_w cell_h <<<"$(awk '$1 == "cell" && $6 == "1/731" { print $2, $3, $4, $5 }' "$scratch/layout.txt")"
 [ -n "${cell_h:-}" ] || fail "the layout names no cell 1/731"

@@ -119,14 +119,25 @@ TEST_F(SaveAsBitmap, TheDeclarationsNameIsOfferedWithoutItsEnding) {
     EXPECT_EQ(ui.FileRequests().front().fileName, QString()) << "nothing to offer before a file";
 }
 
-TEST_F(SaveAsBitmap, ASecondSaveReplacesBothFilesWithoutAsking) {
+// Another guest's pictures are replaced only once the user says so; "No" goes back to the
+// dialog.
+TEST_F(SaveAsBitmap, ASecondSaveAsksBeforeReplacingEitherFile) {
     Put(form->Sheet1Cells[5], "A");
     Put(form->Sheet2Cells[5], "B");
     Save(out.filePath("form"));
-    ASSERT_NE(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
+    const QByteArray first = Bytes(out.filePath("form_1.bmp"));
+    ASSERT_NE(first, Bytes(start.filePath("1.bmp")));
+    EXPECT_TRUE(ui.OverwriteQuestions().empty());
     Put(form->Sheet1Cells[5], "");
     Put(form->Sheet2Cells[5], "");
-    Save(out.filePath("form"));
+    ui.QueueOverwrite(false);
+    ui.QueueFile(out.filePath("form"));
+    Save(std::nullopt); // No, then Cancel in the dialog
+    EXPECT_EQ(ui.OverwriteQuestions(), std::vector<QString>{out.filePath("form_1.bmp")});
+    EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), first);
+    ASSERT_TRUE(QFile::remove(out.filePath("form_1.bmp")));
+    Save(out.filePath("form")); // Yes, the answer when none is queued
+    EXPECT_EQ(ui.OverwriteQuestions().back(), out.filePath("form_2.bmp")) << "either file is asked about";
     EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
     EXPECT_EQ(Bytes(out.filePath("form_2.bmp")), Bytes(start.filePath("2.bmp")));
     EXPECT_EQ(Messages(), QStringList());

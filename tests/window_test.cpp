@@ -132,8 +132,10 @@ TEST(Window, MenusCarryTheirCaptions) {
         for (QAction* item : top->menu()->actions())
             captions << item->text();
     }
-    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Import guests…", "Guests…", "Show",
-                                     "list_1", "list_2", "", "Zoom in", "Zoom out", "Actual size", "Fit width", "Print", "Print list_1", "Print list_2", "Print both sides",
+    EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Save",
+                                     "Recent declarations", "Import guests…", "Guests…", "", "Exit", "Show", "list_1", "list_2", "", "Zoom in",
+                                     "Zoom out", "Actual size", "Fit width", "Print", "Print list_1", "Print list_2",
+                                     "Print both sides",
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
                                      "Start with host details", "Language", "Keep guests in the journal", "Form", "Check form", "Next guest",
                                      "Save host details", "Fill host details"}));

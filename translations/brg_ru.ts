@@ -1328,6 +1328,30 @@ Restore them, or discard them for good?</source>
         <source>The guest journal cannot be used: %1</source>
         <translation>Журналом гостей нельзя воспользоваться: %1</translation>
     </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>new form</source>
+        <translation>новый бланк</translation>
+    </message>
+    <message>
+        <source>· unsaved</source>
+        <translation>· не сохранено</translation>
+    </message>
+    <message>
+        <source>Recent declarations</source>
+        <translation>Последние уведомления</translation>
+    </message>
+    <message>
+        <source>No recent declarations</source>
+        <translation>Последних уведомлений нет</translation>
+    </message>
 </context>
 <context>
     <name>TProblemsList</name>

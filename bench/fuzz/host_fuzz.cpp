@@ -2,7 +2,7 @@
 // as the file has them and nothing else, and filling them into a form changes no other box.
 #include "CheckFixtures.h"
 #include "Errors.h"
-#include "cells/Fields.h"
+#include "cells/Layout.h"
 #include "declfile/HostDetails.h"
 
 #include <QBuffer>
@@ -11,6 +11,10 @@
 #include <cstdlib>
 
 namespace {
+
+// The host's half as the paper has it: the place of stay and the receiving side (the
+// back's boxes 1-500) and the tear-off copy of the address (the front's boxes 572-723).
+bool PrintedAsHosts(int sheet, int box) { return sheet == 2 ? box <= 500 : box >= 572 && box <= 723; }
 
 void Check(bool ok) {
     if (!ok)
@@ -54,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
 
     const Declaration filled = WithHostsPart(guest, *host);
-    for (const Field& f : Fields())
-        for (int box : f.Boxes()) {
-            const QString& kept = host->Text(f.sheet, box);
-            Check(IsHostsBox(f.sheet, box) == f.IsHosts());
-            Check(f.IsHosts() ? kept == whole->Text(f.sheet, box) : kept.isEmpty());
-            Check(filled.Text(f.sheet, box) == (f.IsHosts() ? kept : guest.Text(f.sheet, box)));
+    for (int sheet : {1, 2})
+        for (int box = 1; box <= CellCount(sheet); ++box) {
+            const QString& kept = host->Text(sheet, box);
+            const bool hosts = PrintedAsHosts(sheet, box);
+            Check(hosts ? kept == whole->Text(sheet, box) : kept.isEmpty());
+            Check(filled.Text(sheet, box) == (hosts ? kept : guest.Text(sheet, box)));
         }
     return 0;
 }

@@ -85,6 +85,10 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     StatusWarning->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
     StatusWarning->hide();
     StatusBar1->addPermanentWidget(StatusWarning, 1);
+    // Apart from the place: the one says where the focus is, this one which file.
+    StatusFile = new QLabel(StatusBar1);
+    StatusFile->setObjectName(QStringLiteral("StatusFile"));
+    StatusBar1->addPermanentWidget(StatusFile);
 
     Image1 = new TImage(client);
     Image1->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(1, dpr); });
@@ -114,6 +118,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     if (const int zoom = StoredZoom(); zoom != 100)
         SetZoom(zoom);
     FillHostDetailsAtStart();
+    ShowFileState();
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
     // A window manager maximises the window the standard way and may then let the user
@@ -132,21 +137,31 @@ TForm1::~TForm1() {
         ProblemsList1->disconnect(this);
 }
 
+QAction* TForm1::AddItem(QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*)) {
+    QAction* action = menu->addAction(caption);
+    connect(action, &QAction::triggered, this, [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
+    return action;
+}
+
 void TForm1::BuildMenu() {
     MainMenu1 = menuBar();
     const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*)) {
-        QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
-        return action;
+        return AddItem(menu, caption, handler);
     };
     File1 = MainMenu1->addMenu(tr("File"));
     Saveasbitmap1 = item(File1, tr("Save as bitmap"), &TForm1::Saveasbitmap1Click);
     Saveastext1 = item(File1, tr("Save as text"), &TForm1::Saveastext1Click);
     Opentextfile1 = item(File1, tr("Open text file"), &TForm1::Opentextfile1Click);
     SaveasPDF1 = item(File1, tr("Save as PDF"), &TForm1::SaveasPDF1Click);
-    Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Save1 = item(File1, tr("Save"), &TForm1::Save1Click);
+    BuildRecentMenu();
+    // Exit stays last: the File items added after it are put above this separator.
+    fileTail_ = File1->addSeparator();
+    Exit1 = item(File1, tr("Exit"), &TForm1::Exit1Click);
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Saveastext1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Opentextfile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     Show1 = MainMenu1->addMenu(tr("Show"));
     list11 = item(Show1, SheetName(1), &TForm1::list11Click);
     list21 = item(Show1, SheetName(2), &TForm1::list21Click);

@@ -88,6 +88,9 @@ public:
     TOpenDialog OD1{ui_};
     QAction* Opentextfile1 = nullptr;
     QAction* SaveasPDF1 = nullptr;
+    QAction* Save1 = nullptr;
+    QMenu* Recentdeclarations1 = nullptr;
+    QAction* Exit1 = nullptr;
     QAction* Printbothsides1 = nullptr;
     QMenu* About1 = nullptr;
     QAction* info1 = nullptr;
@@ -112,6 +115,9 @@ public:
     // A lasting warning beside the place (a failing autosave); empty and hidden otherwise.
     QLabel* StatusWarning = nullptr;
     void SetStatusWarning(const QString& text);
+    // Which declaration is on show, by its file name or as a new form, and whether it has
+    // unsaved changes.
+    QLabel* StatusFile = nullptr;
     // The status line's end: the check's count of problems, or that the form is ready.
     QLabel* StatusProblems = nullptr;
     TProblemsList* ProblemsList1 = nullptr;
@@ -217,9 +223,30 @@ public:
     // Open text file's one answer to every failure.
     void ShowInvalidFile();
     bool Modified = false; // cells changed since start-up or the last save or open
-    // The declaration file last saved or opened, empty before either: what the print jobs
-    // and Save as bitmap are named after.
+    [[nodiscard]] bool Unsaved() const { return Modified; }
+    // The declaration on show: the file it was last opened from or saved to; empty for a
+    // new form, and after Next guest or a restore. Every output is offered its name.
     QString DeclarationPath;
+    // The form is the declaration in `path` now: its name, the status line and Recent
+    // declarations follow. Unsaved changes stay as they are.
+    void NameDeclaration(const QString& path);
+    // What a save dialog or a print job is offered, without an extension: the declaration's
+    // own name in its folder; else one made from the form in the folder used last; else,
+    // with an empty surname, no name (in that folder).
+    [[nodiscard]] QString OfferedName() const;
+    // The folder of the last file chosen in any of the window's file dialogs.
+    QString LastFolder;
+    void RememberFolder(const QString& chosen);
+    // The status line's file part, after a change, a save, an open or a new guest.
+    void ShowFileState();
+    // File > Save: the declaration's own file at once, through the safe save; Save as text
+    // for a form without one.
+    void Save1Click(QObject* Sender);
+    // File > Recent declarations: opens one as Open text file does, asking about unsaved
+    // cells first.
+    void OpenRecent(const QString& path, QObject* Sender);
+    // File > Exit: closes as the window's close button does.
+    void Exit1Click(QObject* Sender);
     // Asks to save unsaved changes before they would go; true when they may go: nothing
     // unsaved, saved now, or discarded.
     bool QuerySaveChanges();
@@ -275,9 +302,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A menu item whose handler runs as a menu command: what it raises goes to the error box.
+    QAction* AddItem(QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*));
     void BuildMenu();
     void BuildHostDetailsMenu();
     void BuildJournalMenu();
+    QAction* fileTail_ = nullptr; // the separator above Exit
+    void BuildRecentMenu();
+    void RememberRecent(const QString& path);
     void FillHostDetailsAtStart();
     void CoverWorkArea();
     bool placesItself_ = true; // no window manager: the window covers the work area itself
@@ -297,4 +329,6 @@ private:
     void ShowFlags(const std::vector<Problem>& problems);
     QTimer* checkTimer_ = nullptr;
     std::vector<TCellEdit*> flagged_;
+    QString fileStateShown_;
+    QString recentFirst_; // the file this window last put first among the recent ones
 };

@@ -20,6 +20,9 @@ if [ -z "${BRG_OWN_BUS:-}" ]; then
 fi
 
 app_pid="" main="" xvfb_pid="" watchdog_pid=""
+# Every limit below is multiplied by this: a build under the sanitizers runs several times
+# slower, and a loaded machine slows a run without failing it (the tests' CMake sets it).
+time_scale=${BRG_TIME_SCALE:-1}
 # Whether a wait fails at once when the program it drives has exited; a script that ends
 # its runs on purpose while waiting for others sets it to 0.
 watch_app_exit=1
@@ -36,7 +39,7 @@ stop() { # pid: ends one process we started, harder if it does not go
 
 # Polls `command` until it succeeds, at most `seconds`; false if it never does.
 poll() { # seconds command...
-    local limit=$(($(now_ms) + $1 * 1000))
+    local limit=$(($(now_ms) + $1 * time_scale * 1000))
     shift
     until "$@"; do
         [ "$(now_ms)" -lt "$limit" ] || return 1
@@ -47,7 +50,7 @@ poll() { # seconds command...
 # Polls `command` until it succeeds, at most `seconds`; fails if the program has died
 # meanwhile (unless `what` starts with "exit").
 wait_until() { # seconds what command...
-    local limit=$(($(now_ms) + $1 * 1000)) seconds=$1 what=$2
+    local limit=$(($(now_ms) + $1 * time_scale * 1000)) seconds=$(($1 * time_scale)) what=$2
     shift 2
     until "$@"; do
         if [ "$watch_app_exit" = 1 ] && [ -n "$app_pid" ] && [[ $what != exit* ]] && ! kill -0 "$app_pid" 2>/dev/null; then
@@ -78,7 +81,7 @@ start_xvfb() { # WIDTHxHEIGHT deadline-seconds layouts
     xvfb_pid=$!
     (
         trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
-        sleep "$2" & sleeper=$!
+        sleep "$(($2 * time_scale))" & sleeper=$!
         wait "$sleeper"
         kill -TERM $$ 2>/dev/null
         kill "$xvfb_pid" 2>/dev/null
@@ -130,7 +133,7 @@ geometry_of() { # window -> G_X G_Y G_W G_H; false when the window is gone
 }
 # Where the window lays things out, from e2e_helper geometry's report in $scratch/layout.txt.
 read_layout() {
-    run_env timeout 60 "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/helper.log" ||
+    run_env timeout $((60 * time_scale)) "$helper" geometry >"$scratch/layout.txt" 2>"$scratch/helper.log" ||
         fail "e2e_helper geometry failed: $(cat "$scratch/helper.log")"
 }
 layout() { # kind name -> L_X L_Y L_W L_H
@@ -176,6 +179,9 @@ menu_command() { # menu item
 # Types a file name into the program's file dialog titled `title` and confirms it.
 answer_file_dialog() { # title name
     wait_until 20 "file dialog \"$1\"" has_window_named "$1"
+    # Mapped is not yet ready for keys: with no window manager the keyboard is given to it
+    # here, and the keys go once it has it.
+    xdotool windowfocus --sync "$(window_named "$1")" || fail "cannot give the file dialog \"$1\" the focus"
     # The field may hold the last name chosen; select it so the typed name replaces it.
     xdotool key ctrl+a
     type_text "$2"

@@ -14,11 +14,6 @@
 #include <QStandardPaths>
 #include <cerrno>
 
-bool IsHostsBox(int sheet, int index) {
-    const Field* field = FieldAt(sheet, index);
-    return field && field->IsHosts();
-}
-
 Declaration HostsPart(const Declaration& texts) { return WithHostsPart(Declaration{}, texts); }
 
 Declaration WithHostsPart(const Declaration& texts, const Declaration& host) {

@@ -7,8 +7,6 @@
 #include <QString>
 #include <optional>
 
-// Whether box `index` of `sheet` is the host's (its field's IsHosts()).
-[[nodiscard]] bool IsHostsBox(int sheet, int index);
 // `texts` with every box that is not the host's emptied.
 [[nodiscard]] Declaration HostsPart(const Declaration& texts);
 // `texts` with the host's boxes taken from `host` and the rest kept.

@@ -66,6 +66,8 @@ void TForm1::FormChanged() {
 
 void TForm1::CheckNow() {
     checkTimer_->stop();
+    // After a change's events, the form counts as unsaved.
+    ShowFileState();
     const std::vector<Problem> problems = CheckDeclaration(GatherDeclaration(), QDate::currentDate());
     const auto n = int(problems.size());
     StatusProblems->setText(n == 0   ? tr("· ready to print")

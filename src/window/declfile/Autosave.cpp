@@ -160,9 +160,11 @@ TAutosave* StartAutosave(TForm1& form, Ui& ui, const QString& folder) {
             FillCellsFrom(form, buffer, form.Opentextfile1);
             filled = true;
         });
-        // Whatever reached the cells is unsaved work; the left file goes only once this
-        // run's own file holds it.
+        // Whatever reached the cells is unsaved work, of no file; the left file goes only
+        // once this run's own file holds it.
         form.Modified = true;
+        form.DeclarationPath.clear();
+        form.ShowFileState();
         autosave->SaveNow();
         if (filled && !autosave->Failing())
             left.Remove();

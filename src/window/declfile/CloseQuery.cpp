@@ -9,8 +9,9 @@ bool TForm1::QuerySaveChanges() {
         return true;
     switch (ui_.AskSaveChanges(this)) {
     case SaveAnswer::Save:
-        // A save that is cancelled or fails keeps the changes where they are.
-        RunCommand([this] { Saveastext1Click(Saveastext1); });
+        // In place for a form with a file, through the dialog for a new one. A save that
+        // is cancelled or fails keeps the changes where they are.
+        RunCommand([this] { Save1Click(Save1); });
         return !Modified;
     case SaveAnswer::Discard:
         return true;

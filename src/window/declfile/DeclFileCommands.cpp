@@ -26,10 +26,12 @@ void TForm1::Saveastext1Click(QObject*) {
         SD1.DefaultExt.clear();
         SD1.OverwritePrompt = false;
     });
+    SD1.FileName = OfferedName();
     QString path;
     for (;;) {
         if (!SD1.Execute(this))
             return;
+        RememberFolder(SD1.FileName);
         // The dialog confirmed the name it returned; ".brg" added here makes another one,
         // asked about here. "No" goes back to the dialog, as the dialog's own question does.
         path = DeclarationFileName(SD1.FileName);
@@ -37,8 +39,8 @@ void TForm1::Saveastext1Click(QObject*) {
             break;
     }
     SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
-    DeclarationPath = path;
     Modified = false;
+    NameDeclaration(path);
     if (Autosave1)
         Autosave1->Settle();
     RecordInJournal(*this, path, JournalEvent::Saved);
@@ -86,17 +88,30 @@ void TForm1::Opentextfile1Click(QObject* Sender) {
         ShowInvalidFile();
         return;
     }
+    RememberFolder(OD1.FileName);
     OpenTextFile(OD1.FileName, Sender);
 }
 
 void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
+    QFile file(path);
     try {
-        QFile file(path);
         OpenRegularFile(file);
-        FillCellsFrom(*this, file, Sender);
-        DeclarationPath = path;
-        RecordInJournal(*this, path, JournalEvent::Opened);
     } catch (...) {
         ShowInvalidFile();
+        return;
     }
+    const Declaration before = GatherDeclaration();
+    try {
+        FillCellsFrom(*this, file, Sender);
+    } catch (...) {
+        // Part of another file in the cells is neither declaration: saving it in place
+        // would mix the two.
+        if (GatherDeclaration() != before)
+            DeclarationPath.clear();
+        ShowFileState();
+        ShowInvalidFile();
+        return;
+    }
+    NameDeclaration(path);
+    RecordInJournal(*this, path, JournalEvent::Opened);
 }

@@ -22,21 +22,13 @@ const QString kStartSetting = QStringLiteral("hostDetails/atStart");
 } // namespace
 
 void TForm1::BuildHostDetailsMenu() {
-    const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*)) {
-        QAction* action = menu->addAction(caption);
-        connect(action, &QAction::triggered, this,
-                [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
-        return action;
-    };
-    Startwithhostdetails1 = item(Options1, tr("Start with host details"), &TForm1::Startwithhostdetails1Click);
+    Startwithhostdetails1 = AddItem(Options1, tr("Start with host details"), &TForm1::Startwithhostdetails1Click);
     Startwithhostdetails1->setCheckable(true);
     Startwithhostdetails1->setChecked(StartWithHostDetailsSetting());
-    if (!FormMenu1)
-        FormMenu1 = MainMenu1->addMenu(tr("Form"));
-    Nextguest1 = item(FormMenu1, tr("Next guest"), &TForm1::Nextguest1Click);
+    Nextguest1 = AddItem(FormMenu1, tr("Next guest"), &TForm1::Nextguest1Click);
     Nextguest1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Savehostdetails1 = item(FormMenu1, tr("Save host details"), &TForm1::Savehostdetails1Click);
-    Fillhostdetails1 = item(FormMenu1, tr("Fill host details"), &TForm1::Fillhostdetails1Click);
+    Savehostdetails1 = AddItem(FormMenu1, tr("Save host details"), &TForm1::Savehostdetails1Click);
+    Fillhostdetails1 = AddItem(FormMenu1, tr("Fill host details"), &TForm1::Fillhostdetails1Click);
 }
 
 void TForm1::Nextguest1Click(QObject* Sender) {
@@ -61,6 +53,9 @@ void TForm1::Nextguest1Click(QObject* Sender) {
     }
     CurrentCell = 1;
     Modified = false;
+    // A new guest's form: saving it must not replace the last guest's file.
+    DeclarationPath.clear();
+    ShowFileState();
     // Nothing unsaved: the recovery copy of the last guest goes.
     if (Autosave1)
         Autosave1->Settle();
@@ -113,6 +108,7 @@ void TForm1::Fillhostdetails1Click(QObject*) {
     if (!FillHostCells(*kept))
         return;
     Modified = true;
+    ShowFileState();
     if (Autosave1)
         Autosave1->Changed();
 }

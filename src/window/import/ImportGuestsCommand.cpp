@@ -1,6 +1,7 @@
 // File > Import guests: a guest list (CSV, .xlsx, .ods) read with brg-render's importer, the
 // host's boxes taken from the form on show.
 #include "Unit1.h"
+#include "journal/GuestJournal.h"
 #include "Errors.h"
 #include "declfile/BrgFormat.h"
 #include "declfile/DeclCommands.h"
@@ -24,7 +25,8 @@ constexpr qint64 kMaxListBytes = qint64(256) << 20;
 } // namespace
 
 void TForm1::BuildImportMenu() {
-    Importguests1 = File1->addAction(tr("Import guests…"));
+    Importguests1 = new QAction(tr("Import guests…"), this);
+    File1->insertAction(fileTail_, Importguests1);
     connect(Importguests1, &QAction::triggered, this, [this] { RunCommand([&] { Importguests1Click(Importguests1); }); });
 }
 
@@ -46,12 +48,15 @@ void TForm1::Importguests1Click(QObject* Sender) {
         QStringList lines;
         for (const CsvProblem& p : import.problems)
             lines << p.Text(QFileInfo(*path).fileName());
-        ui_.ShowMessage(this, QGuiApplication::applicationDisplayName(), lines.join(u'\n'), MsgIcon::Error);
+        ui_.ShowMessage(this, AppDisplayName(), lines.join(u'\n'), MsgIcon::Error);
         return;
     }
     auto* dialog = new ImportGuestsDialog(this, ui_, *path, std::move(import),
                                           [this, Sender](const Guest& guest, const QString& written) {
                                               RunCommand([&] { OpenGuest(guest, written, Sender); });
+                                          },
+                                          [this](const ImportGuestsDialog::Written& files) {
+                                              RecordWrittenInJournal(*this, files);
                                           });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

@@ -23,10 +23,11 @@ constexpr int kGuestRole = Qt::UserRole; // index into the guests, or -1 for a r
 } // namespace
 
 ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
-                                       std::function<void(const Guest&, const QString&)> open)
+                                       std::function<void(const Guest&, const QString&)> open,
+                                       std::function<void(const Written&)> wrote)
     : QDialog(parent), ui_(ui), listName_(QFileInfo(list).fileName()), listFolder_(QFileInfo(list).absolutePath()),
       import_(std::move(import)),
-      open_(std::move(open)), written_(import_.guests.size()) {
+      open_(std::move(open)), wrote_(std::move(wrote)), written_(import_.guests.size()) {
     setWindowTitle(tr("Import guests: %1").arg(listName_));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
@@ -112,6 +113,7 @@ void ImportGuestsDialog::SetChecked(int number, bool checked) {
 
 int ImportGuestsDialog::WriteChecked(const QString& folder) {
     int written = 0;
+    Written files;
     QStringList failed;
     for (int i = 0; i < list_->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = list_->topLevelItem(i);
@@ -130,10 +132,12 @@ int ImportGuestsDialog::WriteChecked(const QString& folder) {
         }
         written_[std::size_t(g)] = path;
         ++written;
-        // Guest journal: each written declaration joins it here, where there is one.
+        files.append({path, guest.texts});
     }
+    if (wrote_ && !files.isEmpty())
+        wrote_(files);
     if (!failed.isEmpty())
-        ui_.ShowMessage(this, QGuiApplication::applicationDisplayName(), failed.join(u'\n'), MsgIcon::Error);
+        ui_.ShowMessage(this, AppDisplayName(), failed.join(u'\n'), MsgIcon::Error);
     return written;
 }
 
@@ -142,7 +146,7 @@ void ImportGuestsDialog::WriteClicked() {
     if (!folder)
         return;
     const int written = WriteChecked(*folder);
-    ui_.ShowMessage(this, QGuiApplication::applicationDisplayName(),
+    ui_.ShowMessage(this, AppDisplayName(),
                     tr("%1 declarations written to %2.").arg(written).arg(QDir::toNativeSeparators(*folder)),
                     MsgIcon::Information);
 }

@@ -16,9 +16,12 @@ class Ui;
 class ImportGuestsDialog final : public QDialog {
     Q_OBJECT
   public:
-    // `open` shows a guest in the form, from its written file when there is one.
+    // `open` shows a guest in the form, from its written file when there is one; `wrote`
+    // hears of every file written, with its declaration.
+    using Written = QList<std::pair<QString, Declaration>>;
     ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
-                       std::function<void(const Guest&, const QString& file)> open);
+                       std::function<void(const Guest&, const QString& file)> open,
+                       std::function<void(const Written&)> wrote = {});
 
     // Writes the checked guests into `folder`; returns how many were written. Asks before
     // replacing a file; the others are still written when one fails.
@@ -37,6 +40,7 @@ class ImportGuestsDialog final : public QDialog {
     QString listFolder_; // where the folder dialog starts
     GuestsImport import_;
     std::function<void(const Guest&, const QString&)> open_;
+    std::function<void(const Written&)> wrote_;
     std::vector<QString> written_; // per guest, the file it was written to
     QTreeWidget* list_ = nullptr;
     QLabel* summary_ = nullptr;

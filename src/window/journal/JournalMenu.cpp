@@ -17,7 +17,8 @@
 
 void TForm1::BuildJournalMenu() {
     Journal1 = new TGuestJournal(*this, DefaultJournalPath());
-    Guests1 = File1->addAction(tr("Guests…"));
+    Guests1 = new QAction(tr("Guests…"), this);
+    File1->insertAction(fileTail_, Guests1);
     Guests1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     connect(Guests1, &QAction::triggered, this, [this] { RunCommand([this] { Guests1Click(Guests1); }); });
 

@@ -17,11 +17,11 @@ void AskLongEdgeDuplex(QPrinter& printer) {
         printer.setDuplex(QPrinter::DuplexLongSide);
 }
 
-// The job is named after the declaration, or after the sheets when the form has no file
-// yet, so that it can be told from the others in the printer's queue.
+// The job is named as the declaration is offered, or after the sheets for a form without a
+// surname, so that it can be told from the others in the printer's queue.
 QString JobName(const TForm1& form, int first, int last) {
-    if (!form.DeclarationPath.isEmpty())
-        return QFileInfo(form.DeclarationPath).fileName();
+    if (const QString offered = QFileInfo(form.OfferedName()).fileName(); !offered.isEmpty())
+        return offered;
     const QString sheet1 = TForm1::tr("list_1"), sheet2 = TForm1::tr("list_2");
     if (first != last)
         return sheet1 + QStringLiteral(", ") + sheet2;

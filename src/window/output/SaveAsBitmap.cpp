@@ -2,6 +2,8 @@
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 
+#include <QFileInfo>
+
 void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     SD1.Filter = tr("Two bitmaps files (*.bmp)") + QStringLiteral("|*.BMP");
     bmp::Image scan;
@@ -9,13 +11,19 @@ void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     // Sheet 1's scan is read before asking, so a missing scan stops the command up front.
     LoadSheetScan(scan, 1, StartDir);
     // Named after the declaration, the pictures sit beside it as NAME_1.bmp and NAME_2.bmp.
-    if (!DeclarationPath.isEmpty()) {
-        SD1.FileName = DeclarationPath;
-        if (SD1.FileName.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive))
-            SD1.FileName.chop(4);
+    SD1.FileName = OfferedName();
+    for (;;) {
+        if (!SD1.Execute(this))
+            return;
+        RememberFolder(SD1.FileName);
+        // Pictures of another guest are replaced only when the user says so; "No" goes back
+        // to the dialog, as Save as text's question does.
+        const QString first = SD1.FileName + QStringLiteral("_1.bmp");
+        const QString second = SD1.FileName + QStringLiteral("_2.bmp");
+        const QString existing = QFileInfo(first).exists() ? first : QFileInfo(second).exists() ? second : QString();
+        if (existing.isEmpty() || ui_.AskOverwrite(this, existing))
+            break;
     }
-    if (!SD1.Execute(this))
-        return;
     const Declaration texts = GatherDeclaration();
     RenderSheet(scan, tile, texts, 1);
     bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_1.bmp"));

@@ -7,20 +7,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-// The declaration's name with ".pdf", once the form has one.
-QString OfferedPdfName(const QString& declaration) {
-    if (declaration.isEmpty())
-        return {};
-    QString name = declaration;
-    if (name.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive))
-        name.chop(4);
-    return WithSuffix(name, QStringLiteral("pdf"));
-}
-
-} // namespace
-
 void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     LetterTile tile = CellLetterTile();
     PageGround ground;
@@ -30,7 +16,8 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     FileRequest request;
     request.save = true;
     request.filter = tr("PDF files (*.pdf)") + QStringLiteral("|*.PDF");
-    request.fileName = OfferedPdfName(SD1.FileName);
+    const QString offered = OfferedName();
+    request.fileName = offered.isEmpty() || offered.endsWith(u'/') ? offered : offered + QStringLiteral(".pdf");
     request.defaultSuffix = QStringLiteral("pdf");
     request.confirmOverwrite = true;
     QString path;
@@ -38,6 +25,7 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
         const std::optional<QString> chosen = ui_.ChooseFile(this, request);
         if (!chosen)
             return;
+        RememberFolder(*chosen);
         // The dialog confirmed the name it returned; ".pdf" added here makes another one,
         // asked about here. "No" goes back to the dialog, as the dialog's own question does.
         path = WithSuffix(*chosen, request.defaultSuffix);

@@ -44,7 +44,10 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
     // A typed name of a file that does not exist is accepted; opening it fails later.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
-    if (!request.fileName.isEmpty())
+    // A name ending in a separator is a folder to open in, with no name filled in.
+    if (request.fileName.endsWith(u'/'))
+        dialog.setDirectory(request.fileName);
+    else if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     // The suffix is added and the question asked here rather than by Qt, so that both go by
     // the name that will be written: Qt adds a suffix only to a name with none at all.

@@ -18,7 +18,7 @@ enum class SaveAnswer { Save, Discard, Cancel };
 struct FileRequest {
     bool save = false;
     QString filter;   // "Description|pattern[|Description|pattern...]"
-    QString fileName; // offered at first
+    QString fileName; // offered at first; one ending in "/" is a folder to start in
     // Save dialogs: added to a typed name that has no extension ("anna" -> "anna.brg").
     QString defaultSuffix;
     // Save dialogs: an existing file chosen (or reached by the suffix) is replaced only
