@@ -4,8 +4,10 @@
 #include "import/GuestsCsv.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QLabel;
