@@ -277,7 +277,7 @@ void TypeKey(QChar c) {
 // whole sheet (`tall` true: the view is kept still), with the tear-off copying on or off.
 double TypeSheetOne(TForm1& form, bool tall, bool copy) {
     form.resize(tall ? QSize(1300, 1900) : QSize(1366, 700));
-    form.CopyTearOff = copy;
+    form.Edits.CopyTearOff = copy;
     form.list21->trigger();
     ClearCells(form);
     form.list11->trigger();

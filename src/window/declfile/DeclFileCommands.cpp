@@ -37,7 +37,7 @@ void TForm1::Saveastext1Click(QObject*) {
     }
     SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
     DeclarationPath = path;
-    Modified = false;
+    Edits.MarkSaved();
     if (Autosave1)
         Autosave1->Settle();
 }
@@ -67,7 +67,7 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     if (failure)
         std::rethrow_exception(failure);
     form.list11Click(sender);
-    form.Modified = false;
+    form.Edits.StartHistory(true);
 }
 
 void TForm1::ShowInvalidFile() {
