@@ -288,7 +288,7 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
          QString::fromUtf8("ИВАН____"), 40, ""},
         {"CR LF is one Enter", 1, "ab\r\ncd", "AB______", "CD______", 38, ""},
         {"lower case, a tab and characters no file holds", 1, QString::fromUtf8("x\ty✓z😀✓"), "XYZ_____",
-         "________", 4, QString::fromUtf8("✓, 😀")},
+         "________", 4, QString::fromUtf8("\"✓\", \"😀\"")},
         // Windows-1251's undefined byte reads as U+0098: left out and named, not a stop.
         {"a C1 control character", 1, QString::fromUtf8("a\u0098b"), "AB______", "________", 3, "U+0098"},
         {"from a box in the middle", 3, "pq", "__PQ____", "________", 5, ""},

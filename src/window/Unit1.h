@@ -266,6 +266,7 @@ private:
     void FocusMoved(QWidget* now);
     void BuildEditMenu();
     void FocusBox(CellRef box);
+    [[nodiscard]] static CellRef FirstChanged(std::span<const CellRef> boxes);
     // Where typing's own advance took the focus, and from where: the key after it is read
     // against it (an Enter after a full field, a dot after a full day). Any other key ends it.
     CellRef advancedFrom_, advancedTo_;

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <algorithm>
+#include <utility>
 
 void TForm1::CellEdited(TCellEdit* cell, const QString&, bool typedOver) {
     const auto [sheet, index] = CellOf(cell);
@@ -34,7 +36,16 @@ void TForm1::BoxesChanged(std::span<const CellRef> boxes, bool fromHistory) {
     if (Autosave1)
         Autosave1->Changed();
     if (fromHistory && !boxes.empty())
-        FocusBox(boxes.front());
+        FocusBox(FirstChanged(boxes));
+}
+
+// The first box in reading order that the step changed itself, not as a tear-off copy.
+CellRef TForm1::FirstChanged(std::span<const CellRef> boxes) {
+    const auto copy = [](CellRef box) { return FieldAt(box.sheet, box.index)->part == FieldPart::TearOff; };
+    const auto earlier = [&](CellRef a, CellRef b) {
+        return std::pair(copy(a), std::pair(a.sheet, a.index)) < std::pair(copy(b), std::pair(b.sheet, b.index));
+    };
+    return *std::min_element(boxes.begin(), boxes.end(), earlier);
 }
 
 // As a click on the box would: its sheet brought up, the focus and CurrentCell on it.

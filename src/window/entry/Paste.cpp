@@ -30,13 +30,14 @@ bool IsControl(char32_t c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// Characters named on the status line: one that does not show is named by its code.
+// Characters named on the status line, each in quotes; one that does not show is named by
+// its code.
 QString Shown(const QStringList& characters) {
     QStringList named;
     for (const QString& c : characters) {
         const char32_t code = c.toUcs4().value(0);
-        named << (QChar::isPrint(code) && code != u' ' ? c
-                                                        : QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper());
+        named << (QChar::isPrint(code) ? u'"' + c + u'"'
+                                       : QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper());
     }
     return named.join(QStringLiteral(", "));
 }

@@ -19,7 +19,7 @@ constexpr int kNoteMs = 5000;
 
 bool IsModifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-           key == Qt::Key_AltGr || key == Qt::Key_CapsLock || key == 0;
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
 }
 
 bool Filled(const EditingState& edits, const Field& field) {
