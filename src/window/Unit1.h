@@ -165,6 +165,8 @@ public:
     // other control characters go, and so do characters no declaration can hold, which the
     // status line counts. The autosave sees it as one change.
     void CellPaste(TCellEdit* cell, const QString& text) override;
+    // Typing by field, a drop is a paste into the box it lands on.
+    bool CellDrop(TCellEdit* cell, const QString& text) override;
     // Keys the window takes before the box: undo, redo, clearing a field, and with typing by
     // field what each box takes, dates typed with dots, and the Enter after a full field.
     CellKeyAnswer CellKey(TCellEdit* cell, const QKeyEvent& event) override;

@@ -8,8 +8,8 @@ void TForm1::Sheet1CellChange(QObject* Sender) {
     CurrentCell = i;
     if (i == kSheet1Cells) {
         // Filling or erasing the last box of the front brings the back up.
-        Advanced({1, i}, {2, 1});
         ShowSheet(2);
+        Advanced({1, i}, {2, 1});
         return;
     }
     if (Sheet1Cells[i]->Text().size() == 1) {

@@ -140,6 +140,16 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
         SayFolded(folds);
 }
 
+bool TForm1::CellDrop(TCellEdit* cell, const QString& text) {
+    if (!TypeByField || !CellOf(cell).first)
+        return false;
+    CurrentCell = CellOf(cell).second;
+    Edits.EndRun();
+    cell->SetFocus();
+    CellPaste(cell, text);
+    return true;
+}
+
 void TForm1::Typeoveraclickedbox1Click(QObject*) {
     TypeOver = Typeoveraclickedbox1->isChecked();
     AppSettings().setValue(QStringLiteral("entry/typeOver"), TypeOver);

@@ -5,6 +5,8 @@
 #include "declfile/CodePage.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -253,6 +255,24 @@ void TCellEdit::Paste(QClipboard::Mode mode) {
         paste();
     else
         insert(pasted);
+}
+
+void TCellEdit::dropEvent(QDropEvent* event) {
+    auto* owner = dynamic_cast<CellOwner*>(window());
+    if (owner && event->mimeData()->hasText()) {
+        bool taken = false;
+        try {
+            taken = owner->CellDrop(this, event->mimeData()->text());
+        } catch (const std::exception& e) {
+            Report(e);
+            taken = true;
+        }
+        if (taken) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void TCellEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] virtual bool TypesOver() const = 0;
     // A paste into `cell`: the window types `text` from there on, box by box.
     virtual void CellPaste(TCellEdit* cell, const QString& text) = 0;
+    // Text dropped on `cell`: true when the window typed it as a paste.
+    virtual bool CellDrop(TCellEdit* cell, const QString& text) = 0;
 
 protected:
     ~CellOwner() = default;
@@ -81,6 +83,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Paste(QClipboard::Mode mode);
