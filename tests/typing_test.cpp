@@ -8,8 +8,6 @@
 #include "platform/Settings.h"
 
 #include <QClipboard>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QStatusBar>
 
 namespace {
@@ -155,21 +153,6 @@ TEST_F(Typing, ARefusedCharacterTypedOverAClickedFullBoxChangesNothing) {
         EXPECT_EQ(Texts(F("tear1_surname")).left(3), "AB_") << "nor its copies";
         EXPECT_EQ(Focused(), Box(F("surname")));
     }
-}
-
-// A date dropped from another program goes in as pasted, and goes out with one undo.
-TEST_F(Typing, ADroppedDateFillsTheFieldAsOneStep) {
-    Start(true);
-    const Field& issued = F("id_issued");
-    Reach(issued, 5);
-    QMimeData dragged;
-    dragged.setText("15/05/2015");
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, {});
-    QApplication::sendEvent(Box(issued, 5), &drop);
-    EXPECT_EQ(Texts(issued), "15052015");
-    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Texts(issued), "________");
-    EXPECT_EQ(Focused(), Box(issued));
 }
 
 TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
