@@ -115,6 +115,39 @@ void BM_SheetSwitchRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetSwitchRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// One step of the zoom, in or out, on the front with every box filled, until the window has
+// painted itself again (as for the sheet switch), beside one repaint of the same window at
+// 100%. Target: ratio at most 3.
+void BM_ZoomStep(benchmark::State& state) {
+    ScriptedUi ui;
+    TForm1 form{ui};
+    form.SetZoom(100);
+    for (int i = 1; i <= kSheet1Cells; ++i)
+        form.Cell(1, i)->SetTextQuietly(QStringLiteral("Ж"));
+    ShowAndPaint(form);
+    double step = 0, repaint = 0;
+    int direction = 1;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const QPixmap painted = form.grab();
+        repaint += Seconds(t);
+        t.restart();
+        (direction > 0 ? form.ZoomIn1 : form.ZoomOut1)->trigger();
+        QApplication::processEvents();
+        step += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+        // Back to 100% unmeasured, and the next step the other way.
+        form.SetZoom(100);
+        QApplication::processEvents();
+        direction = -direction;
+    }
+    state.counters["step_ms"] = 1e3 * step / state.iterations();
+    state.counters["repaint_ms"] = 1e3 * repaint / state.iterations();
+    state.counters["ratio"] = step / repaint;
+}
+BENCHMARK(BM_ZoomStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

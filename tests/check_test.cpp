@@ -219,6 +219,24 @@ const std::vector<Case>& Cases() {
              Put(d, "stay_house", "12B");
          },
          {}},
+        {"digits in the place of birth",
+         [](Declaration& d) { Put(d, "birth_place", "122026ИЯ"); },
+         {"warning birth_place 148: digits in a name: names are written in letters"}},
+        {"a Belarusian or Uzbek letter in a surname",
+         [](Declaration& d) { Put(d, "surname", "ТЎХТАЕВ"); },
+         {"warning surname 2: \"Ў\" is not a letter of the Russian alphabet"}},
+        {"a Ukrainian letter and a digit in a street, each in its box",
+         [](Declaration& d) { Put(d, "host_street", "ҐРУШЕВСЬКОГО 5"); },
+         {"warning host_street 376: \"Ґ\" is not a letter of the Russian alphabet",
+          "warning host_street 389: digits in a name: names are written in letters"}},
+        {"Ё is a Russian letter", [](Declaration& d) { Put(d, "surname", "ЁЛКИНА"); }, {}},
+        {"digits where names are not asked for: allowed",
+         [](Declaration& d) {
+             Put(d, "id_type", "ПАСПОРТ 2");
+             Put(d, "profession", "ЭЛЕКТРИК 5 РАЗРЯДА");
+             Put(d, "stay_house", "12");
+         },
+         {}},
         // Tear-off parts.
         {"tear-off surname differs",
          [](Declaration& d) { Put(d, "tear1_surname", "ИВАНОВА"); },

@@ -3,10 +3,12 @@
 #include "CheckFixtures.h"
 #include "TestSupport.h"
 #include "check/ProblemsList.h"
+#include "platform/Settings.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -27,9 +29,12 @@ struct CheckWindow : ::testing::Test {
     // The check runs once the change's events are over.
     static void Settle() { QApplication::processEvents(); }
     QTreeWidget* View() const { return form->ProblemsList1->View(); }
+    // Severity (the icon's word) | field | message.
     QString Row(int row) const {
         const QTreeWidgetItem* item = View()->topLevelItem(row);
-        return item ? item->text(0) + " | " + item->text(1) + " | " + item->text(2) : QString();
+        return item ? item->data(0, Qt::AccessibleDescriptionRole).toString() + " | " + item->text(1) + " | " +
+                          item->text(0)
+                    : QString();
     }
     ScriptedUi ui;
     QTemporaryDir dir;
@@ -60,7 +65,7 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     ASSERT_EQ(form->ProblemsList1->Count(), 2);
     EXPECT_EQ(Row(0), QString::fromUtf8("error | Фамилия | must be filled in"));
     EXPECT_EQ(Row(1), QString::fromUtf8("error | Фамилия | must be filled in"));
-    EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), "list_2 165-199");
+    EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), QString::fromUtf8("Фамилия, list_2: error\nmust be filled in"));
     EXPECT_EQ(View()->currentItem(), View()->topLevelItem(0)) << "the first problem is selected";
     EXPECT_EQ(Focused(), View()) << "and has the keyboard focus";
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 2 problems"));
@@ -75,7 +80,7 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     EXPECT_EQ(form->CurrentCell, 2) << "typing goes on as in any box";
     Settle();
     ASSERT_EQ(form->ProblemsList1->Count(), 1) << "the list follows the change";
-    EXPECT_EQ(View()->topLevelItem(0)->toolTip(0), "list_2 165-199");
+    EXPECT_EQ(View()->topLevelItem(0)->toolTip(1), QString::fromUtf8("Фамилия, list_2: error\nmust be filled in"));
 
     // A double-click goes too; here to the other sheet, with the box as its current cell.
     View()->scrollToItem(View()->topLevelItem(0));
@@ -90,6 +95,59 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     Settle();
     EXPECT_EQ(form->ProblemsList1->Count(), 0);
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· ready to print"));
+    ASSERT_EQ(View()->topLevelItemCount(), 1) << "an empty list says so";
+    EXPECT_EQ(View()->topLevelItem(0)->text(0), "No problems: ready to print");
+    EXPECT_FALSE(View()->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), Cell(2, 166)) << "nothing to go to";
+}
+
+// A laptop's screen: the message shows in full beside the sheet, and the box that had the
+// focus stays in sight.
+TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
+    form->resize(1366, 768);
+    QApplication::processEvents();
+    Declaration d = ValidDeclaration();
+    Put(d, "stay_until", "01052024");
+    Put(d, "departure_date", "01052024");
+    SyncCopies(d);
+    Open(d);
+    TCellEdit* right = Cell(1, 35); // the right end of the surname's row
+    right->SetFocus();
+    QApplication::processEvents();
+    form->Checkform1->trigger();
+    QApplication::processEvents();
+    QWidget* viewport = form->ScrollBox1->viewport();
+    EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(QRect(right->mapTo(viewport, QPoint(0, 0)), right->size())))
+        << "the list opening beside the sheet keeps the box in view";
+    ASSERT_GE(form->ProblemsList1->Count(), 1);
+    EXPECT_EQ(Row(0), QString::fromUtf8("warning | Срок пребывания до | 01.05.2024 is before the date of entry, 01.06.2024"));
+    const QTreeWidgetItem* item = View()->topLevelItem(0);
+    const QRect message = View()->visualRect(View()->indexFromItem(item, 0));
+    EXPECT_GE(message.left(), 0);
+    EXPECT_LE(message.right(), View()->viewport()->width()) << "no scrolling to read it";
+    const QFontMetrics metrics(View()->font());
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, message.width() - View()->iconSize().width() - 12, 10000),
+                             Qt::TextWordWrap, item->text(0));
+    EXPECT_GE(message.height(), needed.height()) << "wrapped, on as many lines as it takes";
+}
+
+TEST_F(CheckWindow, TheListKeepsItsSideAndWidthBetweenRuns) {
+    form->Checkform1->trigger();
+    form->addDockWidget(Qt::LeftDockWidgetArea, form->ProblemsList1);
+    form->resizeDocks({form->ProblemsList1}, {480}, Qt::Horizontal);
+    QApplication::processEvents();
+    const int width = form->ProblemsList1->width();
+    QTest::qWait(700); // kept once the move is over
+    form.reset();
+    form = ShownForm(ui);
+    EXPECT_TRUE(form->ProblemsList1->isHidden()) << "it still waits to be asked for";
+    form->Checkform1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(form->dockWidgetArea(form->ProblemsList1), Qt::LeftDockWidgetArea);
+    EXPECT_NEAR(form->ProblemsList1->width(), width, 2);
+    AppSettings().remove(QStringLiteral("view/problems_list"));
 }
 
 TEST_F(CheckWindow, TheStatusLineAlwaysEndsWithTheCount) {

@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 #include "Translations.h"
+#include "check/Check.h"
+#include "check/ProblemsList.h"
 #include "cells/Places.h"
 #include "files/FileErrors.h"
 #include "platform/Language.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <cerrno>
 
 namespace {
@@ -53,11 +56,15 @@ TEST_F(Russian, MenusUseTheOfficesWords) {
         const char* expected;
     } items[] = {
         {form->File1->title(), "Файл"},
-        {form->Saveastext1->text(), "Сохранить как текст"},
-        {form->Opentextfile1->text(), "Открыть…"},
+        {form->Saveastext1->text(), "Сохранить бланк как…"},
+        {form->Opentextfile1->text(), "Открыть бланк…"},
         {form->Show1->title(), "Показать"},
         {form->list11->text(), "Лист 1"},
         {form->list21->text(), "Лист 2"},
+        {form->ZoomIn1->text(), "Увеличить"},
+        {form->ZoomOut1->text(), "Уменьшить"},
+        {form->ActualSize1->text(), "Исходный размер"},
+        {form->FitWidth1->text(), "По ширине"},
         {form->Print1->title(), "Печать"},
         {form->Printall1->text(), "Печать листа 1"},
         {form->Options1->title(), "Настройки"},
@@ -79,6 +86,42 @@ TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
     form->Sheet1Cells[434]->SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
+}
+
+// No internal names, no English: the sheet and its boxes in words, the program by its name,
+// and a colon as Russian sets it.
+TEST_F(Russian, ProblemsAboutAndQuestionsReadAsRussian) {
+    Declaration d;
+    d.SetText(1, 148, "1");
+    const Problem* digits = nullptr;
+    const std::vector<Problem> problems = CheckDeclaration(d, QDate(2024, 6, 1));
+    for (const Problem& p : problems)
+        if (p.field->key == "birth_place")
+            digits = &p;
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(ProblemLine("анна.brg", *digits),
+              "анна.brg: предупреждение: Место рождения: город или населенный пункт (лист 1, клетки 148–180): "
+              "цифры в названии: имена и названия пишутся буквами");
+    EXPECT_EQ(FieldPlace(*FindField("sex")), "лист 1, клетки 113–114");
+    EXPECT_EQ(FieldPlace(*FindField("qualification")), "лист 1, клетки 283–284");
+    EXPECT_EQ(ProblemToolTip(*digits), "Место рождения: город или населенный пункт, лист 1: предупреждение\n"
+                                       "цифры в названии: имена и названия пишутся буквами");
+    EXPECT_EQ(AppDisplayName(), "Уведомление о прибытии");
+
+    const auto form = ShownForm(ui);
+    form->info1->trigger();
+    ASSERT_EQ(ui.Shown().size(), 1u);
+    EXPECT_EQ(ui.Shown()[0].caption, "Информация");
+    const QString about = ui.Shown()[0].text;
+    EXPECT_TRUE(about.startsWith("Техническая поддержка и менеджмент проекта: ")) << about.toStdString();
+    EXPECT_FALSE(about.contains(" :"));
+    EXPECT_TRUE(about.endsWith("\r\nВерсия " BRG_VERSION)) << about.toStdString();
+    form->Checkform1->trigger();
+    QTreeWidget* list = form->ProblemsList1->View();
+    EXPECT_EQ(list->headerItem()->text(0), "Замечание");
+    EXPECT_EQ(list->headerItem()->text(1), "Поле");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "нужно заполнить");
+    EXPECT_EQ(list->topLevelItem(0)->toolTip(0), "Фамилия, лист 1: ошибка\nнужно заполнить");
 }
 
 TEST_F(Russian, AFailedOpenAndTheCoresErrorsSpeakRussian) {

@@ -181,7 +181,7 @@ TEST_F(View, EveryBoxHasAnAccessibleName) {
         return iface ? iface->text(QAccessible::Name) : QString("(no interface)");
     };
     EXPECT_EQ(name(1, 3), QString::fromUtf8("Фамилия, box 3 of 35"));
-    EXPECT_EQ(name(1, 113), QString::fromUtf8("Пол: Мужской, box 1 of 1"));
+    EXPECT_EQ(name(1, 113), QString::fromUtf8("Пол: мужской, box 1 of 1"));
     EXPECT_EQ(name(2, 509), QString::fromUtf8("Фамилия, box 1 of 35"));
     EXPECT_EQ(name(2, 153), QString::fromUtf8("Тел., box 1 of 10"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(2, 153));

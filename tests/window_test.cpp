@@ -133,7 +133,7 @@ TEST(Window, MenusCarryTheirCaptions) {
             captions << item->text();
     }
     EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Show",
-                                     "list_1", "list_2", "Print", "Print list_1", "Print list_2", "Print both sides",
+                                     "list_1", "list_2", "", "Zoom in", "Zoom out", "Actual size", "Fit width", "Print", "Print list_1", "Print list_2", "Print both sides",
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
                                      "Start with host details", "Language", "Type by field", "Form", "Check form", "Next guest",
                                      "Save host details", "Fill host details", "Clear field", "Undo", "Redo"}));
@@ -180,6 +180,7 @@ TEST(Window, AboutShowsTheSupportBox) {
     EXPECT_EQ(ui.Shown()[0].caption, QString::fromUtf8("Информация"));
     EXPECT_TRUE(ui.Shown()[0].text.startsWith(
         QString::fromUtf8("Техническая поддержка и менеджмент проекта : ")));
+    EXPECT_TRUE(ui.Shown()[0].text.endsWith("\r\nVersion " BRG_VERSION)) << "the version, from the build";
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
 }
 

@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>%1 is not after the date of issue, %2</source>
-        <translation>%1 — не позже даты выдачи, %2</translation>
+        <translation>%1 — не позже даты выдачи (%2)</translation>
     </message>
     <message>
         <source>%1 is before the date of entry, %2</source>
-        <translation>%1 — раньше даты въезда, %2</translation>
+        <translation>%1 — раньше даты въезда (%2)</translation>
     </message>
     <message>
         <source>give a street or a house</source>
@@ -103,6 +103,27 @@
         <source>warning</source>
         <translation>предупреждение</translation>
     </message>
+    <message>
+        <source>digits in a name: names are written in letters</source>
+        <translation>цифры в названии: имена и названия пишутся буквами</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a letter of the Russian alphabet</source>
+        <translation>«%1» — не буква русского алфавита</translation>
+    </message>
+    <message>
+        <source>list_%1 %2</source>
+        <translation>лист %1, клетка %2</translation>
+    </message>
+    <message>
+        <source>list_%1 %2-%3</source>
+        <translation>лист %1, клетки %2–%3</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 %4: %5</source>
+        <extracomment>%1 the file, %2 error or warning, %3 the sheet and boxes, %4 the field&apos;s printed label, %5 the message</extracomment>
+        <translation>%1: %2: %4 (%3): %5</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -115,8 +136,8 @@ Save as bitmap and printing draw onto the scans 1.bmp and 2.bmp of the folder th
 program is started in; where a scan is missing, the program draws its own.</source>
         <translation>Заполнение на экране двухлистового бланка «Уведомление о прибытии иностранного
 гражданина в место пребывания». ФАЙЛ — уведомление, сохранённое командой
-«Файл &gt; Сохранить как текст»; при запуске он открывается так же, как командой
-«Файл &gt; Открыть…». Открывается только первый ФАЙЛ.
+«Файл &gt; Сохранить бланк как…»; при запуске он открывается так же, как командой
+«Файл &gt; Открыть бланк…». Открывается только первый ФАЙЛ.
 
 «Сохранить как рисунок» и печать рисуют на сканах 1.bmp и 2.bmp из папки, в которой
 запущена программа; если скана нет, программа рисует его сама.</translation>
@@ -358,11 +379,20 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The form has changes that were not saved. Save them as text first?</source>
-        <translation>В бланке есть несохранённые изменения. Сначала сохранить их как текст?</translation>
+        <translation>В бланке есть несохранённые изменения. Сначала сохранить их?</translation>
     </message>
     <message>
         <source>The program ended without closing while a form had changes that were not saved.</source>
         <translation>Программа завершилась аварийно, когда в бланке были несохранённые изменения.</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>the unsaved changes, when closing</comment>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>brg-form</source>
+        <translation>Уведомление о прибытии</translation>
     </message>
 </context>
 <context>
@@ -473,7 +503,7 @@ nothing unless an output option is given too. Its exit status: 0 no FILE has an
 error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing
 could be checked; with an output option, the higher of the two statuses.</source>
         <translation>Заполняет двухлистовой бланк уведомления о прибытии по файлам уведомлений (.brg,
-которые пишет «Файл &gt; Сохранить как текст» в brg-form) или по строкам CSV-файла
+которые пишет «Файл &gt; Сохранить бланк как…» в brg-form) или по строкам CSV-файла
 гостей (--csv), без окна. Нужен хотя бы один из параметров --bitmaps, --pdf,
 --print (или --printer), --brg и --check; их можно сочетать.
 
@@ -506,7 +536,7 @@ stdout по строке на замечание: «FILE: error: list_1 105-112 
     </message>
     <message>
         <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing.</source>
-        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. Папка DIR создаётся, если её нет.</translation>
+        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить бланк как…» в brg-form. Папка DIR создаётся, если её нет.</translation>
     </message>
     <message>
         <source>List every field&apos;s key, its boxes and its printed label, and stop.</source>
@@ -584,7 +614,7 @@ stdout по строке на замечание: «FILE: error: list_1 105-112 
     <name>TAutosave</name>
     <message>
         <source>The form cannot be kept for recovery in %1 (%2). Typing goes on and the program keeps trying; use Save as text to keep your work.</source>
-        <translation>Не удаётся сохранить копию бланка для восстановления в %1 (%2). Ввод можно продолжать, программа будет пытаться снова; чтобы не потерять данные, сохраните их командой «Сохранить как текст».</translation>
+        <translation>Не удаётся сохранить копию бланка для восстановления в %1 (%2). Ввод можно продолжать, программа будет пытаться снова; чтобы не потерять данные, сохраните их командой «Файл &gt; Сохранить бланк как…».</translation>
     </message>
     <message>
         <source>Its cells were saved on %1; %2 of the %3 boxes are filled in.
@@ -613,11 +643,11 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as text</source>
-        <translation>Сохранить как текст</translation>
+        <translation>Сохранить бланк как…</translation>
     </message>
     <message>
         <source>Open text file</source>
-        <translation>Открыть…</translation>
+        <translation>Открыть бланк…</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -677,7 +707,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Техническая поддержка и менеджмент проекта : </source>
-        <translation>Техническая поддержка и менеджмент проекта : </translation>
+        <translation>Техническая поддержка и менеджмент проекта: </translation>
     </message>
     <message>
         <source>Declarations files (*.brg)</source>
@@ -803,6 +833,26 @@ Restore them, or discard them for good?</source>
         <source>%1 typed as %2</source>
         <translation>%1 введена как %2</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Исходный размер</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
 </context>
 <context>
     <name>TProblemsList</name>
@@ -811,16 +861,23 @@ Restore them, or discard them for good?</source>
         <translation>Замечания</translation>
     </message>
     <message>
-        <source>Severity</source>
-        <translation>Важность</translation>
-    </message>
-    <message>
         <source>Field</source>
         <translation>Поле</translation>
     </message>
     <message>
         <source>Problem</source>
         <translation>Замечание</translation>
+    </message>
+    <message>
+        <source>%1, list_%2: %3
+%4</source>
+        <extracomment>%1 the field&apos;s printed label, %2 its sheet, %3 error or warning, %4 the message</extracomment>
+        <translation>%1, лист %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>No problems: ready to print</source>
+        <translation>Замечаний нет: бланк готов к печати</translation>
     </message>
 </context>
 <context>

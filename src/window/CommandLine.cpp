@@ -89,10 +89,10 @@ void OpenStartFiles(TForm1& form, Ui& ui, const StartRequest& request) {
         if (form.QuerySaveChanges())
             form.OpenTextFile(request.file, &form);
         else
-            ui.ShowMessage(&form, QCoreApplication::applicationName(), KeptCellsNotice(request.file),
+            ui.ShowMessage(&form, AppDisplayName(), KeptCellsNotice(request.file),
                            MsgIcon::Information);
     }
     const QString notice = NotOpenedNotice(request.notOpened);
     if (!notice.isEmpty())
-        ui.ShowMessage(&form, QCoreApplication::applicationName(), notice, MsgIcon::Information);
+        ui.ShowMessage(&form, AppDisplayName(), notice, MsgIcon::Information);
 }

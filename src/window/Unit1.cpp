@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -34,9 +35,25 @@ namespace {
 class TScrollBox : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
+    // Ctrl with the wheel zooms rather than scrolls.
+    std::function<void(int angleDelta)> OnZoomWheel;
+    std::function<void()> OnResized;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    void wheelEvent(QWheelEvent* event) override {
+        if (OnZoomWheel && (event->modifiers() & Qt::ControlModifier)) {
+            OnZoomWheel(event->angleDelta().y());
+            event->accept();
+            return;
+        }
+        QScrollArea::wheelEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (OnResized)
+            OnResized();
+    }
 };
 
 } // namespace
@@ -46,7 +63,10 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     setWindowIcon(AppIcon());
     // The sheet scrolls, so every box can be reached on any screen; where the whole sheet
     // fits there are no scroll bars and it sits at the client area's top-left.
-    ScrollBox1 = new TScrollBox(this);
+    auto* scrollBox = new TScrollBox(this);
+    scrollBox->OnZoomWheel = [this](int angleDelta) { ZoomByWheel(angleDelta); };
+    scrollBox->OnResized = [this] { KeepFocusedBoxInView(); };
+    ScrollBox1 = scrollBox;
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setBackgroundRole(QPalette::Button);
@@ -93,6 +113,8 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     BuildMenu();
     FormCreate(this);
     BuildCheck();
+    if (const int zoom = StoredZoom(); zoom != 100)
+        SetZoom(zoom);
     FillHostDetailsAtStart();
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusMoved(now); });
@@ -106,6 +128,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 // Closing the window as it is destroyed moves the focus and hides the problems list, and
 // neither must reach a window half taken down.
 TForm1::~TForm1() {
+    KeepZoom();
     disconnect(focusFollower_);
     if (ProblemsList1)
         ProblemsList1->disconnect(this);
@@ -129,6 +152,15 @@ void TForm1::BuildMenu() {
     Show1 = MainMenu1->addMenu(tr("Show"));
     list11 = item(Show1, SheetName(1), &TForm1::list11Click);
     list21 = item(Show1, SheetName(2), &TForm1::list21Click);
+    Show1->addSeparator();
+    ZoomIn1 = item(Show1, tr("Zoom in"), &TForm1::ZoomIn1Click);
+    // Ctrl+plus wants Shift on most keyboards; Ctrl+= is the same key without it.
+    ZoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1 = item(Show1, tr("Zoom out"), &TForm1::ZoomOut1Click);
+    ZoomOut1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    ActualSize1 = item(Show1, tr("Actual size"), &TForm1::ActualSize1Click);
+    ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    FitWidth1 = item(Show1, tr("Fit width"), &TForm1::FitWidth1Click);
     Print1 = MainMenu1->addMenu(tr("Print"));
     Printall1 = item(Print1, tr("Print list_1"), &TForm1::Printall1Click);
     Printlist21 = item(Print1, tr("Print list_2"), &TForm1::Printlist21Click);
@@ -240,10 +272,23 @@ void TForm1::FocusMoved(QWidget* now) {
         Advanced({}, {});
     if (!sheet || viewHeld_)
         return;
+    lastFocusedCell_ = Cell(sheet, index);
     const QString follows = FollowsText({sheet, index});
     StatusPlace->setText(follows.isEmpty() ? CellPlace(sheet, index)
                                            : CellPlace(sheet, index) + QStringLiteral(" · ") + follows);
-    const ViewTarget target = CellViewTarget(sheet, index);
+    ScrollToBox(sheet, index);
+}
+
+void TForm1::KeepFocusedBoxInView() {
+    if (viewHeld_ || !lastFocusedCell_)
+        return;
+    if (const auto [sheet, index] = CellOf(lastFocusedCell_); sheet == SheetOnShow())
+        ScrollToBox(sheet, index);
+}
+
+void TForm1::ScrollToBox(int sheet, int index) {
+    const ViewTarget sheetTarget = CellViewTarget(sheet, index);
+    const ViewTarget target{OnScreen(sheetTarget.must), OnScreen(sheetTarget.want)};
     QScrollBar* h = ScrollBox1->horizontalScrollBar();
     QScrollBar* v = ScrollBox1->verticalScrollBar();
     const QSize view = ScrollBox1->viewport()->size();
@@ -268,7 +313,9 @@ void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(u
 
 void TForm1::info1Click(QObject*) {
     ui_.ShowMessage(this, tr("Информация"),
-                    tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT, MsgIcon::None);
+                    tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT + QStringLiteral("\r\n") +
+                        tr("Version %1").arg(QStringLiteral(BRG_VERSION)),
+                    MsgIcon::None);
 }
 
 void TForm1::Language1Click(QObject* Sender) {

@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,10 @@ public:
     QMenu* Show1 = nullptr;
     QAction* list11 = nullptr;
     QAction* list21 = nullptr;
+    QAction* ZoomIn1 = nullptr;
+    QAction* ZoomOut1 = nullptr;
+    QAction* ActualSize1 = nullptr;
+    QAction* FitWidth1 = nullptr;
     QMenu* Print1 = nullptr;
     QAction* Printall1 = nullptr;
     TPrintDialog PD1{ui_};
@@ -196,6 +201,28 @@ public:
     void CreateSheetCells(int sheet);
     void CellLook(TImage* picture) const;
 
+    // Show > Zoom in, Zoom out, Actual size, Fit width (cells/Zoom.cpp): the sheet, its boxes,
+    // letters and frames on screen at 50% to 200%, kept between runs. Outputs never change:
+    // they are drawn from the texts at the sheet's true size.
+    static constexpr int kMinZoom = 50;
+    static constexpr int kMaxZoom = 200;
+    int Zoom = 100; // percent
+    void ZoomIn1Click(QObject* Sender);
+    void ZoomOut1Click(QObject* Sender);
+    void ActualSize1Click(QObject* Sender);
+    void FitWidth1Click(QObject* Sender);
+    void SetZoom(int percent);
+    [[nodiscard]] static int StoredZoom();
+    void KeepZoom() const;
+    // Ctrl with the wheel: one step a notch, in or out.
+    void ZoomByWheel(int angleDelta);
+    // A place on the sheet's picture as the screen shows it at the zoom.
+    [[nodiscard]] QRect OnScreen(const QRect& onSheet) const;
+    [[nodiscard]] QRect OnScreen(const CellRect& onSheet) const;
+    // Keeps the box that has, or last had, the focus in sight: after a zoom, or when the view
+    // narrows (the problems list opening beside it).
+    void KeepFocusedBoxInView();
+
     // entry/
     void Sheet1CellChange(QObject* Sender);
     void Sheet1CellClick(QObject* Sender);
@@ -278,9 +305,17 @@ private:
     // a paste reads them.
     bool refusedFull_ = false, refused_ = false;
     void SayFolded(const FoldedText& folded);
+    void ScrollToBox(int sheet, int index);
+    void PlaceCells(int sheet);
+    [[nodiscard]] QFont ZoomedCellFont() const;
+    QPointer<TCellEdit> lastFocusedCell_;
+    int wheelAngle_ = 0;
     QMetaObject::Connection focusFollower_;
     bool viewHeld_ = false;
     void BuildCheck();
+    void RestoreListPlace();
+    void KeepListPlace();
+    QTimer* listPlaceTimer_ = nullptr;
     void ShowFlags(const std::vector<Problem>& problems);
     QTimer* checkTimer_ = nullptr;
     std::vector<TCellEdit*> flagged_;

@@ -20,6 +20,29 @@ bool Latin(QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
+// А to Я and Ё, in either case: what the office reads. Windows-1251 holds more Cyrillic
+// letters (Ў, І, Ї, Є, Ґ, Ђ, Љ...), which a name typed on another keyboard brings along.
+bool Russian(QChar c) {
+    return (c >= QChar(0x0410) && c <= QChar(0x044F)) || c == QChar(0x0401) || c == QChar(0x0451);
+}
+
+bool OtherCyrillic(QChar c) {
+    return c.script() == QChar::Script_Cyrillic && c.isLetter() && !Russian(c);
+}
+
+bool AsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Names of people and of places: a digit in one is a slip (a date typed a row too low), and so
+// is a letter of another Cyrillic alphabet. House and flat numbers are not among them.
+bool NameOrPlace(std::string_view key) {
+    static constexpr std::string_view kKeys[] = {
+        "surname",     "given_names",   "citizenship",      "birth_country", "birth_place",
+        "stay_region", "stay_district", "stay_city",        "stay_street",   "host_surname",
+        "host_given_names", "host_region", "host_district", "host_city",     "host_street",
+    };
+    return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
+}
+
 // Latin X or Cyrillic Х, in either case.
 bool CrossMark(const QString& text) {
     const QString t = text.trimmed();
@@ -108,14 +131,32 @@ class Checker {
         }
         if (f.kind == FieldKind::Inn)
             CheckInn(f);
-        if (f.kind == FieldKind::Text)
-            for (int box : boxes)
-                if (const QString& t = Text(f, box); std::any_of(t.begin(), t.end(), Latin)) {
-                    Warning(f, box,
-                            QCoreApplication::translate("Check",
-                                                        "Latin letters: the form asks for Russian capitals"));
-                    return;
-                }
+        if (f.kind != FieldKind::Text)
+            return;
+        WarnFirst(f, Latin, QCoreApplication::translate("Check", "Latin letters: the form asks for Russian capitals"));
+        if (!NameOrPlace(f.key))
+            return;
+        WarnFirst(f, AsciiDigit,
+                  QCoreApplication::translate("Check", "digits in a name: names are written in letters"));
+        if (const int box = FirstBoxWith(f, OtherCyrillic))
+            Warning(f, box,
+                    QCoreApplication::translate("Check", "\"%1\" is not a letter of the Russian alphabet")
+                        .arg(*std::find_if(Text(f, box).begin(), Text(f, box).end(), OtherCyrillic)));
+    }
+
+    // The first box holding a character `test` finds, or 0.
+    template <typename Test>
+    int FirstBoxWith(const Field& f, Test test) const {
+        for (int box : f.Boxes())
+            if (const QString& t = Text(f, box); std::any_of(t.begin(), t.end(), test))
+                return box;
+        return 0;
+    }
+
+    template <typename Test>
+    void WarnFirst(const Field& f, Test test, const QString& message) {
+        if (const int box = FirstBoxWith(f, test))
+            Warning(f, box, message);
     }
 
     // Which host the form names: 1 an organisation, 2 a person, 0 not told.
@@ -348,14 +389,20 @@ QString SeverityName(Severity severity) {
 
 QString FieldPlace(const Field& field) {
     const std::span<const int> boxes = field.Boxes();
-    const QString sheet = QStringLiteral("list_%1 ").arg(field.sheet);
+    // The English form is what scripts read from --check; a translation may name the sheet and
+    // the boxes in words.
     if (boxes.front() == boxes.back())
-        return sheet + QString::number(boxes.front());
-    return sheet + QStringLiteral("%1-%2").arg(boxes.front()).arg(boxes.back());
+        return QCoreApplication::translate("Check", "list_%1 %2").arg(field.sheet).arg(boxes.front());
+    return QCoreApplication::translate("Check", "list_%1 %2-%3")
+        .arg(field.sheet)
+        .arg(boxes.front())
+        .arg(boxes.back());
 }
 
 QString ProblemLine(const QString& file, const Problem& p) {
-    return QStringLiteral("%1: %2: %3 %4: %5")
+    //: %1 the file, %2 error or warning, %3 the sheet and boxes, %4 the field's printed label,
+    //: %5 the message
+    return QCoreApplication::translate("Check", "%1: %2: %3 %4: %5")
         .arg(file, SeverityName(p.severity), FieldPlace(*p.field), p.field->Label(), p.message);
 }
 

@@ -53,7 +53,9 @@ QAccessibleInterface* NameBoxOnFirstLook(const QString& className, QObject* obje
 } // namespace
 
 void TForm1::CellLook(TImage* picture) const {
-    picture->setFont(Edit1->font());
+    // Edit1 keeps the true size, which every output draws with; the screen's letters follow
+    // the zoom.
+    picture->setFont(ZoomedCellFont());
     // The desktop's colours may change while the window is open: the boxes stay black on white.
     if (!picture->OnPaletteChange)
         picture->OnPaletteChange = [this, picture] { CellLook(picture); };
@@ -81,7 +83,8 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     else
         Sheet2Cells.cells_[std::size_t(index)] = cell;
     cell->setObjectName("Ee_" + QString::number(index));
-    cell->setGeometry(left, top, kCellWidth, kCellHeight);
+    const CellRect rect{left, top, left + kCellWidth, top + kCellHeight};
+    cell->setGeometry(OnScreen(rect));
     cell->setFrame(false);
     // A screen reader names the field and the box, as the status line does, once it looks.
     static const bool named = (QAccessible::installFactory(&NameBoxOnFirstLook), true);
@@ -107,8 +110,7 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     // The back's boxes come late; they show what the form already holds.
     if (const QString& text = Edits.Text({sheet, index}); !text.isEmpty())
         cell->ShowText(text);
-    const QRect g = cell->geometry();
-    const CellRect rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    // The rectangles are the sheet's own, whatever the zoom shows.
     if (sheet == 1)
         Sheet1Rects[index] = rect;
     else

@@ -3,12 +3,14 @@
 #include "Unit1.h"
 
 #include "check/ProblemsList.h"
+#include "platform/Settings.h"
 
 #include <QDate>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 void TForm1::BuildCheck() {
     StatusProblems = new QLabel(StatusBar1);
@@ -17,7 +19,7 @@ void TForm1::BuildCheck() {
     ProblemsList1 = new TProblemsList(this);
     ProblemsList1->OnGoTo = [this](int sheet, int box) { RunCommand([&] { GoToBox(sheet, box); }); };
     addDockWidget(Qt::RightDockWidgetArea, ProblemsList1);
-    ProblemsList1->hide();
+    RestoreListPlace();
     // Closed, the list takes its frames with it; opened, it brings them back.
     connect(ProblemsList1, &QDockWidget::visibilityChanged, this, [this] { CheckNow(); });
     // A file read or a paste changes hundreds of boxes: one check after them all.
@@ -26,6 +28,36 @@ void TForm1::BuildCheck() {
     checkTimer_->setInterval(0);
     connect(checkTimer_, &QTimer::timeout, this, &TForm1::CheckNow);
     CheckNow();
+}
+
+namespace {
+
+// Where the list was docked and how wide it was, as the main window keeps its docks.
+const QString kListPlaceKey = QStringLiteral("view/problems_list");
+constexpr int kListPlaceVersion = 1;
+
+} // namespace
+
+// The list comes back where the user left it, on whichever side and at whatever width, but
+// only when asked for.
+void TForm1::RestoreListPlace() {
+    const QByteArray place = AppSettings().value(kListPlaceKey).toByteArray();
+    if (!place.isEmpty())
+        ProblemsList1->Placed = restoreState(place, kListPlaceVersion);
+    ProblemsList1->hide();
+    // Kept once a move or a resize is over, rather than at every step of a drag.
+    listPlaceTimer_ = new QTimer(this);
+    listPlaceTimer_->setSingleShot(true);
+    listPlaceTimer_->setInterval(500);
+    connect(listPlaceTimer_, &QTimer::timeout, this, &TForm1::KeepListPlace);
+    connect(ProblemsList1, &QDockWidget::dockLocationChanged, listPlaceTimer_, qOverload<>(&QTimer::start));
+    connect(ProblemsList1, &QDockWidget::topLevelChanged, listPlaceTimer_, qOverload<>(&QTimer::start));
+    connect(ProblemsList1, &TProblemsList::Resized, listPlaceTimer_, qOverload<>(&QTimer::start));
+}
+
+void TForm1::KeepListPlace() {
+    if (!ProblemsList1->isHidden())
+        AppSettings().setValue(kListPlaceKey, saveState(kListPlaceVersion));
 }
 
 void TForm1::FormChanged() {
@@ -68,6 +100,8 @@ void TForm1::ShowFlags(const std::vector<Problem>& problems) {
 
 void TForm1::Checkform1Click(QObject*) {
     ProblemsList1->show();
+    if (!std::exchange(ProblemsList1->Placed, true))
+        resizeDocks({ProblemsList1}, {ProblemsList1->FirstWidth(width())}, Qt::Horizontal);
     CheckNow();
     ProblemsList1->SelectFirst();
 }

@@ -1,9 +1,48 @@
 #include "check/ProblemsList.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
+
+namespace {
+
+constexpr int kMessageColumn = 0;
+constexpr int kFieldColumn = 1;
+// The message's share of the width; the field's label takes the rest, wrapped as needed.
+constexpr double kMessageShare = 0.6;
+
+// Rows as tall as their wrapped text: the view asks for a row's height without saying how
+// wide its columns are, so a long message would keep one line and be cut.
+class WrappingRows : public QStyledItemDelegate {
+  public:
+    explicit WrappingRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized(option);
+        const bool spanned = view_->isFirstColumnSpanned(index.row(), index.parent());
+        // The style wraps only within a valid rectangle: a height as well as a width.
+        sized.rect.setSize({spanned ? view_->viewport()->width() : view_->header()->sectionSize(index.column()),
+                            std::max(1, option.rect.height())});
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+  private:
+    QTreeView* view_;
+};
+
+} // namespace
+
+QString ProblemToolTip(const Problem& p) {
+    //: %1 the field's printed label, %2 its sheet, %3 error or warning, %4 the message
+    return TProblemsList::tr("%1, list_%2: %3\n%4")
+        .arg(p.field->Label())
+        .arg(p.field->sheet)
+        .arg(SeverityName(p.severity), p.message);
+}
 
 TProblemsList::TProblemsList(QWidget* parent) : QDockWidget(tr("Problems"), parent) {
     setObjectName(QStringLiteral("ProblemsList1"));
@@ -11,15 +50,26 @@ TProblemsList::TProblemsList(QWidget* parent) : QDockWidget(tr("Problems"), pare
     view_ = new QTreeWidget(this);
     view_->setObjectName(QStringLiteral("ProblemsView"));
     view_->setRootIsDecorated(false);
-    view_->setUniformRowHeights(true);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setHeaderLabels({tr("Severity"), tr("Field"), tr("Problem")});
-    view_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Long messages wrap within the list's width rather than run off its right edge.
+    view_->setWordWrap(true);
+    view_->setItemDelegate(new WrappingRows(view_));
+    view_->setTextElideMode(Qt::ElideNone);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setHeaderLabels({tr("Problem"), tr("Field")});
     view_->header()->setStretchLastSection(true);
+    view_->header()->setSectionResizeMode(kMessageColumn, QHeaderView::Interactive);
+    // Rows are laid out again for a new width, so that wrapped text gets its lines.
+    connect(view_->header(), &QHeaderView::sectionResized, view_, [this] { view_->doItemsLayout(); });
     view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { GoTo(view_->indexOfTopLevelItem(item)); });
     setWidget(view_);
+}
+
+int TProblemsList::FirstWidth(int windowWidth) const {
+    return std::min(fontMetrics().averageCharWidth() * 60, windowWidth * 2 / 5);
 }
 
 void TProblemsList::SetProblems(const std::vector<Problem>& problems) {
@@ -28,34 +78,63 @@ void TProblemsList::SetProblems(const std::vector<Problem>& problems) {
     view_->setUpdatesEnabled(false);
     view_->clear();
     places_.clear();
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QList<QTreeWidgetItem*> items;
     for (const Problem& p : problems) {
-        auto* item = new QTreeWidgetItem({SeverityName(p.severity), p.field->Label(), p.message});
-        item->setForeground(0, p.severity == Severity::Error ? QColor(200, 0, 0) : QColor(170, 110, 0));
-        const QString place = FieldPlace(*p.field);
-        for (int column = 0; column < 3; ++column)
-            item->setToolTip(column, place);
+        auto* item = new QTreeWidgetItem({p.message, p.field->Label()});
+        const bool error = p.severity == Severity::Error;
+        item->setIcon(kMessageColumn, error ? errorIcon : warningIcon);
+        // The icon's word, for a screen reader and for whoever cannot tell the icons apart.
+        item->setData(kMessageColumn, Qt::AccessibleDescriptionRole, SeverityName(p.severity));
+        item->setForeground(kMessageColumn, error ? QColor(200, 0, 0) : QColor(140, 90, 0));
+        const QString tip = ProblemToolTip(p);
+        item->setToolTip(kMessageColumn, tip);
+        item->setToolTip(kFieldColumn, tip);
         items.append(item);
         places_.emplace_back(p.field->sheet, p.box);
     }
+    if (items.isEmpty()) {
+        // Said, not left empty: an empty list could as well be one that has not run.
+        auto* none = new QTreeWidgetItem({tr("No problems: ready to print")});
+        none->setFlags(Qt::ItemIsEnabled);
+        none->setIcon(kMessageColumn, style()->standardIcon(QStyle::SP_DialogApplyButton));
+        items.append(none);
+    }
     view_->addTopLevelItems(items);
-    if (!items.isEmpty())
+    if (problems.empty())
+        view_->setFirstColumnSpanned(0, {}, true);
+    else
         view_->setCurrentItem(items[std::min<int>(selected, int(items.size()) - 1)]);
     view_->setUpdatesEnabled(true);
 }
 
 void TProblemsList::SelectFirst() {
-    if (view_->topLevelItemCount() > 0)
+    if (Count() > 0)
         view_->setCurrentItem(view_->topLevelItem(0));
     view_->setFocus(Qt::OtherFocusReason);
 }
 
 int TProblemsList::Count() const {
-    return view_->topLevelItemCount();
+    return int(places_.size());
 }
 
-// Enter goes, whatever the style says about activation by clicks.
+void TProblemsList::resizeEvent(QResizeEvent* event) {
+    QDockWidget::resizeEvent(event);
+    emit Resized();
+}
+
+void TProblemsList::FitColumns() {
+    const int width = view_->viewport()->width();
+    if (width > 0)
+        view_->header()->resizeSection(kMessageColumn, int(width * kMessageShare));
+}
+
+// Enter goes, whatever the style says about activation by clicks; a new width shares itself
+// out between the message and the field.
 bool TProblemsList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && view_->currentItem()) {

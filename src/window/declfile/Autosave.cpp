@@ -132,7 +132,7 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
             TAutosave::tr("A recovery file left by an earlier run cannot be restored (%1). It stays at %2.")
                 .arg(cause, ShownPath(left.Path()));
     }
-    ui.ShowMessage(&form, QCoreApplication::applicationName(), message, MsgIcon::Error);
+    ui.ShowMessage(&form, AppDisplayName(), message, MsgIcon::Error);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void TForm1::Savehostdetails1Click(QObject*) {
     const Declaration texts = GatherDeclaration();
     // Keeping empty boxes would throw away details kept earlier for nothing.
     if (HostsPart(texts) == Declaration{}) {
-        ui_.ShowMessage(this, QCoreApplication::applicationName(),
+        ui_.ShowMessage(this, AppDisplayName(),
                         tr("The place of stay and the host on list_2 are empty; there is nothing to keep."),
                         MsgIcon::Information);
         return;
@@ -96,7 +96,7 @@ bool TForm1::FillHostCells(const Declaration& host) {
 void TForm1::Fillhostdetails1Click(QObject*) {
     const std::optional<Declaration> kept = ReadHostDetails();
     if (!kept) {
-        ui_.ShowMessage(this, QCoreApplication::applicationName(),
+        ui_.ShowMessage(this, AppDisplayName(),
                         tr("No host details are kept yet. Fill in the place of stay and the host on list_2, "
                            "then choose Form > Save host details."),
                         MsgIcon::Information);
@@ -123,7 +123,7 @@ void TForm1::FillHostDetailsAtStart() {
         const QString message = dynamic_cast<const Exception*>(&e) ? static_cast<const Exception&>(e).Message()
                                                                     : QString::fromLocal8Bit(e.what());
         QTimer::singleShot(0, this, [this, message] {
-            ui_.ShowMessage(this, QCoreApplication::applicationName(),
+            ui_.ShowMessage(this, AppDisplayName(),
                             tr("The kept host details cannot be read (%1); the form starts empty.").arg(message),
                             MsgIcon::Error);
         });

@@ -1,6 +1,7 @@
 #include "platform/CellEdit.h"
 
 #include "Errors.h"
+#include "cells/Layout.h"
 #include "declfile/BrgFormat.h"
 #include "declfile/CodePage.h"
 
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <algorithm>
 
 QString NormalizeTyped(const QString& typed) {
     QString out;
@@ -309,16 +311,18 @@ void TCellEdit::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (tint_)
         painter.fillRect(rect(), QColor(255, 190, 0, 48));
+    // The frames are as wide as the box is zoomed: 2 pixels at the sheet's own size.
+    const qreal pen = std::max(1.0, 2.0 * height() / kCellHeight);
+    const QRectF inside = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    painter.setBrush(Qt::NoBrush);
     if (flag_ != Flag::None) {
-        painter.setPen(QPen(flag_ == Flag::Error ? QColor(220, 0, 0) : QColor(230, 150, 0), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(flag_ == Flag::Error ? QColor(220, 0, 0) : QColor(230, 150, 0), pen));
+        painter.drawRect(inside);
     }
     if (!hasFocus())
         return;
-    painter.setPen(QPen(QColor(0, 102, 204), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(QColor(0, 102, 204), pen));
+    painter.drawRect(inside);
 }
 
 void TCellEdit::mousePressEvent(QMouseEvent* event) {

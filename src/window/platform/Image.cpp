@@ -10,14 +10,16 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::SetPicture(const QPixmap& picture) {
     load_ = nullptr;
     picture_ = picture;
-    resize(picture_.size());
+    size_ = picture_.size();
+    resize(size_ * scale_);
     update();
 }
 
 void TImage::SetPicture(QSize size, std::function<QPixmap(qreal)> load) {
     picture_ = QPixmap();
     load_ = std::move(load);
-    resize(size);
+    size_ = size;
+    resize(size_ * scale_);
     update();
 }
 
@@ -27,11 +29,22 @@ const QPixmap& TImage::Picture() const {
     return picture_;
 }
 
+void TImage::SetScale(qreal scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    resize(size_ * scale_);
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QPixmap& picture = Picture();
-    // The source rectangle is in the picture's own pixels, which a sharp picture has more of.
-    const qreal k = picture.devicePixelRatio();
+    if (scale_ != 1.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The source rectangle is in the picture's own pixels, which a sharp picture has more of;
+    // only the part to paint is scaled, so a zoomed sheet costs what the screen shows.
+    const qreal k = picture.devicePixelRatio() / scale_;
     const QRect r = event->rect();
     painter.drawPixmap(QRectF(r), picture, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
 }

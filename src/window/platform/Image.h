@@ -15,6 +15,9 @@ public:
     // `load` gets the device pixel ratio the picture is shown at.
     void SetPicture(QSize size, std::function<QPixmap(qreal)> load);
     const QPixmap& Picture() const;
+    // Shown at `scale` times its size (the window's zoom), smoothed; the picture itself stays
+    // as it is.
+    void SetScale(qreal scale);
     // Told when the colours it passes on to its children change (the desktop's scheme).
     std::function<void()> OnPaletteChange;
 
@@ -24,5 +27,7 @@ protected:
 
 private:
     mutable QPixmap picture_;
+    QSize size_;
+    qreal scale_ = 1.0;
     mutable std::function<QPixmap(qreal)> load_;
 };

@@ -95,10 +95,13 @@ void QtUi::ShowMessage(QWidget* parent, const QString& caption, const QString& t
 }
 
 SaveAnswer QtUi::AskSaveChanges(QWidget* parent) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, AppDisplayName(),
                     QCoreApplication::translate("QtUi", kSaveChangesQuestion),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Save);
+    // Russian programs say "do not save" here, where Qt's own translation says "reject".
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("QtUi", "Discard", "the unsaved changes, when closing"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
@@ -115,14 +118,14 @@ QString OverwriteQuestion(const QString& path) {
 }
 
 bool QtUi::AskOverwrite(QWidget* parent, const QString& path) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), OverwriteQuestion(path),
+    QMessageBox box(QMessageBox::Warning, AppDisplayName(), OverwriteQuestion(path),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 bool QtUi::AskRestore(QWidget* parent, const QString& details) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
+    QMessageBox box(QMessageBox::Question, AppDisplayName(),
                     QCoreApplication::translate("QtUi", kRestoreQuestion), QMessageBox::NoButton, parent);
     box.setInformativeText(details);
     QPushButton* restore =
@@ -135,6 +138,13 @@ bool QtUi::AskRestore(QWidget* parent, const QString& details) {
     return box.clickedButton() == restore;
 }
 
+QString AppDisplayName() {
+    static const char* const kName = QT_TRANSLATE_NOOP("QtUi", "brg-form");
+    const QString translated = QCoreApplication::translate("QtUi", kName);
+    // Untranslated, the name stays the application's own, whatever the executable is called.
+    return translated == QLatin1String(kName) ? QCoreApplication::applicationName() : translated;
+}
+
 QString ExceptionBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > u'.')
         return message + u'.';
@@ -144,5 +154,5 @@ QString ExceptionBoxText(const QString& message) {
 void ShowExceptionBox(Ui& ui, QWidget* parent, const std::exception& error) {
     const auto* ours = dynamic_cast<const Exception*>(&error);
     const QString message = ours ? ours->Message() : QString::fromLocal8Bit(error.what());
-    ui.ShowMessage(parent, QCoreApplication::applicationName(), ExceptionBoxText(message), MsgIcon::Error);
+    ui.ShowMessage(parent, AppDisplayName(), ExceptionBoxText(message), MsgIcon::Error);
 }

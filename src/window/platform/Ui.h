@@ -64,6 +64,11 @@ class QtUi final : public Ui {
 // suffix leaves it as it is.
 [[nodiscard]] QString WithSuffix(const QString& name, const QString& suffix);
 
+// The program's name in the window's language, the caption of its message boxes: Russian
+// readers get the form's name, others the program's. Qt's own display name is not used for
+// it, as Qt would add that to every window caption, the sheet's name included.
+[[nodiscard]] QString AppDisplayName();
+
 // What the application does with an exception no command caught: the application's name
 // as caption, the error icon, OK, and a full stop after a message that ends past '.'.
 void ShowExceptionBox(Ui& ui, QWidget* parent, const std::exception& error);
