@@ -2,6 +2,7 @@
 // counter is the figure the targets are set on.
 #include "Unit1.h"
 
+#include "cells/Fields.h"
 #include "declfile/Autosave.h"
 
 #include "declfile/BrgFormat.h"
@@ -162,13 +163,13 @@ QByteArray FullForm() {
 }
 
 void ClearCells(TForm1& form) {
+    std::vector<BoxText> empty;
     for (int sheet : {1, 2})
-        for (int i = 1; i <= CellCount(sheet); ++i) {
-            const QSignalBlocker blocker(form.Cell(sheet, i));
-            form.Cell(sheet, i)->SetText("");
-        }
+        for (int i = 1; i <= CellCount(sheet); ++i)
+            empty.push_back({{sheet, i}, QString()});
+    form.Edits.Write(empty, EditKind::Assigned);
     // As after a save: what is measured is the command, not the unsaved-changes question.
-    form.Modified = false;
+    form.Edits.StartHistory(true);
 }
 
 void BM_OpenTextFile(benchmark::State& state) {
@@ -335,14 +336,27 @@ void TypeKey(QChar c) {
     QApplication::sendEvent(to, &release);
 }
 
-// Targets: following the focus costs at most 1.1 times a still view, and the tear-off
-// copying at most 1.1 times typing without it.
-// Seconds to type a letter into every box of sheet 1, from its first, as on a laptop's
+// A character the box's field takes, so that typing by field refuses none.
+QChar TakenAt(int index) {
+    switch (FieldAt(1, index)->kind) {
+    case FieldKind::Date:
+    case FieldKind::Digits:
+    case FieldKind::Inn: return QChar(u'0' + index % 10);
+    case FieldKind::Mark: return QChar(u'X');
+    default: return QChar(u'A' + index % 26);
+    }
+}
+
+// Targets: following the focus costs at most 1.1 times a still view, the tear-off copying
+// at most 1.1 times typing without it, and typing by field at most 1.1 times typing without
+// it (the undo history is kept either way).
+// Seconds to type a character into every box of sheet 1, from its first, as on a laptop's
 // screen (`tall` false: the view follows the focus down the sheet) or on one that holds the
 // whole sheet (`tall` true: the view is kept still), with the tear-off copying on or off.
-double TypeSheetOne(TForm1& form, bool tall, bool copy) {
+double TypeSheetOne(TForm1& form, bool tall, bool copy, bool byField = false) {
     form.resize(tall ? QSize(1300, 1900) : QSize(1366, 700));
-    form.CopyTearOff = copy;
+    form.Edits.CopyTearOff = copy;
+    form.TypeByField = byField;
     form.list21->trigger();
     ClearCells(form);
     form.list11->trigger();
@@ -350,7 +364,7 @@ double TypeSheetOne(TForm1& form, bool tall, bool copy) {
     QElapsedTimer t;
     t.start();
     for (int i = 1; i <= kSheet1Cells; ++i)
-        TypeKey(QChar(u'A' + i % 26));
+        TypeKey(TakenAt(i));
     QApplication::processEvents(); // the repaints the typing asked for
     return Seconds(t);
 }
@@ -359,13 +373,14 @@ void BM_TypeSheetOne(benchmark::State& state) {
     ScriptedUi ui;
     TForm1 form{ui};
     ShowAndPaint(form);
-    double following = 0, still = 0, plain = 0;
+    double following = 0, still = 0, plain = 0, byField = 0;
     for (auto _ : state) {
         const double once = TypeSheetOne(form, false, true);
         following += once;
         state.SetIterationTime(once);
         still += TypeSheetOne(form, true, true);
         plain += TypeSheetOne(form, true, false);
+        byField += TypeSheetOne(form, true, true, true);
     }
     if (form.Sheet1Cells[kSheet1Cells]->Text().isEmpty())
         state.SkipWithError("the typing did not reach the last box");
@@ -375,7 +390,44 @@ void BM_TypeSheetOne(benchmark::State& state) {
     state.counters["ratio_scroll"] = following / still;
     state.counters["copy_off_ms"] = 1e3 * plain / n;
     state.counters["ratio_copy"] = still / plain; // the still view types with the copying on
+    state.counters["by_field_ms"] = 1e3 * byField / n;
+    state.counters["ratio_by_field"] = byField / still;
 }
 BENCHMARK(BM_TypeSheetOne)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Target: undoing a paste of 300 characters, with the repaints it asks for, takes less than
+// one repaint of the sheet.
+void BM_UndoPaste(benchmark::State& state) {
+    ScriptedUi ui;
+    TForm1 form{ui};
+    ShowAndPaint(form);
+    form.TypeByField = false;
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QChar(u'A' + i % 26);
+    double undo = 0, repaint = 0;
+    for (auto _ : state) {
+        ClearCells(form);
+        form.list11->trigger();
+        form.CellPaste(form.Sheet1Cells[1], text);
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        form.Edits.Undo();
+        QApplication::processEvents();
+        undo += Seconds(t);
+        state.SetIterationTime(Seconds(t));
+        if (!form.Sheet1Cells[1]->Text().isEmpty())
+            state.SkipWithError("the paste was not undone");
+        t.restart();
+        const QPixmap painted = form.grab();
+        repaint += Seconds(t);
+    }
+    const double n = double(state.iterations());
+    state.counters["undo_ms"] = 1e3 * undo / n;
+    state.counters["repaint_ms"] = 1e3 * repaint / n;
+    state.counters["ratio"] = undo / repaint;
+}
+BENCHMARK(BM_UndoPaste)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures: a shown, active window, whose dialogs and message boxes a script answers.
 #include "Unit1.h"
+#include "cells/Fields.h"
 #include "ScriptedUi.h"
 
 #include <QApplication>
@@ -23,6 +24,17 @@ inline std::unique_ptr<TForm1> ShownForm(ScriptedUi& ui) {
 }
 
 inline QWidget* Focused() { return QApplication::focusWidget(); }
+
+// A character every box of the field at `index` takes, typing by field or not.
+inline QString TakenHere(int sheet, int index) {
+    switch (FieldAt(sheet, index)->kind) {
+    case FieldKind::Date:
+    case FieldKind::Digits:
+    case FieldKind::Inn: return QStringLiteral("1");
+    case FieldKind::Mark: return QStringLiteral("X");
+    default: return QStringLiteral("A");
+    }
+}
 
 // Types text as key presses into whatever has the focus at each character (or into
 // `target`); unlike QTest::keyClicks it takes any character, Cyrillic included.

@@ -88,10 +88,10 @@ TEST_F(Autosave, APasteIsOneChange) {
         autosave->SaveNow(); // as if the timer fired now
         handler(s);
     };
-    QApplication::clipboard()->setText("xyzw");
+    QApplication::clipboard()->setText("1234"); // the last year digits, then the back
     QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
     middle->OnChange = handler;
-    ASSERT_EQ(form->Sheet2Cells[2]->Text(), "W") << "the paste went on past the hand-off";
+    ASSERT_EQ(form->Sheet2Cells[2]->Text(), "4") << "the paste went on past the hand-off";
     EXPECT_EQ(dueDuring, std::vector<int>{-1});
     EXPECT_FALSE(QFile::exists(autosave->Path())) << "nothing written half way";
     EXPECT_GT(autosave->DueIn(), 0);

@@ -11,6 +11,7 @@
 #include "output/Render.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -68,10 +69,12 @@ TEST(Core, DrawsADeclarationAsTheWindowSavesIt) {
 TEST(TearOffLinks, PairBoxesOfEqualRowsAndNoBoxFollowsTwo) {
     std::set<std::pair<int, int>> followers;
     int count = 0;
-    for (const TearOffLink& link : TearOffLinks())
-        for (int k = 0; k < link.count; ++k) {
-            const CellRef box{link.first.sheet, link.first.index + k};
-            const CellRef source{link.source.sheet, link.source.index + k};
+    for (int sheet : {1, 2})
+        for (int index = 1; index <= CellCount(sheet); ++index) {
+            const CellRef box{sheet, index};
+            const CellRef source = SourceOf(box);
+            if (!source.index)
+                continue;
             const ::Run* a = RunOf(box.sheet, box.index);
             const ::Run* b = RunOf(source.sheet, source.index);
             ASSERT_TRUE(a && b) << box.sheet << "/" << box.index;
@@ -79,7 +82,8 @@ TEST(TearOffLinks, PairBoxesOfEqualRowsAndNoBoxFollowsTwo) {
             EXPECT_EQ(box.index - a->first, source.index - b->first) << box.sheet << "/" << box.index;
             EXPECT_TRUE(followers.insert({box.sheet, box.index}).second) << box.sheet << "/" << box.index;
             EXPECT_FALSE(SourceOf(source).index) << "a source follows nothing";
-            EXPECT_EQ(SourceOf(box), source);
+            const Followers followers = FollowersOf(source);
+            EXPECT_NE(std::find(followers.All().begin(), followers.All().end(), box), followers.All().end());
             ++count;
         }
     EXPECT_EQ(count, 376);

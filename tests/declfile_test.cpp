@@ -178,7 +178,7 @@ TEST_F(DeclFile, FileWithANulByteIsRefusedAndNothingChanges) {
 TEST_F(DeclFile, SaveRefusesCellsThatWouldNotReadBack) {
     const QString target = Path("kept.brg");
     WriteBytes(target, "old contents\r\n");
-    form->Sheet2Cells[501]->SetTextQuietly("3\n1");
+    form->Edits.Write({2, 501}, "3\n1", EditKind::Assigned);
     Save(target);
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.contains("Box 501 of list_2")) << ui.Shown()[0].text.toStdString();

@@ -1,5 +1,6 @@
 // Typing through the form: the focus advance, arrows, clicks and the two sheets.
 #include "TestSupport.h"
+#include "platform/Settings.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,8 +14,13 @@
 
 namespace {
 
+// Every box takes every character here, as without typing by field.
 struct Entry : ::testing::Test {
-    void SetUp() override { form = ShownForm(ui); }
+    void SetUp() override {
+        AppSettings().setValue("Typing/ByField", false);
+        form = ShownForm(ui);
+    }
+    void TearDown() override { AppSettings().remove("Typing/ByField"); }
     TCellEdit* S1(int i) const { return form->Sheet1Cells[i]; }
     TCellEdit* S2(int i) const { return form->Sheet2Cells[i]; }
     void Click(TCellEdit* cell) { QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(11, 14)); }
@@ -142,7 +148,7 @@ TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
         std::vector<std::tuple<QString, int, int>> seen[2];
         for (int way = 0; way < 2; ++way) {
             form->list11->trigger();
-            S1(c.box)->SetTextQuietly("Q");
+            form->Edits.Write({1, c.box}, "Q", EditKind::Assigned);
             Click(S1(c.box - 1));
             if (way == 0) {
                 Key(Qt::Key_Right); // reached by an arrow: its character is selected
@@ -274,19 +280,22 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
         int from;
         QString pasted;
         QString surname, givenNames; // their first 8 boxes
-        int focus, dropped;
+        int focus;
+        QString leftOut; // named on the status line
     };
     const Case cases[] = {
         {"a line break is Enter", 1, QString::fromUtf8("ИВАНОВ\nИВАН"), QString::fromUtf8("ИВАНОВ__"),
-         QString::fromUtf8("ИВАН____"), 40, 0},
-        {"CR LF is one Enter", 1, "ab\r\ncd", "AB______", "CD______", 38, 0},
-        {"lower case, a tab and characters no file holds", 1, QString::fromUtf8("x\ty✓z😀"), "XYZ_____",
-         "________", 4, 2},
-        {"from a box in the middle", 3, "pq", "__PQ____", "________", 5, 0},
+         QString::fromUtf8("ИВАН____"), 40, ""},
+        {"CR LF is one Enter", 1, "ab\r\ncd", "AB______", "CD______", 38, ""},
+        {"lower case, a tab and characters no file holds", 1, QString::fromUtf8("x\ty✓z😀✓"), "XYZ_____",
+         "________", 4, QString::fromUtf8("\"✓\", \"😀\"")},
+        // Windows-1251's undefined byte reads as U+0098: left out and named, not a stop.
+        {"a C1 control character", 1, QString::fromUtf8("a\u0098b"), "AB______", "________", 3, "U+0098"},
+        {"from a box in the middle", 3, "pq", "__PQ____", "________", 5, ""},
     };
     for (const Case& c : cases) {
         for (int i = 1; i <= 70; ++i)
-            S1(i)->SetTextQuietly("");
+            form->Edits.Write({1, i}, "", EditKind::Assigned);
         form->StatusBar1->clearMessage();
         Click(S1(c.from));
         QApplication::clipboard()->setText(c.pasted);
@@ -296,9 +305,9 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
         EXPECT_EQ(Focused(), S1(c.focus)) << c.what;
         EXPECT_EQ(form->CurrentCell, c.focus) << c.what;
         EXPECT_EQ(form->StatusBar1->currentMessage(),
-                  c.dropped ? QString("Pasted characters left out, as a declaration file cannot hold them: %1.")
-                                  .arg(c.dropped)
-                            : QString())
+                  c.leftOut.isEmpty()
+                      ? QString()
+                      : QString("Pasted characters left out, as a declaration file cannot hold them: %1.").arg(c.leftOut))
             << c.what;
         if (&c == cases) {
             // Typed, the names also went into the tear-off parts that repeat them.
@@ -345,7 +354,7 @@ TEST_F(Entry, TheContextMenusPasteTypesToo) {
 
 TEST_F(Entry, WithTypingOverOffAPasteIntoAClickedFullBoxIsRefusedAsTypingIs) {
     form->TypeOver = false;
-    S1(1)->SetTextQuietly("Q");
+    form->Edits.Write({1, 1}, "Q", EditKind::Assigned);
     Click(S1(1));
     QApplication::clipboard()->setText("abc");
     Key(Qt::Key_V, Qt::ControlModifier);

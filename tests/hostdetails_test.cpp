@@ -23,7 +23,7 @@ struct HostDetails : ::testing::Test {
     void FillEveryBox(const QString& letter = QStringLiteral("Ж")) {
         for (int sheet : {1, 2})
             for (int i = 1; i <= CellCount(sheet); ++i)
-                form->Cell(sheet, i)->SetTextQuietly(letter);
+                form->Edits.Write({sheet, i}, letter, EditKind::Assigned);
     }
     QString FieldText(std::string_view key) const {
         const Field* field = FindField(key);
@@ -95,7 +95,7 @@ TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
 
     FillEveryBox();
     // A kept tear-off box that differs from its source: filling copies the source, as typing does.
-    form->Cell(1, FindField("tear1_stay_city")->FirstBox())->SetTextQuietly("Q");
+    form->Edits.Write({1, FindField("tear1_stay_city")->FirstBox()}, "Q", EditKind::Assigned);
     form->Savehostdetails1->trigger();
     ASSERT_TRUE(QFile::exists(DefaultHostDetailsPath()));
     ui.ClearShown();

@@ -34,6 +34,9 @@ mkdir -p "$artifacts" "$scratch/start" || fail "cannot make $scratch/start"
 rm -f "$artifacts"/*.png
 
 start_xvfb 1366x768 240 us
+# One letter goes into every box, dates and marks included: every box takes every character.
+mkdir -p "$scratch/config/brg-form" || fail "cannot make the settings folder"
+printf '[Typing]\nByField=false\n' >"$scratch/config/brg-form/brg-form.conf"
 
 # Every 25th box of sheet 1 and every 20th of sheet 2, and each sheet's last rows (not
 # sheet 1's last box: the letter typed there brings sheet 2 up, as it should).

@@ -10,10 +10,13 @@
 namespace {
 
 struct TearOff : ::testing::Test {
+    // Every box takes every character here, as without typing by field.
     void SetUp() override {
         AppSettings().remove("tearOff/copy");
+        AppSettings().setValue("Typing/ByField", false);
         form = ShownForm(ui);
     }
+    void TearDown() override { AppSettings().remove("Typing/ByField"); }
     TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
     // Types into a box as the user does after reaching it by keys: what it holds is
     // selected, so the first key replaces it.

@@ -45,7 +45,7 @@ TEST_F(View, TypingThroughBothSheetsKeepsTheFocusedBoxInView) {
         for (int i = 1; i <= CellCount(sheet); ++i) {
             ASSERT_EQ(Focused(), Cell(sheet, i));
             ASSERT_TRUE(InView(Cell(sheet, i))) << "sheet " << sheet << " box " << i;
-            Type("A");
+            Type(TakenHere(sheet, i));
         }
     EXPECT_EQ(Cell(2, 578)->Text(), "A");
 }

@@ -1252,14 +1252,6 @@ Restore them, or discard them for good?</source>
         <source>The kept host details cannot be read (%1); the form starts empty.</source>
         <translation>Не удаётся прочитать сохранённые данные принимающей стороны (%1); бланк открыт пустым.</translation>
     </message>
-    <message numerus="yes">
-        <source>Pasted characters left out, as a declaration file cannot hold them: %n.</source>
-        <translation>
-            <numerusform>Пропущен %n вставленный знак: его нельзя сохранить в файле уведомления.</numerusform>
-            <numerusform>Пропущено %n вставленных знака: их нельзя сохранить в файле уведомления.</numerusform>
-            <numerusform>Пропущено %n вставленных знаков: их нельзя сохранить в файле уведомления.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>list_1</source>
         <translation>Лист 1</translation>
@@ -1351,6 +1343,42 @@ Restore them, or discard them for good?</source>
     <message>
         <source>No recent declarations</source>
         <translation>Последних уведомлений нет</translation>
+    </message>
+    <message>
+        <source>Type by field</source>
+        <translation>Ввод по полям</translation>
+    </message>
+    <message>
+        <source>Clear field</source>
+        <translation>Очистить поле</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Pasted characters left out, as a declaration file cannot hold them: %1.</source>
+        <translation>Пропущены вставленные знаки, которые нельзя сохранить в файле уведомления: %1.</translation>
+    </message>
+    <message>
+        <source>Pasted characters left out, as their boxes do not take them: %1.</source>
+        <translation>Пропущены вставленные знаки, которые не принимают клетки поля: %1.</translation>
+    </message>
+    <message>
+        <source>%1: all %2 boxes are full</source>
+        <translation>%1: заполнены все клетки (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 typed as %2</source>
+        <translation>%1 введена как %2</translation>
     </message>
 </context>
 <context>
@@ -1603,6 +1631,25 @@ Restore them, or discard them for good?</source>
     <message>
         <source>File</source>
         <translation>Файл</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTyping</name>
+    <message>
+        <source>digits only</source>
+        <translation>только цифры</translation>
+    </message>
+    <message>
+        <source>X to mark it</source>
+        <translation>отметка ставится знаком X</translation>
+    </message>
+    <message>
+        <source>letters, digits, &quot;-&quot; and &quot;/&quot; only</source>
+        <translation>только буквы, цифры, «-» и «/»</translation>
+    </message>
+    <message>
+        <source>letters, digits and signs a declaration file holds</source>
+        <translation>буквы, цифры и знаки, которые можно сохранить в файле уведомления</translation>
     </message>
 </context>
 </TS>

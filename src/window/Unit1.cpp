@@ -112,6 +112,11 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 
     SD1.Filter = DeclarationsFilter();
     OD1.Filter = DeclarationsFilter();
+    Edits.OnChanged = [this](std::span<const CellRef> boxes, bool fromHistory) { BoxesChanged(boxes, fromHistory); };
+    Edits.OnSavedChanged = [this](bool saved) {
+        Modified = !saved;
+        ShowFileState();
+    };
     BuildMenu();
     FormCreate(this);
     BuildCheck();
@@ -183,12 +188,13 @@ void TForm1::BuildMenu() {
     Options1 = MainMenu1->addMenu(tr("Options"));
     Filltearoffparts1 = item(Options1, tr("Fill tear-off parts"), &TForm1::Filltearoffparts1Click);
     Filltearoffparts1->setCheckable(true);
-    CopyTearOff = TearOffSetting();
-    Filltearoffparts1->setChecked(CopyTearOff);
+    Edits.CopyTearOff = TearOffSetting();
+    Filltearoffparts1->setChecked(Edits.CopyTearOff);
     Typeoveraclickedbox1 = item(Options1, tr("Type over a clicked box"), &TForm1::Typeoveraclickedbox1Click);
     Typeoveraclickedbox1->setCheckable(true);
     TypeOver = TypeOverSetting();
     Typeoveraclickedbox1->setChecked(TypeOver);
+
     // The form's own commands; more join them here.
     FormMenu1 = MainMenu1->addMenu(tr("Form"));
     Checkform1 = item(FormMenu1, tr("Check form"), &TForm1::Checkform1Click);
@@ -213,6 +219,7 @@ void TForm1::BuildMenu() {
     LanguageRussian1 = language(QString::fromUtf8("Русский"), LanguageChoice::Russian);
     Language1->addSeparator();
     Language1->addAction(tr("Applies from the next start"))->setEnabled(false);
+    BuildEditMenu();
 
     // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
     // show, F10 opens the menu bar.
@@ -280,6 +287,9 @@ void TForm1::HoldView(bool hold) {
 
 void TForm1::FocusMoved(QWidget* now) {
     const auto [sheet, index] = CellOf(now);
+    // What typing's advance reached is over once the focus is elsewhere.
+    if (advancedTo_ != CellRef{sheet, index})
+        Advanced({}, {});
     if (!sheet || viewHeld_)
         return;
     lastFocusedCell_ = Cell(sheet, index);
@@ -308,17 +318,7 @@ void TForm1::ScrollToBox(int sheet, int index) {
                              target.want.top(), target.want.bottom() + 1));
 }
 
-Declaration TForm1::GatherDeclaration() const {
-    Declaration texts;
-    for (int sheet : {1, 2}) {
-        // Boxes not made yet hold nothing, and reading them is no reason to make them.
-        if (sheet == 2 && !Sheet2Cells.Built())
-            continue;
-        for (int i = 1; i <= CellCount(sheet); ++i)
-            texts.SetText(sheet, i, Cell(sheet, i)->Text());
-    }
-    return texts;
-}
+Declaration TForm1::GatherDeclaration() const { return Edits.Texts(); }
 
 LetterTile TForm1::CellLetterTile() const {
     return PrepareLetterTile(Edit1->font(), Edit1->palette().color(QPalette::Text));

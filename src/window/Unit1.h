@@ -3,6 +3,8 @@
 #include "cells/Layout.h"
 #include "check/Check.h"
 #include "declfile/Declaration.h"
+#include "declfile/Folding.h"
+#include "editing/EditingState.h"
 #include "output/Render.h"
 #include "platform/CellEdit.h"
 #include "platform/Dialogs.h"
@@ -14,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -103,6 +106,10 @@ public:
     QAction* Nextguest1 = nullptr;
     QAction* Savehostdetails1 = nullptr;
     QAction* Fillhostdetails1 = nullptr;
+    QAction* Clearfield1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
+    QAction* Typebyfield1 = nullptr;
     QMenu* Language1 = nullptr;
     QAction* LanguageSystem1 = nullptr;
     QAction* LanguageEnglish1 = nullptr;
@@ -134,6 +141,9 @@ public:
     const CellRect& Rect(int sheet, int index) const { return sheet == 1 ? Sheet1Rects[index] : Sheet2Rects[index]; }
     int SheetOnShow() const;
 
+    // The form's texts, its undo history and whether it is saved: every change to a box goes
+    // through it, and the boxes only show what it holds.
+    EditingState Edits;
     // The cells' texts as a value, and the tile the cells' letters are drawn on: what every
     // output command hands to the core.
     [[nodiscard]] Declaration GatherDeclaration() const;
@@ -144,17 +154,20 @@ public:
         ::RunCommand(ui_, this, std::forward<Command>(command));
     }
     void CellHandlerFailed(const std::exception& error) override;
-    // The tear-off parts: a box typed into fills the boxes that follow it and still hold
-    // what it held (or nothing), unless the copying is switched off.
-    void CellEdited(TCellEdit* cell, const QString& before) override;
-    void CopyToFollowers(int sheet, int index, const QString& before, const QString& after);
-    void ShowLink(QObject* changed);
+    // A person's edit of one box, and the program's assignment of its text: both are
+    // written through Edits.
+    void CellEdited(TCellEdit* cell, const QString& before, bool typedOver) override;
+    void CellAssigned(TCellEdit* cell, const QString& text) override;
+    // What Edits changed: the boxes show it, the tints, the check, the autosave and the
+    // saved state follow; undo and redo also bring the first changed box into focus.
+    void BoxesChanged(std::span<const CellRef> boxes, bool fromHistory);
+    // The tear-off parts' tint: a following field is tinted while it holds its source's text.
+    void ShowLink(CellRef changed);
     void Filltearoffparts1Click(QObject* Sender);
     // Options > Language: kept for the next start.
     void Language1Click(QObject* Sender);
     // Remembered between runs; on unless switched off.
     [[nodiscard]] static bool TearOffSetting();
-    bool CopyTearOff = true;
     // A character typed into a clicked full box replaces it, unless switched off; remembered
     // between runs.
     [[nodiscard]] bool TypesOver() const override { return TypeOver; }
@@ -165,6 +178,21 @@ public:
     // other control characters go, and so do characters no declaration can hold, which the
     // status line counts. The autosave sees it as one change.
     void CellPaste(TCellEdit* cell, const QString& text) override;
+    // Typing by field, a drop is a paste into the box it lands on.
+    bool CellDrop(TCellEdit* cell, const QString& text) override;
+    // Keys the window takes before the box: undo, redo, clearing a field, and with typing by
+    // field what each box takes, dates typed with dots, and the Enter after a full field.
+    CellKeyAnswer CellKey(TCellEdit* cell, const QKeyEvent& event) override;
+    // Options > Type by field: kept between runs, on unless switched off.
+    void Typebyfield1Click(QObject* Sender);
+    [[nodiscard]] static bool TypeByFieldSetting();
+    bool TypeByField = true;
+    // Form > Clear field, Undo and Redo.
+    void Clearfield1Click(QObject* Sender);
+    void Undo1Click(QObject* Sender);
+    void Redo1Click(QObject* Sender);
+    // Empties every box of the field that holds the box, as one step, and focuses its first box.
+    void ClearField(int sheet, int index);
     // While held, the view and the status line stay as they are whatever the focus does;
     // released, they catch up with where the focus is. Reading a file holds them: its
     // focus moves are over before anything is painted.
@@ -222,7 +250,8 @@ public:
     void OpenTextFile(const QString& path, QObject* Sender);
     // Open text file's one answer to every failure.
     void ShowInvalidFile();
-    bool Modified = false; // cells changed since start-up or the last save or open
+    // Cells changed since start-up or the last save or open: follows Edits after each change.
+    bool Modified = false;
     [[nodiscard]] bool Unsaved() const { return Modified; }
     // The declaration on show: the file it was last opened from or saved to; empty for a
     // new form, and after Next guest or a restore. Every output is offered its name.
@@ -273,8 +302,8 @@ public:
     void Startwithhostdetails1Click(QObject* Sender);
     // Remembered between runs; off unless switched on.
     [[nodiscard]] static bool StartWithHostDetailsSetting();
-    // Puts the host's boxes of `host` into the cells as typing would put them: the tear-off
-    // copies follow. Returns whether any cell changed.
+    // Puts the host's boxes of `host` into the cells as typing would put them, as one step:
+    // the tear-off copies follow. Returns whether any cell changed.
     bool FillHostCells(const Declaration& host);
 
     // output/
@@ -315,6 +344,18 @@ private:
     bool placesItself_ = true; // no window manager: the window covers the work area itself
     void ShowSheet(int sheet);
     void FocusMoved(QWidget* now);
+    void BuildEditMenu();
+    void FocusBox(CellRef box);
+    [[nodiscard]] static CellRef FirstChanged(std::span<const CellRef> boxes);
+    // Where typing's own advance took the focus, and from where: the key after it is read
+    // against it (an Enter after a full field, a dot after a full day). Any other key ends it.
+    CellRef advancedFrom_, advancedTo_;
+    void Advanced(CellRef from, CellRef to);
+    [[nodiscard]] CellKeyAnswer TypeByFieldKey(TCellEdit* cell, CellRef box, const QKeyEvent& event);
+    // Set by a key its field refused, and whether it was meant for the full field before:
+    // a paste reads them.
+    bool refusedFull_ = false, refused_ = false;
+    void SayFolded(const FoldedText& folded);
     void ScrollToBox(int sheet, int index);
     void PlaceCells(int sheet);
     [[nodiscard]] QFont ZoomedCellFont() const;

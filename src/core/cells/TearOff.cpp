@@ -4,48 +4,69 @@
 #include "cells/Layout.h"
 
 #include <QCoreApplication>
+#include <array>
+#include <memory>
 
 namespace {
 
-// Every tear-off row has exactly as many boxes as its source row, so copying is exact.
-constexpr TearOffLink kLinks[] = {
-    {{1, 434}, 104, {1, 1}},  // surname, given name and patronymic, citizenship
-    {{1, 538}, 10, {1, 105}}, // birth date, the two sex boxes
-    {{1, 548}, 24, {1, 181}}, // identity document: kind, series, number
-    {{1, 572}, 152, {2, 1}},  // address of stay: region to flat
-    {{1, 724}, 8, {1, 293}},  // stay until
-    {{2, 501}, 8, {1, 293}},  // departure, taken as the stay-until date
-    {{2, 509}, 70, {1, 1}},   // surname, given name and patronymic
+// Which box each box follows and which follow it, box for box from the field table's copies:
+// a copy field has exactly as many boxes as its source.
+struct Links {
+    std::array<CellRef, kSheet1Cells + 1> source1{};
+    std::array<CellRef, kSheet2Cells + 1> source2{};
+    std::array<Followers, kSheet1Cells + 1> followers1{};
+    std::array<Followers, kSheet2Cells + 1> followers2{};
 };
+
+const Links& TheLinks() {
+    static const auto links = [] {
+        auto made = std::make_unique<Links>();
+        for (const Field& field : Fields()) {
+            const Field* source = SourceField(field);
+            if (!source)
+                continue;
+            const std::span<const int> from = source->Boxes();
+            const std::span<const int> to = field.Boxes();
+            for (std::size_t k = 0; k < to.size() && k < from.size(); ++k) {
+                const CellRef box{field.sheet, to[k]};
+                const CellRef src{source->sheet, from[k]};
+                (box.sheet == 1 ? made->source1[std::size_t(box.index)] : made->source2[std::size_t(box.index)]) = src;
+                Followers& f = src.sheet == 1 ? made->followers1[std::size_t(src.index)]
+                                              : made->followers2[std::size_t(src.index)];
+                if (f.count < 2)
+                    f.boxes[f.count++] = box;
+            }
+        }
+        return made;
+    }();
+    return *links;
+}
+
+bool OnForm(CellRef box) {
+    return (box.sheet == 1 || box.sheet == 2) && box.index >= 1 && box.index <= CellCount(box.sheet);
+}
 
 // Which section of the form a main-part box belongs to, as the form numbers them.
 int Section(CellRef box) {
-    if (box.sheet == 1)
+    const Field* field = FieldAt(box.sheet, box.index);
+    if (!field || field->part == FieldPart::Guest)
         return 1;
-    return box.index <= 162 ? 2 : 3;
+    return field->part == FieldPart::Stay ? 2 : 3;
 }
 
 } // namespace
 
-std::span<const TearOffLink> TearOffLinks() {
-    return kLinks;
-}
-
 CellRef SourceOf(CellRef box) {
-    for (const TearOffLink& link : kLinks)
-        if (box.sheet == link.first.sheet && box.index >= link.first.index &&
-            box.index < link.first.index + link.count)
-            return {link.source.sheet, link.source.index + (box.index - link.first.index)};
-    return {};
+    if (!OnForm(box))
+        return {};
+    return box.sheet == 1 ? TheLinks().source1[std::size_t(box.index)] : TheLinks().source2[std::size_t(box.index)];
 }
 
 Followers FollowersOf(CellRef box) {
-    Followers out;
-    for (const TearOffLink& link : kLinks)
-        if (box.sheet == link.source.sheet && box.index >= link.source.index &&
-            box.index < link.source.index + link.count && out.count < 2)
-            out.boxes[out.count++] = {link.first.sheet, link.first.index + (box.index - link.source.index)};
-    return out;
+    if (!OnForm(box))
+        return {};
+    return box.sheet == 1 ? TheLinks().followers1[std::size_t(box.index)]
+                          : TheLinks().followers2[std::size_t(box.index)];
 }
 
 std::span<const int> FieldBoxes(CellRef box) {

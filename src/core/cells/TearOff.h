@@ -1,6 +1,7 @@
 #pragma once
 // The tear-off parts repeat what the main parts hold: each of their boxes follows one box
-// of a main part, and typing into that box fills the tear-off boxes too.
+// of a main part, as the field table's copies say, and typing into that box fills the
+// tear-off boxes too.
 #include <QString>
 #include <functional>
 #include <span>
@@ -10,15 +11,6 @@ struct CellRef {
     int index = 0; // 0: none
     friend bool operator==(const CellRef&, const CellRef&) = default;
 };
-
-// A range of tear-off boxes following, box for box, a range of main-part boxes.
-struct TearOffLink {
-    CellRef first; // first following box
-    int count;
-    CellRef source; // the box the first one follows
-};
-
-[[nodiscard]] std::span<const TearOffLink> TearOffLinks();
 
 // The box that `box` follows, or none.
 [[nodiscard]] CellRef SourceOf(CellRef box);

@@ -95,7 +95,8 @@ QString DecodeCellText(const QByteArray& line) {
 QByteArray EncodeCellText(const QString& text) { return ToCodePage(text); }
 
 bool MayBeInCell(QChar c) {
-    return c.unicode() >= 0x20 && c.unicode() != 0x7F && InCodePage(c);
+    const char16_t u = c.unicode();
+    return u >= 0x20 && !(u >= 0x7F && u <= 0x9F) && InCodePage(c);
 }
 
 bool KeptByFile(QStringView text) {

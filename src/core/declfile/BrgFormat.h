@@ -42,7 +42,8 @@ QString DecodeCellText(const QByteArray& line);
 
 // Whether a character may be typed, pasted, dropped or composed into a cell: one the code
 // page has, and no control character, since a line end or a Ctrl-Z in a cell would move
-// every later box of a saved file.
+// every later box of a saved file. U+0080..U+009F count as control characters too: the code
+// page's one undefined byte reads as U+0098.
 [[nodiscard]] bool MayBeInCell(QChar c);
 // Whether a cell's text is written as a line that reads back as the same text. A file's
 // lines can bring in control characters that typing cannot (a tab, say), and those are

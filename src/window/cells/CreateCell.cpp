@@ -93,28 +93,23 @@ void TForm1::CreateCell(int sheet, int index, int left, int top) {
     // white: one setting inherited by all cells is much cheaper at start-up than 1309 copies.
     // The handlers come last, so building a cell runs none of them.
     if (sheet == 1) {
-        cell->OnChange = [this](QObject* s) {
-            ShowLink(s);
-            FormChanged();
-            Sheet1CellChange(s);
-        };
+        cell->OnChange = [this](QObject* s) { Sheet1CellChange(s); };
         cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {
             Sheet1CellKeyDown(s, k, m);
             FieldKeyDown(1, s, k, m);
         };
         cell->OnClick = [this](QObject* s) { Sheet1CellClick(s); };
     } else {
-        cell->OnChange = [this](QObject* s) {
-            ShowLink(s);
-            FormChanged();
-            Sheet2CellChange(s);
-        };
+        cell->OnChange = [this](QObject* s) { Sheet2CellChange(s); };
         cell->OnKeyDown = [this](QObject* s, std::uint16_t& k, Qt::KeyboardModifiers m) {
             Sheet2CellKeyDown(s, k, m);
             FieldKeyDown(2, s, k, m);
         };
         cell->OnClick = [this](QObject* s) { Sheet2CellClick(s); };
     }
+    // The back's boxes come late; they show what the form already holds.
+    if (const QString& text = Edits.Text({sheet, index}); !text.isEmpty())
+        cell->ShowText(text);
     // The rectangles are the sheet's own, whatever the zoom shows.
     if (sheet == 1)
         Sheet1Rects[index] = rect;

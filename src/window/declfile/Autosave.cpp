@@ -162,7 +162,7 @@ TAutosave* StartAutosave(TForm1& form, Ui& ui, const QString& folder) {
         });
         // Whatever reached the cells is unsaved work, of no file; the left file goes only
         // once this run's own file holds it.
-        form.Modified = true;
+        form.Edits.StartHistory(false);
         form.DeclarationPath.clear();
         form.ShowFileState();
         autosave->SaveNow();

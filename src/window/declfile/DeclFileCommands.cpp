@@ -39,7 +39,7 @@ void TForm1::Saveastext1Click(QObject*) {
             break;
     }
     SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
-    Modified = false;
+    Edits.MarkSaved();
     NameDeclaration(path);
     if (Autosave1)
         Autosave1->Settle();
@@ -71,7 +71,7 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     if (failure)
         std::rethrow_exception(failure);
     form.list11Click(sender);
-    form.Modified = false;
+    form.Edits.StartHistory(true);
 }
 
 void TForm1::ShowInvalidFile() {

@@ -36,14 +36,14 @@ void TForm1::Nextguest1Click(QObject* Sender) {
         return;
     HoldView(true);
     const auto release = qScopeGuard([this] { HoldView(false); });
-    // Quietly: emptying a box is no typing, moves no focus and copies nothing. Every copy of
-    // a guest's box is the guest's too, so no box left holds a copy of an emptied one.
+    // Emptying a box is no typing: it moves no focus and copies nothing. Every copy of a
+    // guest's box is the guest's too, so no box left holds a copy of an emptied one.
+    std::vector<BoxText> guest;
     for (const Field& field : Fields())
         if (!field.IsHosts())
-            for (int box : field.Boxes()) {
-                Cell(field.sheet, box)->SetTextQuietly(QString());
-                Cell(field.sheet, box)->SetTint(false);
-            }
+            for (int box : field.Boxes())
+                guest.push_back({{field.sheet, box}, QString()});
+    Edits.Write(guest, EditKind::Assigned);
     // As at start: sheet 1 from its top, the focus on its first box.
     list11Click(Sender);
     try {
@@ -52,7 +52,7 @@ void TForm1::Nextguest1Click(QObject* Sender) {
         // A window that cannot take the focus now still starts the next guest.
     }
     CurrentCell = 1;
-    Modified = false;
+    Edits.StartHistory(true);
     // A new guest's form: saving it must not replace the last guest's file.
     DeclarationPath.clear();
     ShowFileState();
@@ -76,24 +76,16 @@ void TForm1::Savehostdetails1Click(QObject*) {
 }
 
 bool TForm1::FillHostCells(const Declaration& host) {
-    bool changed = false;
+    std::vector<BoxText> texts;
     for (const Field& field : Fields()) {
-        // The tear-off boxes follow their sources below, as they follow typing.
+        // The tear-off boxes follow their sources, as they follow typing.
         if (!field.IsHosts() || field.part == FieldPart::TearOff)
             continue;
-        for (int box : field.Boxes()) {
-            TCellEdit* cell = Cell(field.sheet, box);
-            const QString before = cell->Text();
-            const QString& after = host.Text(field.sheet, box);
-            if (before == after)
-                continue;
-            cell->SetTextQuietly(after);
-            CopyToFollowers(field.sheet, box, before, after);
-            ShowLink(cell);
-            changed = true;
-        }
+        for (int box : field.Boxes())
+            texts.push_back({{field.sheet, box}, host.Text(field.sheet, box)});
     }
-    return changed;
+    Edits.EndRun();
+    return Edits.Write(texts, EditKind::HostDetails);
 }
 
 void TForm1::Fillhostdetails1Click(QObject*) {
@@ -105,12 +97,7 @@ void TForm1::Fillhostdetails1Click(QObject*) {
                         MsgIcon::Information);
         return;
     }
-    if (!FillHostCells(*kept))
-        return;
-    Modified = true;
-    ShowFileState();
-    if (Autosave1)
-        Autosave1->Changed();
+    FillHostCells(*kept);
 }
 
 void TForm1::Startwithhostdetails1Click(QObject*) {
@@ -136,5 +123,5 @@ void TForm1::FillHostDetailsAtStart() {
                             MsgIcon::Error);
         });
     }
-    Modified = false;
+    Edits.StartHistory(true);
 }

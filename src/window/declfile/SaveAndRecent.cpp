@@ -26,7 +26,7 @@ void TForm1::Save1Click(QObject* Sender) {
         return;
     }
     SaveTextFile(DeclarationPath, EncodeDeclaration(GatherDeclaration()));
-    Modified = false;
+    Edits.MarkSaved();
     NameDeclaration(DeclarationPath);
     if (Autosave1)
         Autosave1->Settle();

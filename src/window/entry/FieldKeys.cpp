@@ -39,8 +39,8 @@ void TForm1::FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::Key
     }
     if (Key == VK_BACK && Cell(sheet, index)->Text().isEmpty() && index > 1) {
         focus(index - 1);
-        // The copies go first, as for an edit typed, so the change event sees them.
-        CopyToFollowers(sheet, index - 1, Cell(sheet, index - 1)->Text(), QString());
-        Cell(sheet, index - 1)->SetText(QString());
+        // Erased as the user erases a box: the copies follow, and its change handler runs.
+        if (Edits.Write({sheet, index - 1}, QString(), EditKind::Erased))
+            sheet == 1 ? Sheet1CellChange(Cell(sheet, index - 1)) : Sheet2CellChange(Cell(sheet, index - 1));
     }
 }

@@ -4,7 +4,9 @@
 // character.
 #include "Unit1.h"
 
+#include "cells/Fields.h"
 #include "declfile/Autosave.h"
+#include "editing/FieldTyping.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -28,24 +30,51 @@ bool IsControl(char32_t c) {
     return c < 0x20 || c == 0x7f;
 }
 
+// Characters named on the status line, each in quotes; one that does not show is named by
+// its code.
+QString Shown(const QStringList& characters) {
+    QStringList named;
+    for (const QString& c : characters) {
+        const char32_t code = c.toUcs4().value(0);
+        named << (QChar::isPrint(code) ? u'"' + c + u'"'
+                                       : QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper());
+    }
+    return named.join(QStringLiteral(", "));
+}
+
 } // namespace
 
-void TForm1::CellPaste(TCellEdit* cell, const QString& text) {
+void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
     if (!CellOf(cell).first)
         return;
+    QString text = pasted;
+    // A date pasted into a date field fills its day, month and year, wherever in it the
+    // focus stood.
+    if (TypeByField)
+        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second);
+            field && field->kind == FieldKind::Date)
+            if (const std::optional<QString> digits = PastedDate(pasted)) {
+                text = *digits;
+                cell = Cell(field->sheet, field->FirstBox());
+                CurrentCell = field->FirstBox();
+            }
     // The context menu's Paste may come back to a box that lost the focus to the menu.
     if (QApplication::focusWidget() != cell)
         cell->SetFocus();
-    // However many boxes it fills, a paste is one change for the autosave: none of its
-    // writes may catch it half done.
+    // However many boxes it fills, a paste is one change for the autosave, none of whose
+    // writes may catch it half done, and one step to undo.
     if (Autosave1)
         Autosave1->Hold();
+    Edits.EndRun();
+    Edits.BeginStep();
     const auto release = qScopeGuard([this] {
+        Edits.EndStep();
         if (Autosave1)
             Autosave1->Release();
     });
-    int dropped = 0;
-    bool lastBoxTyped = false;
+    QStringList unheld, untaken;
+    FoldedText folds;
+    bool lastBoxTyped = false, full = false;
     const QList<uint> points = text.toUcs4();
     for (qsizetype k = 0; k < points.size(); ++k) {
         const char32_t c = points[k];
@@ -62,24 +91,63 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& text) {
         }
         if (IsControl(c))
             continue;
-        const QString character = QString::fromUcs4(&c, 1);
-        if (NormalizeTyped(character).isEmpty()) {
-            ++dropped;
+        const Field* field = FieldAt(sheet, index);
+        if (TypeByField && field && field->kind == FieldKind::Date && c < 0x10000 && IsDateSeparator(QChar(c))) {
+            PressKey(focused, 0, QString(QChar(c)));
             continue;
         }
+        const QString character = QString::fromUcs4(&c, 1);
+        const QString folded = TypeByField ? FoldChar(c) : NormalizeTyped(character);
+        if (folded.isEmpty()) {
+            if (!unheld.contains(character))
+                unheld << character;
+            continue;
+        }
+        if (TypeByField && folded != character && folded.toUpper() != character.toUpper())
+            if (!folds.folds.contains({character, folded}))
+                folds.folds.append({character, folded});
         auto* box = static_cast<TCellEdit*>(focused);
         const QString before = box->Text();
+        refused_ = refusedFull_ = false;
         PressKey(focused, c == u' ' ? Qt::Key_Space : 0, character);
+        // What the box's field refuses is left out; once the field before is full, the rest
+        // was meant for it and goes no further.
+        if (refused_) {
+            full = refusedFull_;
+            if (full)
+                break;
+            if (!untaken.contains(character))
+                untaken << character;
+            continue;
+        }
         // A box that kept its text and the focus refused the character, as it would every
         // one after it.
         if (QApplication::focusWidget() == focused && box->Text() == before)
             break;
         lastBoxTyped = sheet == 2 && index == kSheet2Cells;
     }
-    if (dropped)
-        StatusBar1->showMessage(
-            tr("Pasted characters left out, as a declaration file cannot hold them: %n.", nullptr, dropped),
-            10000);
+    if (full)
+        return;
+    QStringList notes;
+    if (!unheld.isEmpty())
+        notes << tr("Pasted characters left out, as a declaration file cannot hold them: %1.")
+                     .arg(Shown(unheld));
+    if (!untaken.isEmpty())
+        notes << tr("Pasted characters left out, as their boxes do not take them: %1.").arg(Shown(untaken));
+    if (!notes.isEmpty())
+        StatusBar1->showMessage(notes.join(u' '), 10000);
+    else if (!folds.folds.isEmpty())
+        SayFolded(folds);
+}
+
+bool TForm1::CellDrop(TCellEdit* cell, const QString& text) {
+    if (!TypeByField || !CellOf(cell).first)
+        return false;
+    CurrentCell = CellOf(cell).second;
+    Edits.EndRun();
+    cell->SetFocus();
+    CellPaste(cell, text);
+    return true;
 }
 
 void TForm1::Typeoveraclickedbox1Click(QObject*) {

@@ -75,5 +75,6 @@ void TForm1::OpenGuest(const Guest& guest, const QString& written, QObject* Send
     FillCellsFrom(*this, buffer, Sender);
     // Not in any file yet: the form is unsaved until it is saved.
     DeclarationPath.clear();
-    Modified = true;
+    Edits.StartHistory(false);
+    ShowFileState();
 }

@@ -73,7 +73,8 @@ void TForm1::NewDeclarationForGuest1(const QString& file, QObject* Sender) {
     made.open(QIODevice::ReadOnly);
     FillCellsFrom(*this, made, Sender);
     DeclarationPath.clear();
-    Modified = true;
+    Edits.StartHistory(false);
+    ShowFileState();
     if (Autosave1)
         Autosave1->Changed();
 }

@@ -6,6 +6,8 @@
 #include "declfile/CodePage.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -72,7 +74,10 @@ void TCellEdit::FitLimitTo(const QString& text) {
 void TCellEdit::SetText(const QString& text) {
     if (text == last_)
         return;
-    SetTextQuietly(text);
+    if (auto* owner = dynamic_cast<CellOwner*>(window()))
+        owner->CellAssigned(this, text);
+    // A cell of no form, or the template, holds its own text.
+    ShowText(text);
     if (OnChange)
         OnChange(this); // may throw: the assigning code gets the failure
 }
@@ -127,11 +132,11 @@ void TCellEdit::UserEdited(const QString& edited) {
         return;
     const QString before = std::exchange(last_, text);
     if (auto* owner = dynamic_cast<CellOwner*>(window()))
-        owner->CellEdited(this, before);
+        owner->CellEdited(this, before, typingOver_);
     Dispatch(OnChange);
 }
 
-void TCellEdit::SetTextQuietly(const QString& text) {
+void TCellEdit::ShowText(const QString& text) {
     if (text == last_)
         return;
     const QSignalBlocker blocker(this);
@@ -178,6 +183,28 @@ void TCellEdit::Report(const std::exception& error) {
 }
 
 void TCellEdit::keyPressEvent(QKeyEvent* event) {
+    CellKeyAnswer answer;
+    if (auto* owner = dynamic_cast<CellOwner*>(window())) {
+        try {
+            answer = owner->CellKey(this, *event);
+        } catch (const std::exception& e) {
+            Report(e);
+            answer.what = CellKeyAnswer::Taken;
+        }
+    }
+    if (answer.what == CellKeyAnswer::Taken) {
+        event->accept();
+        return;
+    }
+    if (answer.what == CellKeyAnswer::Replace) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), answer.text, event->isAutoRepeat());
+        TypeKey(&replaced);
+        return;
+    }
+    TypeKey(event);
+}
+
+void TCellEdit::TypeKey(QKeyEvent* event) {
     if (OnKeyDown) {
         std::uint16_t key = VirtualKey(event->key());
         try {
@@ -190,9 +217,11 @@ void TCellEdit::keyPressEvent(QKeyEvent* event) {
         Paste(QClipboard::Clipboard);
         return;
     }
-    if (TypesOver(*event))
+    typingOver_ = TypesOver(*event);
+    if (typingOver_)
         selectAll();
     QLineEdit::keyPressEvent(event);
+    typingOver_ = false;
 }
 
 // A clicked box keeps its caret, so a character typed into it has no room; correcting a
@@ -206,8 +235,9 @@ bool TCellEdit::TypesOver(const QKeyEvent& event) const {
         return false;
     if (event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace)
         return true;
+    // A character no box can hold leaves the box as it is, as it would an empty one.
     const QString typed = event.text();
-    return !typed.isEmpty() && typed.front().isPrint() &&
+    return !typed.isEmpty() && typed.front().isPrint() && !NormalizeTyped(typed).isEmpty() &&
            !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
@@ -227,6 +257,24 @@ void TCellEdit::Paste(QClipboard::Mode mode) {
         paste();
     else
         insert(pasted);
+}
+
+void TCellEdit::dropEvent(QDropEvent* event) {
+    auto* owner = dynamic_cast<CellOwner*>(window());
+    if (owner && event->mimeData()->hasText()) {
+        bool taken = false;
+        try {
+            taken = owner->CellDrop(this, event->mimeData()->text());
+        } catch (const std::exception& e) {
+            Report(e);
+            taken = true;
+        }
+        if (taken) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void TCellEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -9,19 +9,33 @@
 #include <functional>
 
 class TCellEdit;
+class QKeyEvent;
+
+// What the window makes of a key before the box acts on it.
+struct CellKeyAnswer {
+    enum { Pass, Taken, Replace } what = Pass;
+    QString text; // Replace: the text the key types instead of its own
+};
 
 // The window a cell lives in: it shows what the cell's handlers raise while the cell
 // dispatches a user's edit, click or key (no exception may cross Qt's event dispatch), and
-// hears of every change the user makes, before the change handler runs.
+// hears of every change the user makes, before the change handler runs, and of every text the
+// program assigns: it keeps the texts, and a cell only shows them.
 class CellOwner {
 public:
     virtual void CellHandlerFailed(const std::exception& error) = 0;
-    virtual void CellEdited(TCellEdit* cell, const QString& before) = 0;
+    // `typedOver`: a character typed into a clicked full box replaced its character.
+    virtual void CellEdited(TCellEdit* cell, const QString& before, bool typedOver) = 0;
+    virtual void CellAssigned(TCellEdit* cell, const QString& text) = 0;
+    // Every key typed into a cell, before anything else sees it.
+    [[nodiscard]] virtual CellKeyAnswer CellKey(TCellEdit* cell, const QKeyEvent& event) = 0;
     // Whether a character typed into a one-character cell whose character is not selected
     // (a clicked one) replaces it, as it would replace a selected one.
     [[nodiscard]] virtual bool TypesOver() const = 0;
     // A paste into `cell`: the window types `text` from there on, box by box.
     virtual void CellPaste(TCellEdit* cell, const QString& text) = 0;
+    // Text dropped on `cell`: true when the window typed it as a paste.
+    virtual bool CellDrop(TCellEdit* cell, const QString& text) = 0;
 
 protected:
     ~CellOwner() = default;
@@ -36,12 +50,13 @@ public:
     explicit TCellEdit(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
-    // Assigned text is kept whole at any length; raises OnChange when it differs.
+    // Assigned text is kept whole at any length; raises OnChange when it differs. In a
+    // window the text goes to the window's texts first.
     void SetText(const QString& text);
     // Fails with EInvalidOperation when the cell or any parent is hidden or disabled.
     void SetFocus();
-    // Assigns text without raising OnChange: a copy the program keeps in step, not an edit.
-    void SetTextQuietly(const QString& text);
+    // Shows the text the window holds for this box: no change event, not an edit.
+    void ShowText(const QString& text);
     // A light tint on screen, for a box that holds a copy.
     void SetTint(bool on);
     [[nodiscard]] bool Tinted() const { return tint_; }
@@ -68,9 +83,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Paste(QClipboard::Mode mode);
+    void TypeKey(QKeyEvent* event);
     [[nodiscard]] bool TypesOver(const QKeyEvent& event) const;
     void UserEdited(const QString& text);
     void FitLimitTo(const QString& text);
@@ -81,6 +98,7 @@ private:
     bool tint_ = false;
     Flag flag_ = Flag::None;
     bool pressed_ = false;
+    bool typingOver_ = false;
 };
 
 // What a typed letter becomes in a cell: its capital where the code page has one, and

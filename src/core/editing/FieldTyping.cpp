@@ -1,0 +1,61 @@
+#include "editing/FieldTyping.h"
+
+#include "declfile/BrgFormat.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+QString TakenBy(FieldKind kind, QChar c) {
+    if (!MayBeInCell(c))
+        return {};
+    switch (kind) {
+    case FieldKind::Date:
+    case FieldKind::Digits:
+    case FieldKind::Inn:
+        return c >= u'0' && c <= u'9' ? QString(c) : QString();
+    case FieldKind::Mark: {
+        // Latin X, Cyrillic Х, a tick people make as V, a plus or a star: all mean the cross.
+        const QChar upper = c.toUpper();
+        const bool cross = upper == u'X' || upper == QChar(0x0425) || upper == u'V' || c == u'+' || c == u'*';
+        return cross ? QStringLiteral("X") : QString();
+    }
+    case FieldKind::Document:
+    case FieldKind::Number:
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'/')
+            return {};
+        break;
+    case FieldKind::Text:
+        break;
+    }
+    const QChar upper = c.toUpper();
+    return QString(MayBeInCell(upper) ? upper : c);
+}
+
+QString FieldTakes(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Date:
+    case FieldKind::Digits:
+    case FieldKind::Inn: return QCoreApplication::translate("FieldTyping", "digits only");
+    case FieldKind::Mark: return QCoreApplication::translate("FieldTyping", "X to mark it");
+    case FieldKind::Document:
+    case FieldKind::Number: return QCoreApplication::translate("FieldTyping", "letters, digits, \"-\" and \"/\" only");
+    case FieldKind::Text: break;
+    }
+    return QCoreApplication::translate("FieldTyping", "letters, digits and signs a declaration file holds");
+}
+
+bool IsDateSeparator(QChar c) {
+    return c == u'.' || c == u',' || c == u'/' || c == u'-' || c == u' ';
+}
+
+std::optional<QString> PastedDate(QStringView text) {
+    static const QRegularExpression dayFirst(QStringLiteral(R"(^(\d{1,2})([./])(\d{1,2})\2(\d{4})$)"));
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})$)"));
+    const QString trimmed = text.trimmed().toString();
+    const auto two = [](const QString& part) { return part.rightJustified(2, u'0'); };
+    if (const auto m = dayFirst.match(trimmed); m.hasMatch())
+        return two(m.captured(1)) + two(m.captured(3)) + m.captured(4);
+    if (const auto m = yearFirst.match(trimmed); m.hasMatch())
+        return m.captured(3) + m.captured(2) + m.captured(1);
+    return std::nullopt;
+}

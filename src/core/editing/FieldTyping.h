@@ -1,0 +1,20 @@
+#pragma once
+// What each box takes when typing goes by field: a date's boxes digits, a mark a cross, a
+// document number letters, digits, "-" and "/", a text everything a .brg file holds. Letters
+// a file cannot hold are folded to their plain form first.
+#include "cells/Fields.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// What a box of a `kind` field holds for one typed character (already folded and as
+// typed): its capital, "X" for any mark a person makes, or empty when the field refuses it.
+[[nodiscard]] QString TakenBy(FieldKind kind, QChar c);
+// What a field of `kind` takes, for the status line: "digits only".
+[[nodiscard]] QString FieldTakes(FieldKind kind);
+// The characters people put between a date's day, month and year.
+[[nodiscard]] bool IsDateSeparator(QChar c);
+// A date as a person pastes it, DD.MM.YYYY, D.M.YYYY, DD/MM/YYYY or YYYY-MM-DD, as the
+// eight digits of a date field (DDMMYYYY); nullopt for anything else.
+[[nodiscard]] std::optional<QString> PastedDate(QStringView text);

@@ -1,0 +1,145 @@
+// Typing by field: each box takes what its field takes (a date digits, a mark a cross),
+// letters a file cannot hold go in as their plain form, a date is typed with dots as people
+// write it, and the Enter after a full field does not skip the next one. Undo, redo and
+// clearing a field are the window's keys in every box.
+#include "Unit1.h"
+
+#include "cells/Fields.h"
+#include "editing/FieldTyping.h"
+#include "platform/Settings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStatusBar>
+
+namespace {
+
+const QString kByFieldSetting = QStringLiteral("Typing/ByField");
+constexpr int kNoteMs = 5000;
+
+bool IsModifierOnly(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+}
+
+bool Filled(const EditingState& edits, const Field& field) {
+    for (int box : field.Boxes())
+        if (edits.Text({field.sheet, box}).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TForm1::Advanced(CellRef from, CellRef to) {
+    advancedFrom_ = from;
+    advancedTo_ = to;
+}
+
+CellKeyAnswer TForm1::CellKey(TCellEdit* cell, const QKeyEvent& event) {
+    const auto [sheet, index] = CellOf(cell);
+    if (!sheet || IsModifierOnly(event.key()))
+        return {};
+    const CellRef box{sheet, index};
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    if (event.matches(QKeySequence::Undo)) {
+        Edits.Undo();
+        return {CellKeyAnswer::Taken};
+    }
+    if (event.matches(QKeySequence::Redo) || (ctrl && event.key() == Qt::Key_Y)) {
+        Edits.Redo();
+        return {CellKeyAnswer::Taken};
+    }
+    if (ctrl && (event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace)) {
+        ClearField(sheet, index);
+        return {CellKeyAnswer::Taken};
+    }
+    // Typing a character or erasing one goes on a step; any other key ends it.
+    const QString typed = event.text();
+    const bool typing = !typed.isEmpty() && typed.front() >= u' ' && !ctrl;
+    if (!typing && event.key() != Qt::Key_Delete && event.key() != Qt::Key_Backspace)
+        Edits.EndRun();
+    if (!TypeByField) {
+        advancedFrom_ = advancedTo_ = {};
+        return {};
+    }
+    return TypeByFieldKey(cell, box, event);
+}
+
+CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& event) {
+    // Read once: the key ends it, and what the key types may start a new one.
+    const CellRef from = std::exchange(advancedFrom_, {});
+    const CellRef to = std::exchange(advancedTo_, {});
+    const bool arrivedByItself = to == box && from.index;
+    const Field* field = FieldAt(box.sheet, box.index);
+    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+    // The Enter that finishes a field typing already left does not skip the next one.
+    if (enter && !(event.modifiers() & Qt::ShiftModifier) && arrivedByItself &&
+        FieldAt(from.sheet, from.index) != field)
+        return {CellKeyAnswer::Taken};
+    const QString typed = event.text();
+    if (typed.isEmpty() || typed.front() < u' ' || typed.front() == u'\x7f' ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return {};
+    if (field->kind == FieldKind::Date && typed.size() == 1 && IsDateSeparator(typed.front())) {
+        const FieldRun* run = RunIn(*field, box.index);
+        const CellRef first{box.sheet, run->first};
+        // One digit of a day or a month: it gets its leading zero and the next part comes.
+        if (run->last == run->first + 1 && box.index == run->last && Edits.Text(first).size() == 1 &&
+            Edits.Text(box).isEmpty()) {
+            const BoxText padded[] = {{first, QStringLiteral("0")}, {box, Edits.Text(first)}};
+            Edits.Write(padded, EditKind::Typed);
+            const CellRef next{box.sheet, box.index + 1};
+            Advanced(box, next);
+            CurrentCell = next.index;
+            Cell(next.sheet, next.index)->SetFocus();
+        }
+        // Anywhere else, and after a part the focus left by itself, a separator does nothing.
+        return {CellKeyAnswer::Taken};
+    }
+    const FoldedText folded = FoldToCodePage(typed);
+    QString taken;
+    for (QChar c : folded.text)
+        taken += TakenBy(field->kind, c);
+    if (folded.text.isEmpty() || taken.size() != folded.text.size()) {
+        refused_ = true;
+        const Field* before = arrivedByItself ? FieldAt(from.sheet, from.index) : nullptr;
+        if (before && before != field && Filled(Edits, *before)) {
+            refusedFull_ = true;
+            StatusBar1->showMessage(
+                tr("%1: all %2 boxes are full").arg(before->Label()).arg(before->BoxCount()), kNoteMs);
+        } else {
+            StatusBar1->showMessage(tr("%1: %2").arg(field->Label(), FieldTakes(field->kind)), kNoteMs);
+        }
+        // Refused, it keeps what typing had reached: the next key is read as this one was.
+        Advanced(from, to);
+        return {CellKeyAnswer::Taken};
+    }
+    if (!folded.folds.isEmpty())
+        SayFolded(folded);
+    if (taken.size() == 1)
+        return {CellKeyAnswer::Replace, taken};
+    // A letter folded into two (ß as SS) takes two boxes, each typed as its own key.
+    for (QChar c : taken) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!CellOf(focused).first)
+            break;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(focused, &press);
+    }
+    return {CellKeyAnswer::Taken};
+}
+
+void TForm1::SayFolded(const FoldedText& folded) {
+    QStringList notes;
+    for (const auto& [from, to] : folded.folds)
+        notes << tr("%1 typed as %2").arg(from, to.toUpper());
+    StatusBar1->showMessage(notes.join(QStringLiteral("; ")), kNoteMs);
+}
+
+void TForm1::Typebyfield1Click(QObject*) {
+    TypeByField = Typebyfield1->isChecked();
+    AppSettings().setValue(kByFieldSetting, TypeByField);
+}
+
+bool TForm1::TypeByFieldSetting() { return AppSettings().value(kByFieldSetting, true).toBool(); }

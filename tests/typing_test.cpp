@@ -1,0 +1,183 @@
+// Typing by field: each box takes what its field takes, letters are folded rather than
+// dropped, dates are typed and pasted as people write them, an Enter after a full field
+// skips nothing, and a field is cleared at once. With the option off every box takes every
+// character, as before.
+#include "TestSupport.h"
+
+#include "cells/Fields.h"
+#include "platform/Settings.h"
+
+#include <QClipboard>
+#include <QStatusBar>
+
+namespace {
+
+struct Typing : ::testing::Test {
+    void TearDown() override { AppSettings().remove("Typing/ByField"); }
+    void Start(bool byField) {
+        AppSettings().setValue("Typing/ByField", byField);
+        form = ShownForm(ui);
+    }
+    const Field& F(const char* key) const { return *FindField(key); }
+    TCellEdit* Box(const Field& field, int n = 0) const { return form->Cell(field.sheet, field.Boxes()[n]); }
+    // Reaches the field's box as the keys do, so that what it holds is selected.
+    void Reach(const Field& field, int n = 0) {
+        (field.sheet == 1 ? form->list11 : form->list21)->trigger();
+        form->CurrentCell = field.Boxes()[n];
+        Box(field, n)->SetFocus();
+    }
+    QString Texts(const Field& field) const {
+        QString out;
+        for (int box : field.Boxes()) {
+            const QString text = form->Cell(field.sheet, box)->Text();
+            out += text.isEmpty() ? QStringLiteral("_") : text;
+        }
+        return out;
+    }
+    void Paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QString Note() const { return form->StatusBar1->currentMessage(); }
+    ScriptedUi ui;
+    std::unique_ptr<TForm1> form;
+};
+
+struct Case {
+    const char* what;
+    bool byField;
+    const char* field;
+    int from;          // box of the field, from 0
+    bool paste;        // pasted, not typed
+    const char* input; // UTF-8
+    const char* after; // the field's boxes, "_" for an empty one
+    const char* next;  // the next field's boxes, or nullptr when they do not matter
+    const char* note;  // the status line, or nullptr when it does not matter
+};
+
+TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
+    const Case cases[] = {
+        // Dates.
+        {"a date typed with dots", true, "id_issued", 0, false, "15.05.2015", "15052015", "________", nullptr},
+        {"one digit then a separator gets its zero", true, "id_issued", 0, false, "5.5.2015", "05052015", nullptr,
+         nullptr},
+        {"slashes and dashes too", true, "birth_date", 0, false, "7/3-1985", "07031985", "__", nullptr},
+        {"a letter in a date is refused", true, "id_issued", 0, false, "1a2", "12______", nullptr,
+         "Дата выдачи: digits only"},
+        {"without the option the dots go in", false, "id_issued", 0, false, "15.05.2015", "15.05.20", "15______",
+         nullptr},
+        {"a date pasted from an e-mail", true, "birth_date", 3, true, "7.1.1990", "07011990", "__", nullptr},
+        {"a date pasted year first", true, "id_issued", 0, true, " 2015-05-15\n", "15052015", nullptr, nullptr},
+        {"a date pasted without the option", false, "birth_date", 0, true, "7.1.1990", "7.1.1990", "__", nullptr},
+        // Marks.
+        {"a mark takes x and shows X", true, "sex", 0, false, "x", "X_", nullptr, nullptr},
+        {"a Cyrillic х, a V, a + or a * is a cross too", true, "purpose", 0, false, "хV+*", "XXXX___",
+         nullptr, nullptr},
+        {"a digit is no mark", true, "sex", 0, false, "7", "__", nullptr, "Пол: X to mark it"},
+        {"without the option a mark takes a digit", false, "sex", 0, false, "7", "7_", nullptr, nullptr},
+        // Digits, INN, documents.
+        {"a telephone pasted with its signs", true, "stay_phone", 0, true, "+7 (999) 123-45-67", "7999123456", "__",
+         "Тел.: all 10 boxes are full"},
+        {"an INN skips letters", true, "host_inn", 0, false, "12a3", "123_________", nullptr, nullptr},
+        {"a document number takes letters, digits, - and /", true, "id_number", 0, false, "ab-1/2 #", "AB-1/2___",
+         nullptr, nullptr},
+        // Text, with letters folded.
+        {"a German name pasted", true, "surname", 0, true, "Müller Hans", "MULLER HANS________________________",
+         nullptr, "ü typed as U"},
+        {"ß takes two boxes", true, "surname", 0, false, "Straße", "STRASSE____________________________", nullptr,
+         "ß typed as SS"},
+        {"Kazakh letters", true, "surname", 0, false, "Әлиқызы", "АЛИКЫЗЫ____________________________", nullptr,
+         nullptr},
+        {"what has no plain form is refused", true, "surname", 0, false, "A中B", "AB_________________________________",
+         nullptr, nullptr},
+        {"without the option an ü is dropped", false, "surname", 0, false, "Müller",
+         "MLLER______________________________", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.byField);
+        const Field& field = F(c.field);
+        Reach(field, c.from);
+        const QString input = QString::fromUtf8(c.input);
+        c.paste ? Paste(input) : Type(input);
+        EXPECT_EQ(Texts(field), QString::fromUtf8(c.after));
+        if (c.next)
+            EXPECT_EQ(Texts(*(&field + 1)), QString::fromUtf8(c.next));
+        if (c.note)
+            EXPECT_TRUE(Note().contains(QString::fromUtf8(c.note))) << Note().toStdString();
+    }
+}
+
+// Typing ran past the organisation's 52 boxes into the INN: the INN refuses the letter, and
+// the note says why it went nowhere.
+TEST_F(Typing, TypingPastAFullFieldSaysItIsFull) {
+    Start(true);
+    Reach(F("org_name"));
+    const QString name = QString(51, QChar(0x410)) + QString::fromUtf8("БВ");
+    Type(name);
+    EXPECT_EQ(Texts(F("org_name")), name.left(52));
+    EXPECT_EQ(Texts(F("host_inn")), QString(12, u'_'));
+    EXPECT_EQ(Focused(), Box(F("host_inn")));
+    EXPECT_EQ(Note(), QString::fromUtf8("Наименование: all 52 boxes are full"));
+}
+
+TEST_F(Typing, AnEnterAfterAFullFieldSkipsNothing) {
+    for (const bool byField : {true, false}) {
+        SCOPED_TRACE(byField ? "by field" : "without the option");
+        Start(byField);
+        Reach(F("id_number"));
+        Type("N12345678");
+        QTest::keyClick(Focused(), Qt::Key_Return);
+        Type("01022020");
+        EXPECT_EQ(Texts(F("id_issued")), byField ? "01022020" : "________");
+        EXPECT_EQ(Texts(F("id_valid_until")), byField ? "________" : "01022020");
+    }
+    // Any other key first ends it: the Enter then moves on as ever.
+    Start(true);
+    Reach(F("id_number"));
+    Type("N12345678");
+    QTest::keyClick(Focused(), Qt::Key_Right);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), Box(F("id_valid_until")));
+}
+
+TEST_F(Typing, ARefusedCharacterTypedOverAClickedFullBoxChangesNothing) {
+    for (const bool byField : {true, false}) {
+        SCOPED_TRACE(byField ? "by field" : "without the option");
+        Start(byField);
+        Reach(F("surname"));
+        Type("AB");
+        QTest::mouseClick(Box(F("surname")), Qt::LeftButton, {}, QPoint(11, 14));
+        Type(QString::fromUtf8("中"));
+        EXPECT_EQ(Texts(F("surname")).left(3), "AB_");
+        EXPECT_EQ(Texts(F("tear1_surname")).left(3), "AB_") << "nor its copies";
+        EXPECT_EQ(Focused(), Box(F("surname")));
+    }
+}
+
+TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
+    const std::pair<Qt::Key, const char*> ways[] = {{Qt::Key_Delete, "Ctrl+Delete"},
+                                                    {Qt::Key_Backspace, "Ctrl+Backspace"},
+                                                    {Qt::Key_unknown, "the Form menu"}};
+    for (const auto& [key, what] : ways) {
+        SCOPED_TRACE(what);
+        Start(true);
+        Reach(F("surname"));
+        Type("ABC");
+        Reach(F("given_names"));
+        Type("D");
+        Reach(F("surname"), 2);
+        if (key == Qt::Key_unknown)
+            form->Clearfield1->trigger();
+        else
+            QTest::keyClick(Focused(), key, Qt::ControlModifier);
+        EXPECT_EQ(Texts(F("surname")).left(4), "____");
+        EXPECT_EQ(Texts(F("tear1_surname")).left(4), "____");
+        EXPECT_EQ(Texts(F("tear2_surname")).left(4), "____");
+        EXPECT_EQ(Texts(F("given_names")).left(2), "D_") << "the next field stays";
+        EXPECT_EQ(Focused(), Box(F("surname")));
+        EXPECT_EQ(form->CurrentCell, 1);
+    }
+}
+
+} // namespace
