@@ -124,7 +124,7 @@ void BM_ZoomStep(benchmark::State& state) {
     TForm1 form{ui};
     form.SetZoom(100);
     for (int i = 1; i <= kSheet1Cells; ++i)
-        form.Cell(1, i)->SetTextQuietly(QStringLiteral("Ж"));
+        form.Cell(1, i)->SetText(QStringLiteral("Ж"));
     ShowAndPaint(form);
     double step = 0, repaint = 0;
     int direction = 1;
@@ -272,7 +272,6 @@ void BM_Save(benchmark::State& state) {
     const QString path = dir.filePath("in.brg");
     double command = 0, floor = 0;
     for (auto _ : state) {
-        form.Modified = true;
         QElapsedTimer t;
         t.start();
         form.Save1->trigger();

@@ -31,8 +31,8 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     auto form = ShownForm(ui);
     // The host on show goes with every guest.
     const Field& city = *FindField("stay_city");
-    form->Cell(2, city.FirstBox())->SetTextQuietly(QString::fromUtf8("Т"));
-    form->Modified = false;
+    form->Cell(2, city.FirstBox())->SetText(QString::fromUtf8("Т"));
+    form->Edits.StartHistory(true);
 
     ui.QueueFile(list);
     form->Importguests1->trigger();

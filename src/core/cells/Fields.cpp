@@ -154,3 +154,10 @@ const Field* FieldAt(int sheet, int index) {
 
 const Field* SourceField(const Field& field) { return field.copyOf.empty() ? nullptr : FindField(field.copyOf); }
 
+const FieldRun* RunIn(const Field& field, int index) {
+    for (const FieldRun& run : field.Runs())
+        if (index >= run.first && index <= run.last)
+            return &run;
+    return nullptr;
+}
+

@@ -59,3 +59,5 @@ struct Field {
 [[nodiscard]] const Field* FieldAt(int sheet, int index);
 // The field a tear-off copy (or the departure date) is taken from, or nullptr.
 [[nodiscard]] const Field* SourceField(const Field& field);
+// The run of `field` that holds `index`, or nullptr.
+[[nodiscard]] const FieldRun* RunIn(const Field& field, int index);
