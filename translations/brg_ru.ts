@@ -448,6 +448,25 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>FieldTyping</name>
+    <message>
+        <source>digits only</source>
+        <translation>только цифры</translation>
+    </message>
+    <message>
+        <source>X to mark it</source>
+        <translation>отметка ставится знаком X</translation>
+    </message>
+    <message>
+        <source>letters, digits, &quot;-&quot; and &quot;/&quot; only</source>
+        <translation>только буквы, цифры, «-» и «/»</translation>
+    </message>
+    <message>
+        <source>letters, digits and signs a declaration file holds</source>
+        <translation>буквы, цифры и знаки, которые можно сохранить в файле уведомления</translation>
+    </message>
+</context>
+<context>
     <name>FieldValues</name>
     <message>
         <source>%1 characters, the form has %2 boxes</source>
@@ -572,6 +591,41 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>warning: </source>
         <translation>предупреждение: </translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>the SQLite driver of Qt is not installed (libqt6sql6-sqlite)</source>
+        <translation>не установлен драйвер SQLite для Qt (libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>another program holds the journal locked</source>
+        <translation>журнал заблокирован другой программой</translation>
+    </message>
+    <message>
+        <source>the journal is damaged and cannot be moved aside</source>
+        <translation>журнал повреждён, и его не удаётся переименовать</translation>
+    </message>
+    <message>
+        <source>the journal was written by a newer version of the program</source>
+        <translation>журнал записан более новой версией программы</translation>
+    </message>
+    <message>
+        <source>the journal may not be written and is of an older version</source>
+        <translation>журнал защищён от записи и относится к более старой версии</translation>
+    </message>
+    <message>
+        <source>the journal may not be written; it is shown as it is</source>
+        <translation>журнал защищён от записи; он показан как есть</translation>
+    </message>
+    <message>
+        <source>another window is writing the journal</source>
+        <translation>журнал сейчас записывает другое окно</translation>
     </message>
 </context>
 <context>
@@ -808,10 +862,6 @@ Do you want to replace it?</source>
     <message>
         <source>Check each FILE as the migration office would: required fields, real dates, marks, digits, the INN&apos;s check digits, Russian letters, tear-off copies. One line a problem on stdout; no output file is written unless asked for as well.</source>
         <translation>Проверить каждый ФАЙЛ так, как проверит миграционная служба: обязательные поля, существующие даты, отметки, цифры, контрольные цифры ИНН, русские буквы, отрывные части. По одной строке на замечание в поток вывода; файлы не записываются, если об этом не попросить отдельно.</translation>
-    </message>
-    <message>
-        <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing.</source>
-        <translation>Записать ПАПКА/ИМЯ.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. ПАПКА создаётся, если её нет.</translation>
     </message>
     <message>
         <source>a declaration file</source>
@@ -1382,93 +1432,6 @@ Restore them, or discard them for good?</source>
     </message>
 </context>
 <context>
-    <name>TProblemsList</name>
-    <message>
-        <source>Problems</source>
-        <translation>Замечания</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <translation>Поле</translation>
-    </message>
-    <message>
-        <source>Problem</source>
-        <translation>Замечание</translation>
-    </message>
-    <message>
-        <source>%1, list_%2: %3
-%4</source>
-        <extracomment>%1 the field&apos;s printed label, %2 its sheet, %3 error or warning, %4 the message</extracomment>
-        <translation>%1, лист %2: %3
-%4</translation>
-    </message>
-    <message>
-        <source>No problems: ready to print</source>
-        <translation>Замечаний нет: бланк готов к печати</translation>
-    </message>
-</context>
-<context>
-    <name>TearOff</name>
-    <message>
-        <source>follows %1, section %2</source>
-        <translation>повторяет поле «%1», раздел %2</translation>
-    </message>
-</context>
-<context>
-    <name>Zip</name>
-    <message>
-        <source>%1 is missing</source>
-        <translation>нет %1</translation>
-    </message>
-    <message>
-        <source>%1 cannot be unpacked (damaged or encrypted)</source>
-        <translation>%1 не распаковывается (поврежден или зашифрован)</translation>
-    </message>
-    <message>
-        <source>%1 is damaged</source>
-        <translation>%1 поврежден</translation>
-    </message>
-    <message>
-        <source>%1 unpacks to more than %2 MiB; not read</source>
-        <translation>%1 распаковывается больше чем в %2 МиБ; не прочитан</translation>
-    </message>
-</context>
-<context>
-    <name>Journal</name>
-    <message>
-        <source>the SQLite driver of Qt is not installed (libqt6sql6-sqlite)</source>
-        <translation>не установлен драйвер SQLite для Qt (libqt6sql6-sqlite)</translation>
-    </message>
-    <message>
-        <source>cannot make the folder %1: %2</source>
-        <translation>не удаётся создать папку %1: %2</translation>
-    </message>
-    <message>
-        <source>another program holds the journal locked</source>
-        <translation>журнал заблокирован другой программой</translation>
-    </message>
-    <message>
-        <source>the journal is damaged and cannot be moved aside</source>
-        <translation>журнал повреждён, и его не удаётся переименовать</translation>
-    </message>
-    <message>
-        <source>the journal was written by a newer version of the program</source>
-        <translation>журнал записан более новой версией программы</translation>
-    </message>
-    <message>
-        <source>the journal may not be written and is of an older version</source>
-        <translation>журнал защищён от записи и относится к более старой версии</translation>
-    </message>
-    <message>
-        <source>the journal may not be written; it is shown as it is</source>
-        <translation>журнал защищён от записи; он показан как есть</translation>
-    </message>
-    <message>
-        <source>another window is writing the journal</source>
-        <translation>журнал сейчас записывает другое окно</translation>
-    </message>
-</context>
-<context>
     <name>TGuestJournal</name>
     <message>
         <source>The guest journal was damaged; it is kept as %1 and a new one was started.</source>
@@ -1634,22 +1597,55 @@ Restore them, or discard them for good?</source>
     </message>
 </context>
 <context>
-    <name>FieldTyping</name>
+    <name>TProblemsList</name>
     <message>
-        <source>digits only</source>
-        <translation>только цифры</translation>
+        <source>Problems</source>
+        <translation>Замечания</translation>
     </message>
     <message>
-        <source>X to mark it</source>
-        <translation>отметка ставится знаком X</translation>
+        <source>Field</source>
+        <translation>Поле</translation>
     </message>
     <message>
-        <source>letters, digits, &quot;-&quot; and &quot;/&quot; only</source>
-        <translation>только буквы, цифры, «-» и «/»</translation>
+        <source>Problem</source>
+        <translation>Замечание</translation>
     </message>
     <message>
-        <source>letters, digits and signs a declaration file holds</source>
-        <translation>буквы, цифры и знаки, которые можно сохранить в файле уведомления</translation>
+        <source>%1, list_%2: %3
+%4</source>
+        <extracomment>%1 the field&apos;s printed label, %2 its sheet, %3 error or warning, %4 the message</extracomment>
+        <translation>%1, лист %2: %3
+%4</translation>
+    </message>
+    <message>
+        <source>No problems: ready to print</source>
+        <translation>Замечаний нет: бланк готов к печати</translation>
+    </message>
+</context>
+<context>
+    <name>TearOff</name>
+    <message>
+        <source>follows %1, section %2</source>
+        <translation>повторяет поле «%1», раздел %2</translation>
+    </message>
+</context>
+<context>
+    <name>Zip</name>
+    <message>
+        <source>%1 is missing</source>
+        <translation>нет %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (damaged or encrypted)</source>
+        <translation>%1 не распаковывается (поврежден или зашифрован)</translation>
+    </message>
+    <message>
+        <source>%1 is damaged</source>
+        <translation>%1 поврежден</translation>
+    </message>
+    <message>
+        <source>%1 unpacks to more than %2 MiB; not read</source>
+        <translation>%1 распаковывается больше чем в %2 МиБ; не прочитан</translation>
     </message>
 </context>
 </TS>
