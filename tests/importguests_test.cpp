@@ -31,7 +31,7 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     auto form = ShownForm(ui);
     // The host on show goes with every guest.
     const Field& city = *FindField("stay_city");
-    form->Cell(2, city.FirstBox())->SetText(QString::fromUtf8("Т"));
+    (void)form->Edits.Write(CellRef{2, city.FirstBox()}, QString::fromUtf8("Т"), EditKind::Assigned);
     form->Edits.StartHistory(true);
 
     ui.QueueFile(list);

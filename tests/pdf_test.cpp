@@ -105,7 +105,7 @@ QRectF WordBox(const QString& pdf, int page, const QString& word) {
 }
 
 void SetCell(TForm1& form, int sheet, int index, const QString& text) {
-    static_cast<QLineEdit*>(form.Cell(sheet, index))->setText(text);
+    (void)form.Edits.Write(CellRef{sheet, index}, text, EditKind::Assigned);
 }
 
 // Letters into a run's boxes from its first, one a box.

@@ -164,7 +164,7 @@ TEST_F(PrintSheet, OnePageOfA4WithTheSheetAtTrueSize) {
 
 TEST_F(PrintSheet, TheRenderedLettersArePrinted) {
     // A space whitens sheet-1 cell 1's box, which lies inside the black block.
-    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText(" ");
+    (void)form->Edits.Write(CellRef{1, 1}, " ", EditKind::Assigned);
     const CellRect r = form->Sheet1Rects[1];
     const QRect box(2 * r.Left, 2 * r.Top, 2 * (r.Right - r.Left), 2 * (r.Bottom - r.Top));
     WriteScan(start.filePath("1.bmp"), box.adjusted(-60, -60, 60, 60));
@@ -263,8 +263,8 @@ TEST_F(PrintSheet, AFolderWithoutScansPrintsTheBuildsScans) {
         QFile::remove(out.filePath("page.pgm"));
         return pixels;
     };
-    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("W");
-    static_cast<QLineEdit*>(form->Sheet2Cells[1])->setText("W");
+    (void)form->Edits.Write(CellRef{1, 1}, "W", EditKind::Assigned);
+    (void)form->Edits.Write(CellRef{2, 1}, "W", EditKind::Assigned);
     for (int sheet : {1, 2}) {
         SCOPED_TRACE(sheet);
         const QString scan = start.filePath(QString("%1.bmp").arg(sheet));
@@ -293,7 +293,7 @@ TEST(CupsPrint, PrintsSheetOneOnTheDefaultPrinter) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     form->StartDir = qEnvironmentVariable("BRG_CUPS_SCANS");
-    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("Ж");
+    (void)form->Edits.Write(CellRef{1, 1}, "Ж", EditKind::Assigned);
     ASSERT_EQ(form->PD1.Printer().outputFormat(), QPrinter::NativeFormat);
     ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
     // The script finds the job by this name, in the server's record and the queue's file.
@@ -311,8 +311,8 @@ TEST(CupsPrint, PrintsBothSidesAsOneJob) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     form->StartDir = qEnvironmentVariable("BRG_CUPS_SCANS");
-    static_cast<QLineEdit*>(form->Sheet1Cells[1])->setText("Ж");
-    static_cast<QLineEdit*>(form->Sheet2Cells[1])->setText("Ы");
+    (void)form->Edits.Write(CellRef{1, 1}, "Ж", EditKind::Assigned);
+    (void)form->Edits.Write(CellRef{2, 1}, "Ы", EditKind::Assigned);
     ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
     ASSERT_TRUE(QPrinterInfo(form->PD1.Printer()).supportedDuplexModes().contains(QPrinter::DuplexLongSide))
         << "the script's queue offers two-sided printing";

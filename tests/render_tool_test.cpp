@@ -708,8 +708,11 @@ TEST(RenderTool, WhatBrgWritesIsEnteredInTheGuestJournalUnlessToldNot) {
         Journal journal(journalPath);
         QStringList out;
         QSqlQuery rows = journal.Find("");
+        // Other tests of this run may have entered their own forms: only this one's count.
+        const QString mine = QFileInfo(dir.path()).canonicalFilePath() + "/";
         while (rows.next())
-            out << rows.value(int(JournalColumn::File)).toString() + " " +
+            if (rows.value(int(JournalColumn::File)).toString().startsWith(mine))
+                out << rows.value(int(JournalColumn::File)).toString() + " " +
                        (rows.value(int(JournalColumn::FirstSaved)).toString().isEmpty() ? "unsaved" : "saved");
         out.sort();
         return out;

@@ -29,7 +29,11 @@ QRect Difference(const bmp::Image& a, const bmp::Image& b) {
 QRect Doubled(const CellRect& r) { return {2 * r.Left, 2 * r.Top, 2 * (r.Right - r.Left), 2 * (r.Bottom - r.Top)}; }
 
 // A letter put into a cell without the typing path's focus moves.
-void Put(TCellEdit* cell, const QString& text) { static_cast<QLineEdit*>(cell)->setText(text); }
+void Put(TCellEdit* cell, const QString& text) {
+    auto* form = static_cast<TForm1*>(cell->window());
+    const auto [sheet, index] = form->CellOf(cell);
+    (void)form->Edits.Write(CellRef{sheet, index}, text, EditKind::Assigned);
+}
 
 class SaveAsBitmap : public ::testing::Test {
 protected:

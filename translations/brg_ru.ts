@@ -891,7 +891,7 @@ nothing unless an output option is given too. Its exit status: 0 no FILE has an
 error (warnings may be printed), 1 some FILE has one or cannot be read, 2 nothing
 could be checked; with an output option, the higher of the two statuses.</source>
         <translation>Заполняет двухлистовой бланк уведомления о прибытии иностранного гражданина
-из файлов уведомлений (.brg, как их записывает «Файл &gt; Сохранить как текст»
+из файлов уведомлений (.brg, как их записывает «Файл &gt; Сохранить бланк как…»
 в brg-form) или из строк списка гостей (--guests: CSV, .xlsx или .ods), без окна.
 Нужен хотя бы один из параметров --bitmaps, --pdf, --print (или --printer), --brg
 и --check; их можно сочетать.
@@ -982,7 +982,7 @@ could be checked; with an output option, the higher of the two statuses.</source
     </message>
     <message>
         <source>Write DIR/NAME.brg for each declaration, as brg-form&apos;s File &gt; Save as text writes it. DIR is made if missing. Each file written is entered in brg-form&apos;s guest journal, as a save in the window is (see --no-journal).</source>
-        <translation>Записать DIR/NAME.brg для каждого уведомления, так же как «Файл &gt; Сохранить как текст» в brg-form. Папка DIR создаётся, если её нет. Каждый записанный файл заносится в журнал гостей brg-form, как при сохранении в окне (см. --no-journal).</translation>
+        <translation>Записать ПАПКА/ИМЯ.brg для каждого уведомления, так же как «Файл &gt; Сохранить бланк как…» в brg-form. Папка ПАПКА создаётся, если её нет. Каждый записанный файл заносится в журнал гостей brg-form, как при сохранении в окне (см. --no-journal).</translation>
     </message>
     <message>
         <source>Leave the guest journal alone: what --brg writes is not entered in it.</source>
