@@ -93,8 +93,10 @@ bool EditingState::Write(std::span<const BoxText> texts, EditKind kind) {
         // A tear-off field takes the new text only while it is the copy: empty, or its
         // source's text as a whole before this change.
         Followers following;
+        // Held by name: a range-for over a temporary's span outlives the temporary.
+        const Followers candidates = copies ? FollowersOf(t.box) : Followers{};
         if (copies)
-            for (const CellRef& f : FollowersOf(t.box).All()) {
+            for (const CellRef& f : candidates.All()) {
                 const FieldState state = FollowerFieldState(f, text);
                 if (state.empty || state.matching)
                     following.boxes[following.count++] = f;
