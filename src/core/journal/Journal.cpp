@@ -207,6 +207,20 @@ void Journal::Open(const QDateTime& now) {
     state_ = State::Ready;
 }
 
+template <typename Work>
+void Journal::InTransaction(Work&& work) {
+    if (!db_.transaction())
+        throw EJournal(db_.lastError().text());
+    try {
+        work();
+        if (!db_.commit())
+            throw EJournal(db_.lastError().text());
+    } catch (...) {
+        db_.rollback();
+        throw;
+    }
+}
+
 void Journal::Migrate(int from) {
     if (!db_.transaction())
         throw EJournal(db_.lastError().text());
@@ -290,9 +304,7 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
         " ON CONFLICT(file) DO UPDATE SET ") + onConflict);
     const QString time = JournalTime(when);
     const QVariant none = QVariant(QMetaType::fromType<QString>());
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
-    try {
+    InTransaction([&] {
         for (const auto& [file, e] : files) {
             int n = 0;
             for (const QString* value : {&file, &e.surname, &e.givenNames, &e.citizenship, &e.birthDate, &e.sex,
@@ -306,50 +318,31 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
             query.bindValue(n++, time);
             Exec(query);
         }
-        if (!db_.commit())
-            throw EJournal(db_.lastError().text());
-    } catch (...) {
-        db_.rollback();
-        throw;
-    }
+    });
 }
 
 void Journal::SetNotified(const QStringList& files, QDate date) {
     RequireWritable();
     QSqlQuery query = Prepare(QStringLiteral("UPDATE guests SET notified = ? WHERE file = ?"));
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
-    try {
+    InTransaction([&] {
         for (const QString& file : files) {
             query.bindValue(0, date.isValid() ? QVariant(date.toString(Qt::ISODate))
                                               : QVariant(QMetaType::fromType<QString>()));
             query.bindValue(1, file);
             Exec(query);
         }
-        if (!db_.commit())
-            throw EJournal(db_.lastError().text());
-    } catch (...) {
-        db_.rollback();
-        throw;
-    }
+    });
 }
 
 void Journal::Remove(const QStringList& files) {
     RequireWritable();
     QSqlQuery query = Prepare(QStringLiteral("DELETE FROM guests WHERE file = ?"));
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
-    try {
+    InTransaction([&] {
         for (const QString& file : files) {
             query.bindValue(0, file);
             Exec(query);
         }
-        if (!db_.commit())
-            throw EJournal(db_.lastError().text());
-    } catch (...) {
-        db_.rollback();
-        throw;
-    }
+    });
 }
 
 int Journal::Forget(const QDateTime& before) {

@@ -92,6 +92,9 @@ class Journal {
     void RequireWritable() const;
     [[nodiscard]] QSqlQuery Prepare(const QString& sql) const;
     void Exec(QSqlQuery& query) const;
+    // Runs `work` in one transaction: committed whole, or rolled back and rethrown.
+    template <typename Work>
+    void InTransaction(Work&& work);
 
     QString path_;
     QString connection_;
