@@ -155,6 +155,18 @@ TEST_F(Typing, ARefusedCharacterTypedOverAClickedFullBoxChangesNothing) {
     }
 }
 
+// A clerk mending a wrong date clicks its first box and types it again: the old digits in
+// the day's and the month's second boxes must not stop the dots from padding.
+TEST_F(Typing, ADateTypedAgainOverAFullOneGetsItsZeros) {
+    Start(true);
+    Reach(F("birth_date"));
+    Type("15122015");
+    QTest::mouseClick(Box(F("birth_date")), Qt::LeftButton, {}, QPoint(11, 14));
+    Type("5.3.1985");
+    EXPECT_EQ(Texts(F("birth_date")), "05031985");
+    EXPECT_EQ(Texts(F("sex")), "__");
+}
+
 TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
     const std::pair<Qt::Key, const char*> ways[] = {{Qt::Key_Delete, "Ctrl+Delete"},
                                                     {Qt::Key_Backspace, "Ctrl+Backspace"},

@@ -85,8 +85,11 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         const FieldRun* run = RunIn(*field, box.index);
         const CellRef first{box.sheet, run->first};
         // One digit of a day or a month: it gets its leading zero and the next part comes.
+        // The second box may still hold a digit of the date being typed over, but the focus
+        // came from the first box by itself, so that digit is not part of what was typed.
+        const bool justTypedFirst = arrivedByItself && from == first;
         if (run->last == run->first + 1 && box.index == run->last && Edits.Text(first).size() == 1 &&
-            Edits.Text(box).isEmpty()) {
+            (Edits.Text(box).isEmpty() || justTypedFirst)) {
             const BoxText padded[] = {{first, QStringLiteral("0")}, {box, Edits.Text(first)}};
             Edits.Write(padded, EditKind::Typed);
             const CellRef next{box.sheet, box.index + 1};
