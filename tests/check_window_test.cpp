@@ -63,8 +63,9 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     QTest::keyClick(Focused(), Qt::Key_F7);
     ASSERT_TRUE(form->ProblemsList1->isVisible());
     ASSERT_EQ(form->ProblemsList1->Count(), 2);
-    EXPECT_EQ(Row(0), QString::fromUtf8("error | Фамилия | must be filled in"));
-    EXPECT_EQ(Row(1), QString::fromUtf8("error | Фамилия | must be filled in"));
+    // The guest's and the host's surname are told apart.
+    EXPECT_EQ(Row(0), QString::fromUtf8("error | Surname | must be filled in"));
+    EXPECT_EQ(Row(1), QString::fromUtf8("error | Host: surname | must be filled in"));
     EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), QString::fromUtf8("Фамилия, list_2: error\nmust be filled in"));
     EXPECT_EQ(View()->currentItem(), View()->topLevelItem(0)) << "the first problem is selected";
     EXPECT_EQ(Focused(), View()) << "and has the keyboard focus";
@@ -121,7 +122,7 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
     EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(QRect(right->mapTo(viewport, QPoint(0, 0)), right->size())))
         << "the list opening beside the sheet keeps the box in view";
     ASSERT_GE(form->ProblemsList1->Count(), 1);
-    EXPECT_EQ(Row(0), QString::fromUtf8("warning | Срок пребывания до | 01.05.2024 is before the date of entry, 01.06.2024"));
+    EXPECT_EQ(Row(0), QString::fromUtf8("warning | Staying until | 01.05.2024 is before the date of entry, 01.06.2024"));
     const QTreeWidgetItem* item = View()->topLevelItem(0);
     const QRect message = View()->visualRect(View()->indexFromItem(item, 0));
     EXPECT_GE(message.left(), 0);

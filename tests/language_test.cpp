@@ -121,6 +121,11 @@ TEST_F(Russian, ProblemsAboutAndQuestionsReadAsRussian) {
     EXPECT_EQ(list->headerItem()->text(0), "Замечание");
     EXPECT_EQ(list->headerItem()->text(1), "Поле");
     EXPECT_EQ(list->topLevelItem(0)->text(0), "нужно заполнить");
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Фамилия");
+    bool hostSurname = false;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        hostSurname |= list->topLevelItem(row)->text(1) == "Принимающая сторона: фамилия";
+    EXPECT_TRUE(hostSurname) << "the host's surname is not the guest's";
     EXPECT_EQ(list->topLevelItem(0)->toolTip(0), "Фамилия, лист 1: ошибка\nнужно заполнить");
 }
 

@@ -1,5 +1,7 @@
 #include "check/ProblemsList.h"
 
+#include "import/ColumnTitles.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,7 +84,9 @@ void TProblemsList::SetProblems(const std::vector<Problem>& problems) {
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     QList<QTreeWidgetItem*> items;
     for (const Problem& p : problems) {
-        auto* item = new QTreeWidgetItem({p.message, p.field->Label()});
+        // The field's title, not its printed label: the guest's and the host's «Фамилия» are
+        // two rows that must not read alike; the tooltip keeps the label as printed.
+        auto* item = new QTreeWidgetItem({p.message, ColumnTitle(*p.field)});
         const bool error = p.severity == Severity::Error;
         item->setIcon(kMessageColumn, error ? errorIcon : warningIcon);
         // The icon's word, for a screen reader and for whoever cannot tell the icons apart.
