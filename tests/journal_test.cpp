@@ -347,6 +347,9 @@ TEST(Journal, CsvForARussianSpreadsheet) {
     EXPECT_EQ(SemicolonCsv({{U("Фамилия"), "File"}, {"a;b", "say \"x\""}, {"line\nbreak", ""}}),
               QByteArray("\xEF\xBB\xBF") + U("Фамилия;File\r\n").toUtf8() +
                   "\"a;b\";\"say \"\"x\"\"\"\r\n\"line\nbreak\";\r\n");
+    // What a spreadsheet would run as a formula stays text; the same signs inside a cell do not matter.
+    EXPECT_EQ(SemicolonCsv({{"=HYPERLINK(\"x\")", "+7", "-1", "@SUM(A1)", "A=B", "N-12"}}),
+              QByteArray("\xEF\xBB\xBF") + "\"'=HYPERLINK(\"\"x\"\")\";'+7;'-1;'@SUM(A1);A=B;N-12\r\n");
 }
 
 } // namespace

@@ -33,6 +33,12 @@ QByteArray Header(std::uint8_t pick) {
     return keys.join(pick & 4 ? ';' : ',') + (pick & 8 ? "\r\n" : "\n");
 }
 
+// The titles' index is built once: building it for every cell was most of a run.
+const Field* TitledField(const QString& title) {
+    static const QHash<QString, const Field*> index = TitleIndex();
+    return index.value(NormalWord(title));
+}
+
 void CheckImport(const QByteArray& csv, const Declaration& host) {
     const GuestsImport import = ReadGuests(csv, host);
     const qsizetype lines = csv.count('\n') + csv.count('\r') + 1; // a lone CR ends a line too
@@ -40,7 +46,7 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
         Check(import.guests.empty() && !import.problems.empty());
     for (const CsvProblem& p : import.problems) {
         Check(p.line >= 0 && p.line <= lines);
-        Check(p.title.isEmpty() || import.unusable || FieldOfTitle(p.title));
+        Check(p.title.isEmpty() || import.unusable || TitledField(p.title));
         Check(!p.cause.isEmpty());
     }
     // The columns the header names: only their boxes, the host's and the copies of them
@@ -49,7 +55,7 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
     if (!import.guests.empty()) {
         const SheetRows rows = RowsOfList(csv);
         for (const SheetCell& cell : rows.rows.front().cells)
-            if (const Field* f = FieldOfTitle(cell.text))
+            if (const Field* f = TitledField(cell.text))
                 columns.insert(f);
     }
     int number = 0;

@@ -404,7 +404,11 @@ QByteArray SemicolonCsv(const QList<QStringList>& rows) {
     QByteArray out("\xEF\xBB\xBF");
     for (const QStringList& row : rows) {
         QStringList cells;
-        for (const QString& cell : row) {
+        for (QString cell : row) {
+            // A name that starts like a formula ("=HYPERLINK(…)" from an imported list) would
+            // be run by the spreadsheet that opens the export; the apostrophe keeps it text.
+            if (!cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front()))
+                cell.prepend(u'\'');
             const bool quote = cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n') ||
                                cell.contains(u'\r');
             cells << (quote ? u'"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + u'"' : cell);

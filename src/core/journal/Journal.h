@@ -109,5 +109,6 @@ class Journal {
 [[nodiscard]] QDateTime FromJournalTime(const QString& text);
 
 // Rows as a spreadsheet in Russia opens them: UTF-8 with a byte-order mark, semicolons,
-// CR LF, fields quoted where they hold a semicolon, a quote or a line break.
+// CR LF, fields quoted where they hold a semicolon, a quote or a line break, and a field that
+// would start a formula kept as text by a leading apostrophe.
 [[nodiscard]] QByteArray SemicolonCsv(const QList<QStringList>& rows);
