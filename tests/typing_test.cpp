@@ -8,6 +8,8 @@
 #include "platform/Settings.h"
 
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QStatusBar>
 
 namespace {
@@ -165,6 +167,22 @@ TEST_F(Typing, ADateTypedAgainOverAFullOneGetsItsZeros) {
     Type("5.3.1985");
     EXPECT_EQ(Texts(F("birth_date")), "05031985");
     EXPECT_EQ(Texts(F("sex")), "__");
+}
+
+// A date dragged from an e-mail onto the field is read as a paste is, not put whole into one box.
+TEST_F(Typing, ADateDroppedOnAFieldFillsItAsAPasteDoes) {
+    Start(true);
+    Reach(F("sex"));
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("7.1.1990"));
+    // A drop reaches only the widget that took the drag as it entered.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Box(F("birth_date")), &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Box(F("birth_date")), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(Texts(F("birth_date")), "07011990");
+    EXPECT_EQ(form->Cell(1, F("birth_date").Boxes()[0])->Text(), "0") << "one character a box";
 }
 
 TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
