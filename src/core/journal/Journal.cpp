@@ -272,26 +272,21 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
     RequireWritable();
     // A save updates what the row says of the guest; so does opening, since the file is the
     // truth; an output only notes when it was made.
+    const QString guest = QStringLiteral(
+        "surname=excluded.surname, given_names=excluded.given_names, citizenship=excluded.citizenship,"
+        " birth_date=excluded.birth_date, sex=excluded.sex, id_type=excluded.id_type,"
+        " id_series=excluded.id_series, id_number=excluded.id_number,"
+        " stay_doc_number=excluded.stay_doc_number, entry_date=excluded.entry_date,"
+        " stay_until=excluded.stay_until, departure_date=excluded.departure_date, host=excluded.host,"
+        " search=excluded.search, ");
     QString onConflict;
     switch (event) {
     case JournalEvent::Saved:
-        onConflict = QStringLiteral(
-            "surname=excluded.surname, given_names=excluded.given_names, citizenship=excluded.citizenship,"
-            " birth_date=excluded.birth_date, sex=excluded.sex, id_type=excluded.id_type,"
-            " id_series=excluded.id_series, id_number=excluded.id_number,"
-            " stay_doc_number=excluded.stay_doc_number, entry_date=excluded.entry_date,"
-            " stay_until=excluded.stay_until, departure_date=excluded.departure_date, host=excluded.host,"
-            " search=excluded.search, first_saved=coalesce(guests.first_saved, excluded.first_saved),"
-            " last_saved=excluded.last_saved, touched=excluded.touched");
+        onConflict = guest + QStringLiteral("first_saved=coalesce(guests.first_saved, excluded.first_saved),"
+                                            " last_saved=excluded.last_saved, touched=excluded.touched");
         break;
     case JournalEvent::Opened:
-        onConflict = QStringLiteral(
-            "surname=excluded.surname, given_names=excluded.given_names, citizenship=excluded.citizenship,"
-            " birth_date=excluded.birth_date, sex=excluded.sex, id_type=excluded.id_type,"
-            " id_series=excluded.id_series, id_number=excluded.id_number,"
-            " stay_doc_number=excluded.stay_doc_number, entry_date=excluded.entry_date,"
-            " stay_until=excluded.stay_until, departure_date=excluded.departure_date, host=excluded.host,"
-            " search=excluded.search, touched=excluded.touched");
+        onConflict = guest + QStringLiteral("touched=excluded.touched");
         break;
     case JournalEvent::Output:
         onConflict = QStringLiteral("last_output=excluded.last_output, touched=excluded.touched");
