@@ -7,6 +7,7 @@
 #include "import/ImportGuestsDialog.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -66,6 +67,31 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     EXPECT_EQ(form->DeclarationPath, QDir(out).filePath(QString::fromUtf8("001-Иванов.brg")));
     EXPECT_FALSE(form->Modified);
     EXPECT_FALSE(ui.HasPending());
+}
+
+// At a laptop's size a row's problems are read whole: wrapped over lines, never cut with "…".
+TEST(ImportGuests, ARowsProblemsWrapRatherThanBeCut) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("guests.csv");
+    WriteBytes(list, QByteArray("Surname;Date of birth;Sex;Date of entry\r\nBad;31.02.1990;x;32.13.2026\r\n"));
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->resize(380, 400);
+    dialog->show();
+    QApplication::processEvents();
+    QTreeWidget* rows = dialog->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 1);
+    const QString said = rows->topLevelItem(0)->text(2);
+    const QFontMetrics metrics(rows->font());
+    const int width = rows->header()->sectionSize(2);
+    ASSERT_GT(metrics.horizontalAdvance(said.section(u'\n', 0, 0)), width) << "the fixture must be too long for a line";
+    EXPECT_EQ(rows->textElideMode(), Qt::ElideNone);
+    const int lines = rows->visualItemRect(rows->topLevelItem(0)).height() / metrics.lineSpacing();
+    EXPECT_GT(lines, 3) << "three problems, the first of them over more than one line";
 }
 
 TEST(ImportGuests, AListThatCannotBeReadIsOneMessage) {

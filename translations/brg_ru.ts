@@ -562,7 +562,7 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
     <message>
         <source>Problems</source>
-        <translation>Ошибки</translation>
+        <translation>Замечания</translation>
     </message>
     <message>
         <source>not imported</source>

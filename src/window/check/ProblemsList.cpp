@@ -1,12 +1,12 @@
 #include "check/ProblemsList.h"
 
 #include "import/ColumnTitles.h"
+#include "platform/WrappingRows.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -16,25 +16,6 @@ constexpr int kMessageColumn = 0;
 constexpr int kFieldColumn = 1;
 // The message's share of the width; the field's label takes the rest, wrapped as needed.
 constexpr double kMessageShare = 0.6;
-
-// Rows as tall as their wrapped text: the view asks for a row's height without saying how
-// wide its columns are, so a long message would keep one line and be cut.
-class WrappingRows : public QStyledItemDelegate {
-  public:
-    explicit WrappingRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem sized(option);
-        const bool spanned = view_->isFirstColumnSpanned(index.row(), index.parent());
-        // The style wraps only within a valid rectangle: a height as well as a width.
-        sized.rect.setSize({spanned ? view_->viewport()->width() : view_->header()->sectionSize(index.column()),
-                            std::max(1, option.rect.height())});
-        return QStyledItemDelegate::sizeHint(sized, index);
-    }
-
-  private:
-    QTreeView* view_;
-};
 
 } // namespace
 
@@ -54,15 +35,10 @@ TProblemsList::TProblemsList(QWidget* parent) : QDockWidget(tr("Problems"), pare
     view_->setRootIsDecorated(false);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Long messages wrap within the list's width rather than run off its right edge.
-    view_->setWordWrap(true);
-    view_->setItemDelegate(new WrappingRows(view_));
-    view_->setTextElideMode(Qt::ElideNone);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WrapRows(view_);
     view_->setHeaderLabels({tr("Problem"), tr("Field")});
     view_->header()->setStretchLastSection(true);
     view_->header()->setSectionResizeMode(kMessageColumn, QHeaderView::Interactive);
-    // Rows are laid out again for a new width, so that wrapped text gets its lines.
-    connect(view_->header(), &QHeaderView::sectionResized, view_, [this] { view_->doItemsLayout(); });
     view_->installEventFilter(this);
     view_->viewport()->installEventFilter(this);
     connect(view_, &QTreeWidget::itemDoubleClicked, this,

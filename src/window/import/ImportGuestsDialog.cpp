@@ -4,6 +4,7 @@
 #include "declfile/BrgFormat.h"
 #include "files/SafeSave.h"
 #include "platform/Ui.h"
+#include "platform/WrappingRows.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -37,7 +38,8 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     list_->setColumnCount(3);
     list_->setHeaderLabels({tr("Row"), tr("Guest"), tr("Problems")});
     list_->setRootIsDecorated(false);
-    list_->setWordWrap(true);
+    // A row's problems are long sentences; cut with "…" they would lose what to mend.
+    WrapRows(list_);
     list_->header()->setStretchLastSection(true);
     layout->addWidget(list_, 1);
 
