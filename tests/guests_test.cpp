@@ -129,6 +129,12 @@ TEST(FieldValues, EachKindOfValue) {
         {"surname", "Tab\tbed", "TAB BED"},
         {"id_number", "ab123", "AB123"},
         {"org_name", "ООО Ромашка", "ООО РОМАШКА"},
+        // Telephones as lists write them: signs left out, the country's 7 or the 8 before it dropped.
+        {"stay_phone", "+7 (999) 123-45-67", "9991234567"},
+        {"host_phone", "8 999 123 45 67", "9991234567"},
+        {"stay_phone", "999 123-45-67", "9991234567"},
+        {"stay_phone", "4951234567", "4951234567"},
+        {"stay_phone", "+44 20 7946 0958", nullptr}, // 12 digits: too long, and said so
     };
     for (const Case& c : cases) {
         Declaration texts;

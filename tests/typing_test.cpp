@@ -78,8 +78,12 @@ TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
         {"a digit is no mark", true, "sex", 0, false, "7", "__", nullptr, "Пол: X to mark it"},
         {"without the option a mark takes a digit", false, "sex", 0, false, "7", "7_", nullptr, nullptr},
         // Digits, INN, documents.
-        {"a telephone pasted with its signs", true, "stay_phone", 0, true, "+7 (999) 123-45-67", "7999123456", "__",
+        {"a telephone pasted with its signs and +7", true, "stay_phone", 3, true, "+7 (999) 123-45-67", "9991234567",
+         "__", nullptr},
+        {"a telephone too long for the boxes", true, "stay_phone", 0, true, "+44 20 7946 0958", "4420794609", "__",
          "Тел.: all 10 boxes are full"},
+        {"a telephone pasted without the option", false, "stay_phone", 0, true, "8 999 123", "8 999 123_", nullptr,
+         nullptr},
         {"an INN skips letters", true, "host_inn", 0, false, "12a3", "123_________", nullptr, nullptr},
         {"a document number takes letters, digits, - and /", true, "id_number", 0, false, "ab-1/2 #", "AB-1/2___",
          nullptr, nullptr},

@@ -59,3 +59,21 @@ std::optional<QString> PastedDate(QStringView text) {
         return m.captured(3) + m.captured(2) + m.captured(1);
     return std::nullopt;
 }
+
+bool IsPhone(const Field& field) { return field.kind == FieldKind::Digits && field.key.ends_with("_phone"); }
+
+std::optional<QString> PastedPhone(QStringView text, int boxes) {
+    QString digits;
+    for (const QChar c : text.trimmed()) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+        else if (!c.isSpace() && !QStringView(u"+()-.").contains(c))
+            return std::nullopt;
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    // Russia's 7, or the 8 dialled before a number inside it: the boxes have no room for it.
+    if (digits.size() == boxes + 1 && (digits.front() == u'7' || digits.front() == u'8'))
+        digits.remove(0, 1);
+    return digits;
+}

@@ -18,3 +18,10 @@
 // A date as a person pastes it, DD.MM.YYYY, D.M.YYYY, DD/MM/YYYY or YYYY-MM-DD, as the
 // eight digits of a date field (DDMMYYYY); nullopt for anything else.
 [[nodiscard]] std::optional<QString> PastedDate(QStringView text);
+// The form's telephone boxes, which hold a Russian number without its country code.
+[[nodiscard]] bool IsPhone(const Field& field);
+// A telephone number as people write and paste it, "+7 (999) 123-45-67" or
+// "8 999 123 45 67", as the digits of a field of `boxes` boxes: signs left out, and the 7 or
+// 8 before a number one digit too long for the boxes dropped. nullopt for text that is not
+// a telephone number (a letter in it, or no digit).
+[[nodiscard]] std::optional<QString> PastedPhone(QStringView text, int boxes);

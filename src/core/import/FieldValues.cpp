@@ -2,6 +2,7 @@
 
 #include "cells/Layout.h"
 #include "declfile/Folding.h"
+#include "editing/FieldTyping.h"
 #include "import/ColumnTitles.h"
 
 #include <QCoreApplication>
@@ -178,6 +179,10 @@ QString SetFieldValue(Declaration& texts, const Field& field, const QString& val
     case FieldKind::Mark:
         return SetMark(texts, field, trimmed);
     default:
+        // A telephone as a list writes it, with its signs and country code, fits its boxes.
+        if (IsPhone(field))
+            if (const std::optional<QString> digits = PastedPhone(trimmed, field.BoxCount()))
+                return SetText(texts, field, *digits, warnings);
         return SetText(texts, field, trimmed, warnings);
     }
 }

@@ -58,6 +58,15 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
             }
+    // A telephone number pasted with its signs and its +7 fills the field's ten boxes with
+    // the number itself, from the first.
+    if (TypeByField)
+        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second); field && IsPhone(*field))
+            if (const std::optional<QString> digits = PastedPhone(pasted, field->BoxCount())) {
+                text = *digits;
+                cell = Cell(field->sheet, field->FirstBox());
+                CurrentCell = field->FirstBox();
+            }
     // The context menu's Paste may come back to a box that lost the focus to the menu.
     if (QApplication::focusWidget() != cell)
         cell->SetFocus();
