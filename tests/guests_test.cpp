@@ -276,6 +276,26 @@ TEST(ColumnTitles, EveryFieldHasItsOwnTitleInEachLanguageAndIsFoundByIt) {
     EXPECT_EQ(FieldOfTitle(U("Дата рожденья")), nullptr);
 }
 
+// A list from a spreadsheet set to English writes 15 December as 12/15/26: its 03/12/85
+// is then 12 March, and read day first it would be a wrong date that looks right.
+TEST(GuestsCsv, AListThatWritesDatesMonthFirstHasEverySlashDateRefused) {
+    const GuestsImport us = ReadGuests("Surname,Date of birth,Date of entry\nA,03/12/85,12/15/26\nB,1990-01-02,"
+                                       "17.12.2026\nC,04/01/1970,\n",
+                                       Declaration(), QDate(2026, 12, 17));
+    ASSERT_EQ(us.guests.size(), 1u) << "the row without slashes goes through";
+    EXPECT_EQ(us.guests[0].number, 2);
+    ASSERT_EQ(us.problems.size(), 3u);
+    EXPECT_EQ(us.problems[0].Text("l.csv"), "l.csv:2: Date of birth: \"03/12/85\": this list writes dates month first, "
+                                            "as \"12/15/26\" on line 2 shows; write them as DD.MM.YYYY");
+    EXPECT_EQ(us.problems[2].line, 4);
+    // Dates that are day first, or that cannot tell, are read day first as ever.
+    const GuestsImport ru = ReadGuests("Surname,Date of birth\nA,03/12/85\nB,25/12/1990\n", Declaration(),
+                                       QDate(2026, 12, 17));
+    ASSERT_EQ(ru.guests.size(), 2u);
+    EXPECT_EQ(Boxes(ru.guests[0].texts, "birth_date"), "03121985");
+    EXPECT_TRUE(ru.problems.empty());
+}
+
 TEST(GuestsCsv, ATwoDigitYearIsSettledByItsField) {
     const QDate today(2026, 12, 17);
     const struct {

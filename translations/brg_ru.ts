@@ -538,6 +538,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>%1 was a number in the spreadsheet; check for lost leading zeros</source>
         <translation>%1 — в таблице это число; проверьте ведущие нули</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: this list writes dates month first, as &quot;%2&quot; on line %3 shows; write them as DD.MM.YYYY</source>
+        <translation>«%1»: в этом списке даты записаны начиная с месяца, как видно по «%2» в строке %3; запишите их как ДД.ММ.ГГГГ</translation>
+    </message>
 </context>
 <context>
     <name>HostDetails</name>

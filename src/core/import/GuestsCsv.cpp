@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <map>
 
@@ -78,6 +79,27 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::vector<CsvProblem>&
     return columns;
 }
 
+// "03/12/85": a date with slashes, read day first.
+const QRegularExpression& SlashDate() {
+    static const QRegularExpression date(QStringLiteral(R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2}|\d{4})\s*$)"));
+    return date;
+}
+
+// A spreadsheet set to English writes dates month first: "12/15/26". One such date shows
+// that the list's "03/12/85" is 12 March, not 3 December; the first one found, or nullopt.
+std::optional<CsvProblem> MonthFirstDate(const SheetRows& rows, const std::map<int, Column>& columns) {
+    for (std::size_t r = 1; r < rows.rows.size(); ++r)
+        for (const SheetCell& cell : rows.rows[r].cells) {
+            if (columns.at(cell.column).field->kind != FieldKind::Date)
+                continue;
+            const QRegularExpressionMatch m = SlashDate().match(cell.text);
+            if (m.hasMatch() && m.captured(1).toInt() <= 12 && m.captured(2).toInt() > 12 &&
+                m.captured(2).toInt() <= 31)
+                return CsvProblem{cell.line, columns.at(cell.column).title, cell.text.trimmed()};
+        }
+    return std::nullopt;
+}
+
 } // namespace
 
 GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
@@ -101,6 +123,9 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
         return out;
     }
 
+    // Read day first, a month-first list would give wrong dates that look right; every
+    // date with slashes in it is refused instead, so the column is written again.
+    const std::optional<CsvProblem> monthFirst = MonthFirstDate(rows, columns);
     const Declaration base = HostsPart(host);
     if (!today.isValid())
         today = QDate::currentDate();
@@ -117,6 +142,16 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
             const Column& column = columns.at(cell.column);
             const Field& field = *column.field;
             QStringList warnings;
+            if (monthFirst && field.kind == FieldKind::Date && SlashDate().match(cell.text).hasMatch()) {
+                out.problems.push_back(
+                    {cell.line, column.title,
+                     QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
+                                                              "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
+                         .arg(cell.text.trimmed(), monthFirst->cause)
+                         .arg(monthFirst->line)});
+                bad = true;
+                continue;
+            }
             if (QString cause = SetFieldValue(guest.texts, field, cell.text, &warnings, today); !cause.isEmpty()) {
                 out.problems.push_back({cell.line, column.title, cause});
                 bad = true;
