@@ -80,6 +80,8 @@ TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
         // Digits, INN, documents.
         {"a telephone pasted with its signs and +7", true, "stay_phone", 3, true, "+7 (999) 123-45-67", "9991234567",
          "__", nullptr},
+        {"a part of a telephone is typed where it is pasted", true, "stay_phone", 6, true, "45-67", "______4567",
+         nullptr, nullptr},
         {"a telephone too long for the boxes", true, "stay_phone", 0, true, "+44 20 7946 0958", "4420794609", "__",
          "Тел.: all 10 boxes are full"},
         {"a telephone pasted without the option", false, "stay_phone", 0, true, "8 999 123", "8 999 123_", nullptr,

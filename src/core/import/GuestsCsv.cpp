@@ -85,9 +85,14 @@ const QRegularExpression& SlashDate() {
     return date;
 }
 
+struct Sighted {
+    int line;
+    QString text;
+};
+
 // A spreadsheet set to English writes dates month first: "12/15/26". One such date shows
 // that the list's "03/12/85" is 12 March, not 3 December; the first one found, or nullopt.
-std::optional<CsvProblem> MonthFirstDate(const SheetRows& rows, const std::map<int, Column>& columns) {
+std::optional<Sighted> MonthFirstDate(const SheetRows& rows, const std::map<int, Column>& columns) {
     for (std::size_t r = 1; r < rows.rows.size(); ++r)
         for (const SheetCell& cell : rows.rows[r].cells) {
             if (columns.at(cell.column).field->kind != FieldKind::Date)
@@ -95,7 +100,7 @@ std::optional<CsvProblem> MonthFirstDate(const SheetRows& rows, const std::map<i
             const QRegularExpressionMatch m = SlashDate().match(cell.text);
             if (m.hasMatch() && m.captured(1).toInt() <= 12 && m.captured(2).toInt() > 12 &&
                 m.captured(2).toInt() <= 31)
-                return CsvProblem{cell.line, columns.at(cell.column).title, cell.text.trimmed()};
+                return Sighted{cell.line, cell.text.trimmed()};
         }
     return std::nullopt;
 }
@@ -125,7 +130,7 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
 
     // Read day first, a month-first list would give wrong dates that look right; every
     // date with slashes in it is refused instead, so the column is written again.
-    const std::optional<CsvProblem> monthFirst = MonthFirstDate(rows, columns);
+    const std::optional<Sighted> monthFirst = MonthFirstDate(rows, columns);
     const Declaration base = HostsPart(host);
     if (!today.isValid())
         today = QDate::currentDate();
@@ -147,7 +152,7 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                     {cell.line, column.title,
                      QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
                                                               "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
-                         .arg(cell.text.trimmed(), monthFirst->cause)
+                         .arg(cell.text.trimmed(), monthFirst->text)
                          .arg(monthFirst->line)});
                 bad = true;
                 continue;

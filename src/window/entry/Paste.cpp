@@ -58,11 +58,12 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
             }
-    // A telephone number pasted with its signs and its +7 fills the field's ten boxes with
-    // the number itself, from the first.
+    // A whole telephone number pasted with its signs and its +7 fills the field's ten boxes
+    // with the number itself, from the first; a part of one is typed where it is pasted.
     if (TypeByField)
         if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second); field && IsPhone(*field))
-            if (const std::optional<QString> digits = PastedPhone(pasted, field->BoxCount())) {
+            if (const std::optional<QString> digits = PastedPhone(pasted, field->BoxCount());
+                digits && digits->size() == field->BoxCount()) {
                 text = *digits;
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
