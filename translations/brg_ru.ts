@@ -750,7 +750,7 @@ Do you want to replace it?</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <source>The form has changes that were not saved. Save them as text first?</source>
+        <source>The form has changes that were not saved. Save them first?</source>
         <translation>В бланке есть несохранённые изменения. Сначала сохранить их?</translation>
     </message>
     <message>

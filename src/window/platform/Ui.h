@@ -97,7 +97,7 @@ template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& c
 // Asked before closing and before Open text file replaces the cells; as written, shown
 // translated.
 inline constexpr char kSaveChangesQuestion[] =
-    QT_TRANSLATE_NOOP("QtUi", "The form has changes that were not saved. Save them as text first?");
+    QT_TRANSLATE_NOOP("QtUi", "The form has changes that were not saved. Save them first?");
 [[nodiscard]] QString OverwriteQuestion(const QString& path);
 inline constexpr char kRestoreQuestion[] = QT_TRANSLATE_NOOP(
     "QtUi", "The program ended without closing while a form had changes that were not saved.");
