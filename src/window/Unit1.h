@@ -271,6 +271,9 @@ public:
     // File > Save: the declaration's own file at once, through the safe save; Save as text
     // for a form without one.
     void Save1Click(QObject* Sender);
+    // Writes the declaration to `path` through the safe save, and makes it the declaration's
+    // saved file: named, the autosave settled, the journal told.
+    void SaveDeclarationTo(const QString& path);
     // File > Recent declarations: opens one as Open text file does, asking about unsaved
     // cells first.
     void OpenRecent(const QString& path, QObject* Sender);

@@ -38,12 +38,7 @@ void TForm1::Saveastext1Click(QObject*) {
         if (path == SD1.FileName || !QFileInfo(path).isFile() || ui_.AskOverwrite(this, path))
             break;
     }
-    SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
-    Edits.MarkSaved();
-    NameDeclaration(path);
-    if (Autosave1)
-        Autosave1->Settle();
-    RecordInJournal(*this, path, JournalEvent::Saved);
+    SaveDeclarationTo(path);
 }
 
 void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {

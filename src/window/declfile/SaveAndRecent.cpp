@@ -25,12 +25,16 @@ void TForm1::Save1Click(QObject* Sender) {
         Saveastext1Click(Sender);
         return;
     }
-    SaveTextFile(DeclarationPath, EncodeDeclaration(GatherDeclaration()));
+    SaveDeclarationTo(DeclarationPath);
+}
+
+void TForm1::SaveDeclarationTo(const QString& path) {
+    SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
     Edits.MarkSaved();
-    NameDeclaration(DeclarationPath);
+    NameDeclaration(path);
     if (Autosave1)
         Autosave1->Settle();
-    RecordInJournal(*this, DeclarationPath, JournalEvent::Saved);
+    RecordInJournal(*this, path, JournalEvent::Saved);
 }
 
 void TForm1::RememberRecent(const QString& path) {
