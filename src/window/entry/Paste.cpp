@@ -42,28 +42,28 @@ QString Shown(const QStringList& characters) {
     return named.join(QStringLiteral(", "));
 }
 
+// A whole date or telephone number pasted into its field, as the digits that fill the
+// field from its first box, wherever in it the focus stood: a date's day, month and year, a
+// telephone without its signs and its +7. A part of a telephone is typed where it is pasted.
+std::optional<QString> WholeField(const Field& field, const QString& pasted) {
+    if (field.kind == FieldKind::Date)
+        return PastedDate(pasted);
+    if (IsPhone(field))
+        if (std::optional<QString> digits = PastedPhone(pasted, field.BoxCount());
+            digits && digits->size() == field.BoxCount())
+            return digits;
+    return std::nullopt;
+}
+
 } // namespace
 
 void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
     if (!CellOf(cell).first)
         return;
     QString text = pasted;
-    // A date pasted into a date field fills its day, month and year, wherever in it the
-    // focus stood.
     if (TypeByField)
-        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second);
-            field && field->kind == FieldKind::Date)
-            if (const std::optional<QString> digits = PastedDate(pasted)) {
-                text = *digits;
-                cell = Cell(field->sheet, field->FirstBox());
-                CurrentCell = field->FirstBox();
-            }
-    // A whole telephone number pasted with its signs and its +7 fills the field's ten boxes
-    // with the number itself, from the first; a part of one is typed where it is pasted.
-    if (TypeByField)
-        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second); field && IsPhone(*field))
-            if (const std::optional<QString> digits = PastedPhone(pasted, field->BoxCount());
-                digits && digits->size() == field->BoxCount()) {
+        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second))
+            if (const std::optional<QString> digits = WholeField(*field, pasted)) {
                 text = *digits;
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
