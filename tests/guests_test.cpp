@@ -134,7 +134,7 @@ TEST(FieldValues, EachKindOfValue) {
         {"host_phone", "8 999 123 45 67", "9991234567"},
         {"stay_phone", "999 123-45-67", "9991234567"},
         {"stay_phone", "4951234567", "4951234567"},
-        {"stay_phone", "+44 20 7946 0958", nullptr}, // 12 digits: too long, and said so
+        {"stay_phone", "442079460958", nullptr}, // 12 digits: too long, and said so
     };
     for (const Case& c : cases) {
         Declaration texts;
@@ -146,6 +146,30 @@ TEST(FieldValues, EachKindOfValue) {
             EXPECT_FALSE(cause.isEmpty()) << c.key << " " << c.value;
             EXPECT_EQ(Boxes(texts, c.key), QString()) << "a refused value leaves the boxes";
         }
+    }
+}
+
+// Only a Russian number loses its prefix; a number from abroad is never cut into another,
+// wrong one: too long for the boxes, it is left out and the guest goes on with a warning.
+TEST(FieldValues, ATelephoneLosesOnlyARussianPrefix) {
+    const struct {
+        const char* value;
+        const char* boxes;
+        bool warned;
+    } cases[] = {
+        {"+7 (999) 123-45-67", "9991234567", false}, {"8 999 123 45 67", "9991234567", false},
+        {"79991234567", "9991234567", false},        {"+84 91 234 5678", "", true},
+        {"+852 2123 4567", "", true},                {"+44 20 7946 0958", "", true},
+        {"+372 712 3456", "3727123456", false},      {"+8 999 123 45 67", "", true},
+    };
+    for (const auto& c : cases) {
+        Declaration texts;
+        QStringList warnings;
+        EXPECT_EQ(SetFieldValue(texts, *FindField("stay_phone"), U(c.value), &warnings), QString()) << c.value;
+        EXPECT_EQ(Boxes(texts, "stay_phone"), U(c.boxes)) << c.value;
+        ASSERT_EQ(warnings.size(), c.warned ? 1 : 0) << c.value;
+        if (c.warned)
+            EXPECT_TRUE(warnings[0].contains(U(c.value))) << warnings[0].toStdString();
     }
 }
 
@@ -305,6 +329,8 @@ TEST(GuestsCsv, ATwoDigitYearIsSettledByItsField) {
     } cases[] = {
         {"entry_date", "15.12.26", "15122026"},  {"birth_date", "01.01.00", "01012000"},
         {"birth_date", "14.02.71", "14021971"},  {"birth_date", "10.05.27", "10051927"}, // never ahead
+        {"birth_date", "20.12.26", "20121926"},  {"birth_date", "17.12.26", "17122026"}, // today is not ahead
+        {"id_issued", "18.12.26", "18121926"},   {"birth_date", "29.02.96", "29021996"},
         {"id_issued", "01.06.26", "01062026"},   {"stay_doc_issued", "01.06.27", "01061927"},
         {"entry_date", "10.05.27", "10052027"},  {"stay_until", "01.01.99", "01011999"}, // the nearest
         {"id_valid_until", "01.01.35", "01012035"}, {"entry_date", "01.01.76", "01011976"}, // a tie goes back

@@ -62,9 +62,10 @@ std::optional<QString> PastedDate(QStringView text) {
 
 bool IsPhone(const Field& field) { return field.kind == FieldKind::Digits && field.key.ends_with("_phone"); }
 
-std::optional<QString> PastedPhone(QStringView text, int boxes) {
+std::optional<PhoneDigits> PastedPhone(QStringView text, int boxes) {
+    const QStringView trimmed = text.trimmed();
     QString digits;
-    for (const QChar c : text.trimmed()) {
+    for (const QChar c : trimmed) {
         if (c >= u'0' && c <= u'9')
             digits += c;
         else if (!c.isSpace() && !QStringView(u"+()-.").contains(c))
@@ -72,8 +73,19 @@ std::optional<QString> PastedPhone(QStringView text, int boxes) {
     }
     if (digits.isEmpty())
         return std::nullopt;
-    // Russia's 7, or the 8 dialled before a number inside it: the boxes have no room for it.
-    if (digits.size() == boxes + 1 && (digits.front() == u'7' || digits.front() == u'8'))
-        digits.remove(0, 1);
-    return digits;
+    const bool international = trimmed.startsWith(u'+');
+    // Russia's +7, or the 8 (or bare 7) dialled before a number inside it: the boxes have no
+    // room for it. After a "+", an 8 is a country's code (+84 Viet Nam), not the trunk prefix.
+    if (digits.size() == boxes + 1 && (digits.front() == u'7' || (!international && digits.front() == u'8')))
+        return PhoneDigits{digits.mid(1)};
+    if (international && digits.size() > boxes)
+        return PhoneDigits{digits, true};
+    return PhoneDigits{digits};
+}
+
+QString ForeignPhoneLeftOut(QStringView number, int boxes) {
+    return QCoreApplication::translate("FieldTyping",
+                                       "%1 is a number outside Russia, longer than the %2 boxes; left out")
+        .arg(number.trimmed().toString())
+        .arg(boxes);
 }

@@ -21,7 +21,17 @@
 // The form's telephone boxes, which hold a Russian number without its country code.
 [[nodiscard]] bool IsPhone(const Field& field);
 // A telephone number as people write and paste it, "+7 (999) 123-45-67" or
-// "8 999 123 45 67", as the digits of a field of `boxes` boxes: signs left out, and the 7 or
-// 8 before a number one digit too long for the boxes dropped. nullopt for text that is not
-// a telephone number (a letter in it, or no digit).
-[[nodiscard]] std::optional<QString> PastedPhone(QStringView text, int boxes);
+// "8 999 123 45 67", as the digits of a field of `boxes` boxes, signs left out. Only a
+// Russian number loses its prefix: the 7 after a "+", or the 7 or 8 dialled before it, when
+// ten digits follow. nullopt for text that is not a telephone number (a letter in it, or no
+// digit).
+struct PhoneDigits {
+    QString digits;
+    // A number dialled from abroad ("+" and a country other than Russia's) longer than the
+    // boxes: any digits dropped to fit would make another, wrong number, so none are written.
+    bool foreignTooLong = false;
+};
+[[nodiscard]] std::optional<PhoneDigits> PastedPhone(QStringView text, int boxes);
+// Why a number from abroad was left out of the telephone's boxes, for the status line and a
+// list's warnings.
+[[nodiscard]] QString ForeignPhoneLeftOut(QStringView number, int boxes);

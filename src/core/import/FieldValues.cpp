@@ -51,11 +51,12 @@ bool IsBirthDate(const Field& field) { return SourceKey(field) == "birth_date"; 
 // Birth dates and dates of issue are never ahead of today; the others may be either way.
 bool PastOnly(const Field& field) { return IsBirthDate(field) || SourceKey(field).ends_with("_issued"); }
 
-int FullYear(int twoDigits, const Field& field, QDate today) {
+int FullYear(int day, int month, int twoDigits, const Field& field, QDate today) {
     const int year = today.year();
     const int inCentury = year - year % 100 + twoDigits;
+    // The whole date decides, not the year: "20.12.26" on 17.12.2026 is a birth in 1926.
     if (PastOnly(field))
-        return inCentury > year ? inCentury - 100 : inCentury;
+        return QDate(inCentury, month, day) > today ? inCentury - 100 : inCentury;
     int best = inCentury;
     for (int candidate : {inCentury - 100, inCentury + 100})
         if (std::abs(candidate - year) < std::abs(best - year) ||
@@ -129,7 +130,8 @@ QDate ParseDate(const QString& value, const Field& field, QDate today) {
     if (const QRegularExpressionMatch m = dayFirst.match(value); m.hasMatch()) {
         int year = m.captured(4).toInt();
         if (m.captured(4).size() == 2)
-            year = FullYear(year, field, today.isValid() ? today : QDate::currentDate());
+            year = FullYear(m.captured(1).toInt(), m.captured(3).toInt(), year, field,
+                            today.isValid() ? today : QDate::currentDate());
         return QDate(year, m.captured(3).toInt(), m.captured(1).toInt());
     }
     if (const QRegularExpressionMatch m = yearFirst.match(value); m.hasMatch())
@@ -181,8 +183,15 @@ QString SetFieldValue(Declaration& texts, const Field& field, const QString& val
     default:
         // A telephone as a list writes it, with its signs and country code, fits its boxes.
         if (IsPhone(field))
-            if (const std::optional<QString> digits = PastedPhone(trimmed, field.BoxCount()))
-                return SetText(texts, field, *digits, warnings);
+            if (const std::optional<PhoneDigits> phone = PastedPhone(trimmed, field.BoxCount())) {
+                if (!phone->foreignTooLong)
+                    return SetText(texts, field, phone->digits, warnings);
+                // The guest is not refused for the host's telephone: the boxes stay empty.
+                Fill(texts, field, {});
+                if (warnings)
+                    *warnings << ForeignPhoneLeftOut(trimmed, field.BoxCount());
+                return {};
+            }
         return SetText(texts, field, trimmed, warnings);
     }
 }

@@ -21,8 +21,8 @@ inline const QString kMarkText = QStringLiteral("X");
                                     QStringList* warnings = nullptr, QDate today = {});
 
 // A date as people and spreadsheets write it: DD.MM.YYYY, D.M.YYYY, DD.MM.YY, DD/MM/YYYY
-// or YYYY-MM-DD. A two-digit year is the latest year not ahead of `today` for a birth date
-// or a date of issue, else the year nearest to `today`. Invalid when it is no date.
+// or YYYY-MM-DD. A two-digit year puts a birth date or a date of issue on the latest day not
+// after `today`, any other date in the year nearest to `today`. Invalid when it is no date.
 [[nodiscard]] QDate ParseDate(const QString& value, const Field& field, QDate today);
 
 // The words a mark's option is written as (its key, the form's label, the Russian words),

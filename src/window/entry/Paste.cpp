@@ -44,14 +44,18 @@ QString Shown(const QStringList& characters) {
 
 // A whole date or telephone number pasted into its field, as the digits that fill the
 // field from its first box, wherever in it the focus stood: a date's day, month and year, a
-// telephone without its signs and its +7. A part of a telephone is typed where it is pasted.
-std::optional<QString> WholeField(const Field& field, const QString& pasted) {
+// telephone without its signs and its +7. A part of a telephone is typed where it is pasted;
+// a number from abroad too long for the boxes is not pasted at all (`foreign`).
+std::optional<QString> WholeField(const Field& field, const QString& pasted, bool& foreign) {
+    foreign = false;
     if (field.kind == FieldKind::Date)
         return PastedDate(pasted);
     if (IsPhone(field))
-        if (std::optional<QString> digits = PastedPhone(pasted, field.BoxCount());
-            digits && digits->size() == field.BoxCount())
-            return digits;
+        if (std::optional<PhoneDigits> phone = PastedPhone(pasted, field.BoxCount())) {
+            foreign = phone->foreignTooLong;
+            if (!foreign && phone->digits.size() == field.BoxCount())
+                return phone->digits;
+        }
     return std::nullopt;
 }
 
@@ -62,12 +66,18 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
         return;
     QString text = pasted;
     if (TypeByField)
-        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second))
-            if (const std::optional<QString> digits = WholeField(*field, pasted)) {
+        if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second)) {
+            bool foreign = false;
+            if (const std::optional<QString> digits = WholeField(*field, pasted, foreign)) {
                 text = *digits;
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
+            } else if (foreign) {
+                StatusBar1->showMessage(
+                    tr("%1: %2").arg(field->Label(), ForeignPhoneLeftOut(pasted, field->BoxCount())), 10000);
+                return;
             }
+        }
     // The context menu's Paste may come back to a box that lost the focus to the menu.
     if (QApplication::focusWidget() != cell)
         cell->SetFocus();
