@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -99,6 +101,11 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     EXPECT_EQ(form->Sheet1Cells[2]->Text(), "");
     EXPECT_EQ(form->Sheet1Cells[3]->Text(), "same");
     EXPECT_EQ(form->Sheet1Cells[5]->Text(), "keep");
+    // The kept "keep" is not short.brg's: the form is neither that file nor saved.
+    EXPECT_EQ(form->DeclarationPath, QString());
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->StatusBar1->currentMessage().startsWith("short.brg is short, 3 lines"))
+        << form->StatusBar1->currentMessage().toStdString();
 
     QByteArray longer;
     for (int i = 0; i < 1309; ++i)
@@ -109,6 +116,41 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet2Cells[578]->Text(), "x");
     EXPECT_EQ(form->Sheet1Cells[5]->Text(), "x");
+    EXPECT_EQ(form->DeclarationPath, Path("long.brg"));
+    EXPECT_FALSE(form->Modified);
+}
+
+// Start with one guest, open another's short file: Save must not write the first guest's
+// boxes into the second's file under its name.
+TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
+    form->Sheet1Cells[1]->SetText(QString::fromUtf8("И"));
+    form->Sheet1Cells[4]->SetText(QString::fromUtf8("Н"));
+    form->Sheet2Cells[7]->SetText("7");
+    form->list11->trigger();
+    Save(Path("a"));
+    const QByteArray shortFile = Lines({EncodeCellText(QString::fromUtf8("П")), EncodeCellText(QString::fromUtf8("Е")),
+                                        EncodeCellText(QString::fromUtf8("Т"))});
+    WriteBytes(Path("b.brg"), shortFile);
+    Open(Path("b.brg"));
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(form->Sheet1Cells[4]->Text(), QString::fromUtf8("Н")) << "the boxes are kept, as ever";
+    EXPECT_EQ(form->DeclarationPath, QString());
+    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->StatusFile->text().startsWith("new form")) << form->StatusFile->text().toStdString();
+
+    ui.QueueFile(Path("c"));
+    form->Save1->trigger();
+    EXPECT_EQ(Bytes(Path("b.brg")), shortFile) << "Save asks for a name instead of writing b.brg";
+    EXPECT_TRUE(QFile::exists(Path("c.brg")));
+
+    // Nothing kept from before, the same short file is that file, saved.
+    for (int sheet : {1, 2})
+        for (int n = 1; n <= (sheet == 1 ? kSheet1Cells : kSheet2Cells); ++n)
+            form->Cell(sheet, n)->SetText("");
+    form->list11->trigger();
+    Open(Path("b.brg"));
+    EXPECT_EQ(form->DeclarationPath, Path("b.brg"));
+    EXPECT_FALSE(form->Modified);
 }
 
 TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
@@ -120,6 +162,9 @@ TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
     EXPECT_EQ(form->Sheet1Cells[4]->Text(), "q");
     EXPECT_EQ(form->windowTitle(), "list_1");
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    // An empty file is no copy of the form before it.
+    EXPECT_EQ(form->DeclarationPath, QString());
+    EXPECT_TRUE(form->Modified);
 }
 
 TEST_F(DeclFile, BytesAndMegabyteLinesRoundTrip) {

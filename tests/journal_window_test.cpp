@@ -53,6 +53,20 @@ struct JournalWindow : ::testing::Test {
     QTemporaryDir dir;
 };
 
+// A short file opened over another guest's form leaves that guest's boxes: the journal must
+// not take them for the short file's guest.
+TEST_F(JournalWindow, AShortFileOverAnotherGuestIsNotRecorded) {
+    form->Sheet1Cells[1]->SetText(U("Ж"));
+    ui.QueueFile(dir.filePath("zhanna"));
+    form->Saveastext1->trigger();
+    QFile shortFile(dir.filePath("short.brg"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly)); // empty: a copy of the form before it
+    shortFile.close();
+    ui.QueueFile(shortFile.fileName());
+    form->Opentextfile1->trigger();
+    EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
+}
+
 TEST_F(JournalWindow, SaveAndOpenAreRecordedByTheFilesPath) {
     form->Sheet1Cells[1]->SetText(U("Ж"));
     ui.QueueFile(dir.filePath("zhanna"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <algorithm>
 
 QString DeclarationsFilter() {
@@ -41,7 +42,7 @@ void TForm1::Saveastext1Click(QObject*) {
     SaveDeclarationTo(path);
 }
 
-void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
+int FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
     form.HoldView(true);
     const auto release = qScopeGuard([&] { form.HoldView(false); });
     Declaration texts;
@@ -67,7 +68,22 @@ void FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
         std::rethrow_exception(failure);
     form.list11Click(sender);
     form.Edits.StartHistory(true);
+    return lines;
 }
+
+namespace {
+
+// The boxes a file of `lines` lines had no line for that still hold text from before.
+int KeptBoxes(const Declaration& shown, int lines) {
+    int kept = 0;
+    for (int line = lines + 1; line <= kDeclarationLines; ++line) {
+        const bool front = line <= kSheet1Cells;
+        kept += !shown.Text(front ? 1 : 2, front ? line : line - kSheet1Cells).isEmpty();
+    }
+    return kept;
+}
+
+} // namespace
 
 void TForm1::ShowInvalidFile() {
     ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
@@ -96,8 +112,9 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         return;
     }
     const Declaration before = GatherDeclaration();
+    int lines = 0;
     try {
-        FillCellsFrom(*this, file, Sender);
+        lines = FillCellsFrom(*this, file, Sender);
     } catch (...) {
         // Part of another file in the cells is neither declaration: saving it in place
         // would mix the two.
@@ -105,6 +122,25 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
             DeclarationPath.clear();
         ShowFileState();
         ShowInvalidFile();
+        return;
+    }
+    // A short file leaves the boxes it has no line for as they were: with text in any of
+    // them the form is two files mixed, and saving it under this file's name, or telling the
+    // journal it is this file's guest, would pass one guest's boxes off as another's.
+    if (const int kept = KeptBoxes(GatherDeclaration(), lines); kept > 0) {
+        DeclarationPath.clear();
+        Edits.StartHistory(false);
+        ShowFileState();
+        if (Autosave1)
+            Autosave1->Changed();
+        StatusBar1->showMessage(
+            tr("%1 is short, %n line(s) for the form's %2 boxes: %3 other boxes keep what they held. "
+               "The form is unsaved and has no name.",
+               nullptr, lines)
+                .arg(QFileInfo(path).fileName())
+                .arg(kDeclarationLines)
+                .arg(kept),
+            60000);
         return;
     }
     NameDeclaration(path);
