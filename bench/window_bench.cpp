@@ -299,7 +299,7 @@ void BM_Autosave(benchmark::State& state) {
     ShowAndPaint(form);
     const QByteArray bytes = OpenFullForm(form, ui, dir);
     TAutosave* autosave = StartAutosave(form, ui, dir.filePath("recovery"));
-    form.Modified = true;
+    form.Edits.StartHistory(false);
     double command = 0, floor = 0;
     for (auto _ : state) {
         QElapsedTimer t;

@@ -113,7 +113,7 @@ TEST_F(Autosave, SavingOrOpeningLeavesNothingToRecover) {
     ui.QueueAnswer(SaveAnswer::Discard);
     ui.QueueFile(Path("saved.brg"));
     form->Opentextfile1->trigger();
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_GE(autosave->DueIn(), 0) << "the open changed cells";
     autosave->SaveNow();
     EXPECT_FALSE(QFile::exists(autosave->Path()));
@@ -129,7 +129,7 @@ TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
     ASSERT_EQ(ui.RestoreQuestions().size(), 1u);
     EXPECT_TRUE(ui.RestoreQuestions()[0].contains("4 of the 1309 boxes")) << ui.RestoreQuestions()[0].toStdString();
     EXPECT_EQ(Cells(), sample);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
     EXPECT_EQ(form->windowTitle(), "list_1");
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_EQ(Bytes(autosave->Path()), sample) << "this run holds the cells before the left file goes";
@@ -144,7 +144,7 @@ TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
     Start();
     EXPECT_EQ(ui.RestoreQuestions().size(), 2u);
     EXPECT_FALSE(QFile::exists(again));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "");
     EXPECT_EQ(QDir(Folder()).entryList({"*.brg"}), QStringList());
 }
@@ -162,7 +162,7 @@ TEST_F(Autosave, AStartFileOverRestoredCellsAsksAndCancelKeepsTheCopy) {
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
     EXPECT_EQ(Messages(), QStringList{KeptCellsNotice(Path("other.brg"))});
     EXPECT_EQ(Cells(), sample);
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
     autosave->SaveNow();
     autosave->SaveNow();
     EXPECT_EQ(Bytes(autosave->Path()), sample);
@@ -197,7 +197,7 @@ TEST_F(Autosave, ADamagedFileIsToldAboutAndKeptAside) {
     EXPECT_TRUE(Messages()[0].contains(left + ".damaged")) << Messages()[0].toStdString();
     EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
     EXPECT_EQ(Bytes(left + ".damaged"), damaged);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     form.reset();
     ui.ClearShown();
     Start();
@@ -245,7 +245,11 @@ TEST_F(Autosave, AFullDiskWarnsOnTheStatusLineTypingGoesOnAndTheLastCopyStays) {
 }
 
 TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {
-    WriteBytes(Path("other.brg"), "O\r\n");
+    // A whole file: a short one would leave the typed letter's tear-off copies, a mixed form.
+    QByteArray other = "O\r\n";
+    for (int line = 2; line <= kDeclarationLines; ++line)
+        other += "\r\n";
+    WriteBytes(Path("other.brg"), other);
     const struct {
         const char* what;
         SaveAnswer answer;
@@ -276,7 +280,7 @@ TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {
         EXPECT_FALSE(ui.HasPending());
         EXPECT_EQ(ui.FileRequests().size() - dialogs, size_t(c.answer == SaveAnswer::Save) + size_t(opens));
         EXPECT_EQ(form->Sheet1Cells[1]->Text(), c.cell1);
-        EXPECT_EQ(form->Modified, !opens);
+        EXPECT_EQ(form->Document.Saved(), opens);
         EXPECT_EQ(QFile::exists(Path("kept.brg")), c.saved);
         if (c.saved)
             EXPECT_TRUE(Bytes(Path("kept.brg")).startsWith("A\r\n\r\n"));
@@ -327,8 +331,8 @@ TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
         const QString target = c.existing.isEmpty() ? c.chosen + ".brg" : c.existing;
         EXPECT_EQ(Bytes(target) == old, !c.replace);
         EXPECT_EQ(Bytes(target).startsWith("X\r\n"), c.replace);
-        EXPECT_EQ(form->Modified, !c.replace) << "a kept file leaves the cells unsaved";
-        form->Modified = true; // unsaved again for the next case
+        EXPECT_EQ(form->Document.Saved(), c.replace) << "a kept file leaves the cells unsaved";
+        form->Edits.StartHistory(false); // unsaved again for the next case
         EXPECT_TRUE(Messages().empty());
         EXPECT_FALSE(ui.HasPending());
     }

@@ -67,7 +67,7 @@ TEST_F(StartFile, TheFileNamedIsOpenedAsOpenTextFileOpensIt) {
     EXPECT_EQ(Texts(), (QStringList{QString::fromUtf8("Ж"), "7", QString::fromUtf8("Ж"), "7"}));
     EXPECT_TRUE(ui.Shown().empty());
     EXPECT_EQ(form->SheetOnShow(), 1);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_TRUE(ui.FileRequests().empty()) << "no dialog was shown";
 }
 
@@ -107,7 +107,7 @@ TEST_F(StartFile, UnsavedCellsAreAskedAboutFirst) {
         OpenStartFiles(*form, ui, ParseStartArguments({file}));
         EXPECT_EQ(ui.TakeSaveQuestions(), 1);
         EXPECT_EQ(Texts()[0], c.opened ? QString::fromUtf8("Ж") : QString("A"));
-        EXPECT_EQ(form->Modified, !c.opened);
+        EXPECT_EQ(form->Document.Saved(), c.opened);
         if (c.opened) {
             EXPECT_TRUE(ui.Shown().empty());
         } else {

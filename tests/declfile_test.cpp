@@ -33,7 +33,7 @@ struct DeclFile : ::testing::Test {
     }
     // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
-        const bool unsaved = form->Modified;
+        const bool unsaved = !form->Document.Saved();
         if (unsaved)
             ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
@@ -102,9 +102,9 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     EXPECT_EQ(form->Sheet1Cells[3]->Text(), "same");
     EXPECT_EQ(form->Sheet1Cells[5]->Text(), "keep");
     // The kept "keep" is not short.brg's: the form is neither that file nor saved.
-    EXPECT_EQ(form->DeclarationPath, QString());
-    EXPECT_TRUE(form->Modified);
-    EXPECT_TRUE(form->StatusBar1->currentMessage().startsWith("short.brg is short, 3 lines"))
+    EXPECT_EQ(form->Document.Path(), QString());
+    EXPECT_FALSE(form->Document.Saved());
+    EXPECT_TRUE(form->StatusBar1->currentMessage().startsWith("short.brg is short: 3 of the form's 1309 lines"))
         << form->StatusBar1->currentMessage().toStdString();
 
     QByteArray longer;
@@ -116,8 +116,8 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet2Cells[578]->Text(), "x");
     EXPECT_EQ(form->Sheet1Cells[5]->Text(), "x");
-    EXPECT_EQ(form->DeclarationPath, Path("long.brg"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->Document.Path(), Path("long.brg"));
+    EXPECT_TRUE(form->Document.Saved());
 }
 
 // Start with one guest, open another's short file: Save must not write the first guest's
@@ -125,8 +125,7 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
 TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
     form->Sheet1Cells[1]->SetText(QString::fromUtf8("И"));
     form->Sheet1Cells[4]->SetText(QString::fromUtf8("Н"));
-    form->Sheet2Cells[7]->SetText("7");
-    form->list11->trigger();
+    form->Edits.Write({2, 7}, "7", EditKind::Assigned);
     Save(Path("a"));
     const QByteArray shortFile = Lines({EncodeCellText(QString::fromUtf8("П")), EncodeCellText(QString::fromUtf8("Е")),
                                         EncodeCellText(QString::fromUtf8("Т"))});
@@ -134,8 +133,8 @@ TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
     Open(Path("b.brg"));
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(form->Sheet1Cells[4]->Text(), QString::fromUtf8("Н")) << "the boxes are kept, as ever";
-    EXPECT_EQ(form->DeclarationPath, QString());
-    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(form->Document.Path(), QString());
+    EXPECT_FALSE(form->Document.Saved());
     EXPECT_TRUE(form->StatusFile->text().startsWith("new form")) << form->StatusFile->text().toStdString();
 
     ui.QueueFile(Path("c"));
@@ -144,13 +143,10 @@ TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
     EXPECT_TRUE(QFile::exists(Path("c.brg")));
 
     // Nothing kept from before, the same short file is that file, saved.
-    for (int sheet : {1, 2})
-        for (int n = 1; n <= (sheet == 1 ? kSheet1Cells : kSheet2Cells); ++n)
-            form->Cell(sheet, n)->SetText("");
-    form->list11->trigger();
+    form->ShowUnnamed(Declaration(), nullptr, true);
     Open(Path("b.brg"));
-    EXPECT_EQ(form->DeclarationPath, Path("b.brg"));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->Document.Path(), Path("b.brg"));
+    EXPECT_TRUE(form->Document.Saved());
 }
 
 TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
@@ -163,8 +159,8 @@ TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
     EXPECT_EQ(form->windowTitle(), "list_1");
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
     // An empty file is no copy of the form before it.
-    EXPECT_EQ(form->DeclarationPath, QString());
-    EXPECT_TRUE(form->Modified);
+    EXPECT_EQ(form->Document.Path(), QString());
+    EXPECT_FALSE(form->Document.Saved());
 }
 
 TEST_F(DeclFile, BytesAndMegabyteLinesRoundTrip) {
@@ -214,7 +210,7 @@ TEST_F(DeclFile, FileWithANulByteIsRefusedAndNothingChanges) {
         Open(path);
         EXPECT_EQ(Errors(), std::vector<QString>{"Error: Invalid file!!!!"}) << path.toStdString();
         EXPECT_TRUE(form->GatherDeclaration() == before) << path.toStdString();
-        EXPECT_TRUE(form->Modified) << path.toStdString();
+        EXPECT_FALSE(form->Document.Saved()) << path.toStdString();
     }
 }
 
@@ -236,11 +232,14 @@ TEST_F(DeclFile, ReadErrorPartWayKeepsWhatWasAssigned) {
     for (int i = 0; i < 100000; ++i)
         data += "ab\r\n";
     PieceDevice device(data, 1 << 16, 1000 * 4); // a thousand lines, then the device fails
-    EXPECT_ANY_THROW(FillCellsFrom(*form, device, nullptr));
+    EXPECT_ANY_THROW(OpenDeclaration(*form, device, "part.brg", nullptr));
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "ab");
     EXPECT_EQ(form->Sheet1Cells[731]->Text(), "ab");
     EXPECT_EQ(form->Sheet2Cells[269]->Text(), "ab");
     EXPECT_EQ(form->Sheet2Cells[270]->Text(), "") << "lines past the failure never arrive";
+    EXPECT_EQ(form->windowTitle(), "list_2") << "it failed among the back's lines";
+    EXPECT_EQ(form->Document.Path(), QString());
+    EXPECT_FALSE(form->Document.Saved());
 }
 
 TEST_F(DeclFile, SaveFailuresShowTheFileErrorAndKeepTheOldFile) {

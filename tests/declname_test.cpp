@@ -89,7 +89,7 @@ struct DeclName : ::testing::Test {
         ui.QueueFile(path);
         form->Opentextfile1->trigger();
         ui.TakeSaveQuestions();
-        EXPECT_EQ(form->DeclarationPath, path);
+        EXPECT_EQ(form->Document.Path(), path);
         return path;
     }
     // What the next save dialog is offered, answered Cancel.
@@ -133,7 +133,7 @@ TEST_F(DeclName, WithoutAFileTheFormNamesItselfInTheFolderUsedLast) {
     OpenGuest(QStringLiteral("first.brg"), Guest("ПЕРВЫЙ"));
     // The next guest has no file: his own name is offered, beside the last one's.
     form->Nextguest1->trigger();
-    EXPECT_EQ(form->DeclarationPath, QString());
+    EXPECT_EQ(form->Document.Path(), QString());
     EXPECT_EQ(Offered(form->Saveastext1), dir.path() + u'/') << "no surname yet: the folder alone";
     form->Sheet1Cells[1]->SetText(U("Ю"));
     form->Sheet1Cells[36]->SetText(U("Я"));
@@ -161,7 +161,7 @@ TEST_F(DeclName, SaveWritesTheFileInPlaceOrAsksForANewForm) {
     form->Save1->trigger();
     EXPECT_EQ(ui.FileRequests().size(), 2u);
     EXPECT_EQ(Bytes(dir.filePath("next.brg")), EncodeDeclaration(form->GatherDeclaration()));
-    EXPECT_EQ(form->DeclarationPath, dir.filePath("next.brg"));
+    EXPECT_EQ(form->Document.Path(), dir.filePath("next.brg"));
     EXPECT_NE(Bytes(path), Bytes(dir.filePath("next.brg"))) << "the last guest's file is left alone";
 }
 
@@ -195,7 +195,7 @@ TEST_F(DeclName, AFailedOpenThatChangedCellsDropsTheName) {
     ui.QueueFile(dir.filePath("nul.brg"));
     form->Opentextfile1->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
-    EXPECT_EQ(form->DeclarationPath, first) << "nothing read, nothing changed";
+    EXPECT_EQ(form->Document.Path(), first) << "nothing read, nothing changed";
     ui.ClearShown();
 
     QByteArray cut = "Z\r\nZ\r\n";
@@ -205,7 +205,7 @@ TEST_F(DeclName, AFailedOpenThatChangedCellsDropsTheName) {
     form->Opentextfile1->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "Z");
-    EXPECT_EQ(form->DeclarationPath, QString());
+    EXPECT_EQ(form->Document.Path(), QString());
     ui.QueueFile(std::nullopt);
     form->Save1->trigger();
     EXPECT_EQ(ui.FileRequests().size(), 4u) << "Save asks for a name";
@@ -258,11 +258,11 @@ TEST_F(DeclName, RecentDeclarationsAreTheLastNineThatExistKeptBetweenRuns) {
     next->Sheet1Cells[1]->SetText(U("Ж"));
     items[1]->trigger(); // g11, answered Cancel
     EXPECT_EQ(ui2.TakeSaveQuestions(), 1);
-    EXPECT_EQ(next->DeclarationPath, QString());
+    EXPECT_EQ(next->Document.Path(), QString());
     EXPECT_EQ(next->Sheet1Cells[1]->Text(), U("Ж"));
     ui2.QueueAnswer(SaveAnswer::Discard);
     items[1]->trigger();
-    EXPECT_EQ(next->DeclarationPath, dir.filePath("g11.brg"));
+    EXPECT_EQ(next->Document.Path(), dir.filePath("g11.brg"));
     EXPECT_EQ(next->Sheet1Cells[1]->Text(), "1");
     EXPECT_TRUE(ui2.FileRequests().empty()) << "no dialog";
 }

@@ -313,7 +313,7 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
             // Typed, the names also went into the tear-off parts that repeat them.
             EXPECT_EQ(Boxes(*form, 1, 434, 7), QString::fromUtf8("ИВАНОВ_"));
             EXPECT_EQ(Boxes(*form, 2, 544, 5), QString::fromUtf8("ИВАН_"));
-            EXPECT_TRUE(form->Modified);
+            EXPECT_FALSE(form->Document.Saved());
         }
     }
 }

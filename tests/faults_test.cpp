@@ -44,7 +44,7 @@ protected:
     }
     // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
-        const bool unsaved = form->Modified;
+        const bool unsaved = !form->Document.Saved();
         if (unsaved)
             ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);

@@ -39,7 +39,7 @@ struct HostDetails : ::testing::Test {
 
 TEST_F(HostDetails, NextGuestKeepsExactlyTheHostsBoxesPartByPart) {
     FillEveryBox();
-    form->Modified = false;
+    form->Edits.MarkSaved();
     form->list21->trigger();
     form->Nextguest1->trigger();
     // Whether a field stays, by its part; a tear-off copy stays when its source does.
@@ -60,7 +60,7 @@ TEST_F(HostDetails, NextGuestKeepsExactlyTheHostsBoxesPartByPart) {
     EXPECT_EQ(form->SheetOnShow(), 1);
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
     EXPECT_EQ(form->CurrentCell, 1);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_TRUE(ui.Shown().empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(HostDetails, NextGuestOverUnsavedCellsAsksFirstAndItsRecoveryCopyGoes) {
     form->Nextguest1->trigger();
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
     EXPECT_EQ(form->Sheet1Cells[1]->Text(), "A") << "Cancel keeps the guest";
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
 
     ui.QueueAnswer(SaveAnswer::Discard);
     form->Nextguest1->trigger();
@@ -91,7 +91,7 @@ TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
     form->Fillhostdetails1->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.contains("Save host details")) << "says how to keep them";
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
 
     FillEveryBox();
     // A kept tear-off box that differs from its source: filling copies the source, as typing does.
@@ -110,7 +110,7 @@ TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
     EXPECT_TRUE(form->Cell(1, FindField("tear1_stay_city")->FirstBox())->Tinted());
     EXPECT_EQ(FieldText("surname"), QString(35, u'_')) << "the guest is not kept";
     EXPECT_EQ(FieldText("departure_date"), QString(8, u'_'));
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
 }
 
 TEST_F(HostDetails, EmptyHostIsNotKeptOverKeptDetails) {
@@ -141,10 +141,10 @@ TEST_F(HostDetails, TheStartOptionFillsANewWindowWhichCountsAsUnsavedOnlyOnceTyp
     const Field* city = FindField("stay_city");
     EXPECT_EQ(started->Cell(2, city->FirstBox())->Text(), QString::fromUtf8("Ж"));
     EXPECT_EQ(started->Sheet1Cells[1]->Text(), "");
-    EXPECT_FALSE(started->Modified);
+    EXPECT_TRUE(started->Document.Saved());
     EXPECT_EQ(Focused(), started->Sheet1Cells[1]);
     Type(QStringLiteral("B"));
-    EXPECT_TRUE(started->Modified);
+    EXPECT_FALSE(started->Document.Saved());
 
     started->Startwithhostdetails1->trigger();
     EXPECT_FALSE(TForm1::StartWithHostDetailsSetting());

@@ -64,8 +64,8 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     EXPECT_EQ(FieldText(*form, "surname"), QString::fromUtf8("ИВАНОВ"));
     EXPECT_EQ(FieldText(*form, "birth_date"), "12031985");
     EXPECT_EQ(FieldText(*form, "stay_city"), QString::fromUtf8("Т"));
-    EXPECT_EQ(form->DeclarationPath, QDir(out).filePath(QString::fromUtf8("001-Иванов.brg")));
-    EXPECT_FALSE(form->Modified);
+    EXPECT_EQ(form->Document.Path(), QDir(out).filePath(QString::fromUtf8("001-Иванов.brg")));
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_FALSE(ui.HasPending());
 }
 

@@ -87,7 +87,7 @@ TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
     ui.QueueFile(dir.filePath("zhanna.brg"));
     form->Saveastext1->trigger();
     EXPECT_TRUE(QFileInfo(dir.filePath("zhanna.brg")).isFile());
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     EXPECT_TRUE(ui.Shown().empty()) << "no box, only the status line";
     EXPECT_TRUE(form->StatusBar1->currentMessage().contains("journal")) << form->StatusBar1->currentMessage().toStdString();
 
@@ -155,8 +155,8 @@ TEST_F(JournalWindow, NewDeclarationForTheGuestKeepsThePersonAndEmptiesTheStay) 
     EXPECT_EQ(CellsOf(*form, "id_number"), "123");
     for (const char* emptied : {"entry_date", "stay_until", "purpose", "departure_date", "stay_city"})
         EXPECT_EQ(CellsOf(*form, emptied), "") << emptied << " (no host details kept)";
-    EXPECT_TRUE(form->DeclarationPath.isEmpty());
-    EXPECT_TRUE(form->Modified);
+    EXPECT_TRUE(form->Document.Path().isEmpty());
+    EXPECT_FALSE(form->Document.Saved());
     EXPECT_EQ(form->SheetOnShow(), 1);
 }
 

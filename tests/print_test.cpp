@@ -297,7 +297,7 @@ TEST(CupsPrint, PrintsSheetOneOnTheDefaultPrinter) {
     ASSERT_EQ(form->PD1.Printer().outputFormat(), QPrinter::NativeFormat);
     ASSERT_FALSE(form->PD1.Printer().printerName().isEmpty()) << "no default printer";
     // The script finds the job by this name, in the server's record and the queue's file.
-    form->DeclarationPath = QStringLiteral("/nowhere/brg-job-guest1.brg");
+    form->Document.SetPath(QStringLiteral("/nowhere/brg-job-guest1.brg"));
     ui.QueuePrint(true);
     form->RunCommand([&] { form->Printall1Click(nullptr); });
     EXPECT_TRUE(ui.Shown().empty());

@@ -64,13 +64,13 @@ TEST_F(TearOff, TypingIntoEachKindOfSourceFillsItsTearOffBoxes) {
 }
 
 TEST_F(TearOff, ACopyMovesNoFocusAndRunsNoHandlerButCountsAsAChange) {
-    form->Modified = false;
+    form->Edits.MarkSaved();
     TypeAt(1, 10, "K");
     EXPECT_EQ(Focused(), Cell(1, 11));
     EXPECT_EQ(form->CurrentCell, 11);
     EXPECT_EQ(form->SheetOnShow(), 1) << "the back's copy brought nothing up";
     EXPECT_EQ(Cell(2, 518)->Text(), "K");
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
     EXPECT_TRUE(Cell(1, 443)->Tinted()) << "a box that holds a copy is tinted on screen";
     EXPECT_FALSE(Cell(1, 444)->Tinted());
 }

@@ -93,7 +93,7 @@ TEST_F(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
         const int n = int(s.before.size());
         ASSERT_EQ(Texts(s.field, n), s.after);
         EXPECT_EQ(Texts(s.copy, n), s.after);
-        EXPECT_TRUE(form->Modified);
+        EXPECT_FALSE(form->Document.Saved());
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Texts(s.field, n), s.before);
         EXPECT_EQ(Texts(s.copy, n), s.before) << "the copies go back with their source";
@@ -135,17 +135,17 @@ TEST_F(Undo, UndoingBackToTheSavedFormCountsAsSaved) {
     Type("ab");
     ui.QueueFile(dir.filePath("saved.brg"));
     form->Saveastext1->trigger();
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     Reach(F("given_names"));
     Type("c");
-    EXPECT_TRUE(form->Modified);
+    EXPECT_FALSE(form->Document.Saved());
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(form->Modified) << "back to what is saved";
+    EXPECT_TRUE(form->Document.Saved()) << "back to what is saved";
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(form->Modified) << "before the save";
+    EXPECT_FALSE(form->Document.Saved()) << "before the save";
     EXPECT_EQ(Texts("surname", 2), "__");
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
 }
 
 TEST_F(Undo, OpenNextGuestAndFillHostDetailsAndTheHistory) {
@@ -166,7 +166,7 @@ TEST_F(Undo, OpenNextGuestAndFillHostDetailsAndTheHistory) {
     form->Undo1->trigger();
     EXPECT_EQ(Texts("stay_city", 1), "_");
     EXPECT_EQ(Texts("tear1_stay_city", 1), "_");
-    EXPECT_FALSE(form->Modified);
+    EXPECT_TRUE(form->Document.Saved());
     form->Nextguest1->trigger();
     EXPECT_FALSE(form->Undo1->isEnabled()) << "the next guest starts a new history";
     EXPECT_FALSE(form->Redo1->isEnabled());
@@ -201,7 +201,7 @@ TEST_F(Undo, TheCheckFollowsNextGuestHostDetailsAndAStartWithThem) {
     expectCheckOfShown("Fill host details");
     Reach(F("surname"));
     Type("ab");
-    form->Modified = false;
+    form->Edits.MarkSaved();
     form->Nextguest1->trigger();
     expectCheckOfShown("Next guest");
     AppSettings().setValue("hostDetails/atStart", true);

@@ -44,7 +44,7 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
         ASSERT_EQ(cell->parent(), form->Image2);
         ASSERT_EQ(form->Sheet2Rects[i], LayoutRect(2, i));
     }
-    EXPECT_FALSE(form->Modified) << "creating the cells raised no change event";
+    EXPECT_TRUE(form->Document.Saved()) << "creating the cells raised no change event";
     const QImage empty = form->Sheet1Cells[5]->grab().toImage();
     for (int y = 0; y < empty.height(); ++y)
         for (int x = 0; x < empty.width(); ++x)
@@ -88,7 +88,7 @@ TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
         ASSERT_EQ(made(), kSheet2Cells);
         EXPECT_EQ(form->SheetOnShow(), c.backOnShow ? 2 : 1);
         const bool read = std::string_view(c.how) == "a file with back lines";
-        EXPECT_EQ(form->Modified, false) << "making the boxes raised no change event";
+        EXPECT_TRUE(form->Document.Saved()) << "making the boxes raised no change event";
         for (int i = 1; i <= kSheet2Cells; ++i) {
             const TCellEdit* cell = form->Sheet2Cells[i];
             ASSERT_EQ(cell->isVisible(), c.backOnShow) << i;

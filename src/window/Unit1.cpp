@@ -112,11 +112,11 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
 
     SD1.Filter = DeclarationsFilter();
     OD1.Filter = DeclarationsFilter();
-    Edits.OnChanged = [this](std::span<const CellRef> boxes, bool fromHistory) { BoxesChanged(boxes, fromHistory); };
-    Edits.OnSavedChanged = [this](bool saved) {
-        Modified = !saved;
-        ShowFileState();
-    };
+    connect(&Document, &FormDocument::Changed, this, [this](const QList<CellRef>& boxes, bool fromHistory) {
+        BoxesChanged(std::span<const CellRef>(boxes.constData(), std::size_t(boxes.size())), fromHistory);
+    });
+    connect(&Document, &FormDocument::SavedChanged, this, &TForm1::ShowFileState);
+    connect(&Document, &FormDocument::PathChanged, this, &TForm1::ShowFileState);
     BuildMenu();
     FormCreate(this);
     BuildCheck();

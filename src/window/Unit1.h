@@ -4,7 +4,7 @@
 #include "check/Check.h"
 #include "declfile/Declaration.h"
 #include "declfile/Folding.h"
-#include "editing/EditingState.h"
+#include "editing/FormDocument.h"
 #include "output/Render.h"
 #include "platform/CellEdit.h"
 #include "platform/Dialogs.h"
@@ -141,9 +141,10 @@ public:
     const CellRect& Rect(int sheet, int index) const { return sheet == 1 ? Sheet1Rects[index] : Sheet2Rects[index]; }
     int SheetOnShow() const;
 
-    // The form's texts, its undo history and whether it is saved: every change to a box goes
-    // through it, and the boxes only show what it holds.
-    EditingState Edits;
+    // The form on show: its texts, undo history, file and saved state. Every change to a box
+    // goes through it, and the boxes only show what it holds.
+    FormDocument Document;
+    EditingState& Edits = Document.Edits();
     // The cells' texts as a value, and the tile the cells' letters are drawn on: what every
     // output command hands to the core.
     [[nodiscard]] Declaration GatherDeclaration() const;
@@ -250,19 +251,20 @@ public:
     void OpenTextFile(const QString& path, QObject* Sender);
     // Open text file's one answer to every failure.
     void ShowInvalidFile();
-    // Cells changed since start-up or the last save or open: follows Edits after each change.
-    bool Modified = false;
-    [[nodiscard]] bool Unsaved() const { return Modified; }
-    // The declaration on show: the file it was last opened from or saved to; empty for a
-    // new form, and after Next guest or a restore. Every output is offered its name.
-    QString DeclarationPath;
-    // The form is the declaration in `path` now: its name, the status line and Recent
-    // declarations follow. Unsaved changes stay as they are.
+    // Cells changed since start-up or the last save or open.
+    [[nodiscard]] bool Unsaved() const { return !Document.Saved(); }
+    // The declaration on show is the file at `path` now (Document.Path()): the folder and
+    // Recent declarations follow. Unsaved changes stay as they are.
     void NameDeclaration(const QString& path);
     // What a save dialog or a print job is offered, without an extension: the declaration's
     // own name in its folder; else one made from the form in the folder used last; else,
     // with an empty surname, no name (in that folder).
-    [[nodiscard]] QString OfferedName() const;
+    [[nodiscard]] QString OfferedName() const { return Document.OfferedName(LastFolder); }
+    // A declaration of no file on show, as at start: sheet 1 from its top, the focus on its
+    // first box; `saved` when there is nothing in it to lose.
+    void ShowUnnamed(const Declaration& texts, QObject* Sender, bool saved = false);
+    // Sheet 1 on show with the focus on its first box, as after start-up and every open.
+    void ShowFromStart(QObject* Sender);
     // The folder of the last file chosen in any of the window's file dialogs.
     QString LastFolder;
     void RememberFolder(const QString& chosen);

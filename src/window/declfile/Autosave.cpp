@@ -2,10 +2,8 @@
 
 #include "Errors.h"
 #include "Unit1.h"
-#include "declfile/DeclCommands.h"
 #include "files/FileErrors.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -64,7 +62,7 @@ void TAutosave::Arm() {
 void TAutosave::SaveNow() {
     if (finished_ || held_)
         return;
-    if (!form_.Modified) {
+    if (!form_.Unsaved()) {
         if (std::exchange(warned_, false))
             form_.SetStatusWarning({});
         file_.Remove();
@@ -96,7 +94,7 @@ void TAutosave::SaveNow() {
 }
 
 void TAutosave::Settle() {
-    if (!form_.Modified)
+    if (!form_.Unsaved())
         SaveNow();
 }
 
@@ -152,19 +150,13 @@ TAutosave* StartAutosave(TForm1& form, Ui& ui, const QString& folder) {
             left.Remove();
             continue;
         }
-        QByteArray bytes = EncodeDeclaration(texts);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         bool filled = false;
+        // What is restored is unsaved work, of no file; the left file goes only once this
+        // run's own file holds it.
         form.RunCommand([&] {
-            FillCellsFrom(form, buffer, form.Opentextfile1);
+            form.ShowUnnamed(texts, form.Opentextfile1);
             filled = true;
         });
-        // Whatever reached the cells is unsaved work, of no file; the left file goes only
-        // once this run's own file holds it.
-        form.Edits.StartHistory(false);
-        form.DeclarationPath.clear();
-        form.ShowFileState();
         autosave->SaveNow();
         if (filled && !autosave->Failing())
             left.Remove();

@@ -5,14 +5,14 @@
 #include <QCloseEvent>
 
 bool TForm1::QuerySaveChanges() {
-    if (!Modified)
+    if (!Unsaved())
         return true;
     switch (ui_.AskSaveChanges(this)) {
     case SaveAnswer::Save:
         // In place for a form with a file, through the dialog for a new one. A save that
         // is cancelled or fails keeps the changes where they are.
         RunCommand([this] { Save1Click(Save1); });
-        return !Modified;
+        return !Unsaved();
     case SaveAnswer::Discard:
         return true;
     case SaveAnswer::Cancel:

@@ -42,48 +42,45 @@ void TForm1::Saveastext1Click(QObject*) {
     SaveDeclarationTo(path);
 }
 
-int FillCellsFrom(TForm1& form, QIODevice& file, QObject* sender) {
+FormDocument::Opened OpenDeclaration(TForm1& form, QIODevice& file, const QString& path, QObject* sender) {
     form.HoldView(true);
     const auto release = qScopeGuard([&] { form.HoldView(false); });
-    Declaration texts;
-    int lines = 0;
-    std::exception_ptr failure;
+    const FormDocument::Opened opened = form.Document.Open(file, path);
+    // The sheets come up as a reader filling the boxes line by line brings them up: the back
+    // for its lines, then the front from its top; a read that failed among the back's lines
+    // leaves the back on show.
+    if (!opened.failure || opened.lines > kSheet1Cells)
+        form.list21Click(sender);
+    if (!opened.failure || (opened.lines > 0 && opened.lines <= kSheet1Cells))
+        form.ShowFromStart(sender);
+    if (opened.failure)
+        std::rethrow_exception(opened.failure);
+    return opened;
+}
+
+void TForm1::ShowFromStart(QObject* Sender) {
+    list11Click(Sender);
+    CurrentCell = 1;
     try {
-        ReadDeclaration(file, texts, lines);
-    } catch (...) {
-        failure = std::current_exception();
+        Sheet1Cells[1]->SetFocus();
+    } catch (const EInvalidOperation&) {
+        // A window that cannot take the focus now shows the form all the same.
     }
-    // The cells are filled as a reader filling them line by line would leave them: up to a
-    // failure, with the sheet on show where it failed. Filling the front while the back is
-    // on show would move the focus to hidden cells, so the front comes up first.
-    form.list11Click(sender);
-    for (int n = 1; n <= std::min(lines, kSheet1Cells); ++n)
-        form.Sheet1Cells[n]->SetText(texts.Text(1, n));
-    if (failure && lines < kSheet1Cells)
-        std::rethrow_exception(failure);
-    form.list21Click(sender);
-    for (int n = 1; n <= lines - kSheet1Cells; ++n)
-        form.Sheet2Cells[n]->SetText(texts.Text(2, n));
-    if (failure)
-        std::rethrow_exception(failure);
-    form.list11Click(sender);
-    form.Edits.StartHistory(true);
-    return lines;
 }
 
-namespace {
-
-// The boxes a file of `lines` lines had no line for that still hold text from before.
-int KeptBoxes(const Declaration& shown, int lines) {
-    int kept = 0;
-    for (int line = lines + 1; line <= kDeclarationLines; ++line) {
-        const bool front = line <= kSheet1Cells;
-        kept += !shown.Text(front ? 1 : 2, front ? line : line - kSheet1Cells).isEmpty();
-    }
-    return kept;
+void TForm1::ShowUnnamed(const Declaration& texts, QObject* Sender, bool saved) {
+    HoldView(true);
+    const auto release = qScopeGuard([this] { HoldView(false); });
+    Document.ShowUnnamed(texts, saved);
+    ShowFromStart(Sender);
+    if (!Autosave1)
+        return;
+    // Nothing to lose, the last form's recovery copy goes; else this one is kept at once.
+    if (saved)
+        Autosave1->Settle();
+    else
+        Autosave1->Changed();
 }
-
-} // namespace
 
 void TForm1::ShowInvalidFile() {
     ui_.ShowMessage(this, tr("Error"), tr("Invalid file!!!!"), MsgIcon::Error);
@@ -111,35 +108,22 @@ void TForm1::OpenTextFile(const QString& path, QObject* Sender) {
         ShowInvalidFile();
         return;
     }
-    const Declaration before = GatherDeclaration();
-    int lines = 0;
+    FormDocument::Opened opened;
     try {
-        lines = FillCellsFrom(*this, file, Sender);
+        opened = OpenDeclaration(*this, file, path, Sender);
     } catch (...) {
-        // Part of another file in the cells is neither declaration: saving it in place
-        // would mix the two.
-        if (GatherDeclaration() != before)
-            DeclarationPath.clear();
-        ShowFileState();
         ShowInvalidFile();
         return;
     }
-    // A short file leaves the boxes it has no line for as they were: with text in any of
-    // them the form is two files mixed, and saving it under this file's name, or telling the
-    // journal it is this file's guest, would pass one guest's boxes off as another's.
-    if (const int kept = KeptBoxes(GatherDeclaration(), lines); kept > 0) {
-        DeclarationPath.clear();
-        Edits.StartHistory(false);
-        ShowFileState();
-        if (Autosave1)
-            Autosave1->Changed();
-        StatusBar1->showMessage(
-            tr("%1 is short, %n line(s) for the form's %2 boxes: %3 other boxes keep what they held. "
-               "The form is unsaved and has no name.",
-               nullptr, lines)
-                .arg(QFileInfo(path).fileName())
-                .arg(kDeclarationLines)
-                .arg(kept),
+    if (opened.kept > 0) {
+        // The document is no file's: a save must ask for a name, and the journal has
+        // nothing to learn about this file's guest.
+        StatusBar1->showMessage(tr("%1 is short: %2 of the form's %3 lines. The boxes after them keep what they "
+                                   "held (%4 with text), so the form is unsaved and has no name.")
+                                    .arg(QFileInfo(path).fileName())
+                                    .arg(opened.lines)
+                                    .arg(kDeclarationLines)
+                                    .arg(opened.kept),
             60000);
         return;
     }

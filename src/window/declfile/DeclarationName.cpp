@@ -3,32 +3,15 @@
 // without one offers a name made from what is typed in it.
 #include "Unit1.h"
 
-#include "declfile/OfferedName.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
 void TForm1::NameDeclaration(const QString& path) {
-    DeclarationPath = path;
+    Document.SetPath(path);
     RememberFolder(path);
     RememberRecent(path);
     ShowFileState();
-}
-
-QString TForm1::OfferedName() const {
-    if (!DeclarationPath.isEmpty()) {
-        QString name = DeclarationPath;
-        if (name.endsWith(QStringLiteral(".brg"), Qt::CaseInsensitive))
-            name.chop(4);
-        return name;
-    }
-    const QString made = NameFromForm(GatherDeclaration());
-    if (LastFolder.isEmpty())
-        return made;
-    // A folder alone ends in a separator: the dialog opens there with no name filled in.
-    const QString folder = LastFolder.endsWith(u'/') ? LastFolder : LastFolder + u'/';
-    return folder + made;
 }
 
 void TForm1::RememberFolder(const QString& chosen) {
@@ -36,12 +19,13 @@ void TForm1::RememberFolder(const QString& chosen) {
 }
 
 void TForm1::ShowFileState() {
-    const QString name = DeclarationPath.isEmpty() ? tr("new form") : QFileInfo(DeclarationPath).fileName();
+    const QString& path = Document.Path();
+    const QString name = path.isEmpty() ? tr("new form") : QFileInfo(path).fileName();
     const QString shown = Unsaved() ? name + QStringLiteral(" ") + tr("· unsaved") : name;
     // Every typed box comes here: the label is touched only when its text changes.
-    if (shown + DeclarationPath == fileStateShown_)
+    if (shown + path == fileStateShown_)
         return;
-    fileStateShown_ = shown + DeclarationPath;
+    fileStateShown_ = shown + path;
     StatusFile->setText(shown);
-    StatusFile->setToolTip(DeclarationPath.isEmpty() ? QString() : QDir::toNativeSeparators(DeclarationPath));
+    StatusFile->setToolTip(path.isEmpty() ? QString() : QDir::toNativeSeparators(path));
 }

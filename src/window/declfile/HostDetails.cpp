@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -34,31 +33,15 @@ void TForm1::BuildHostDetailsMenu() {
 void TForm1::Nextguest1Click(QObject* Sender) {
     if (!QuerySaveChanges())
         return;
-    HoldView(true);
-    const auto release = qScopeGuard([this] { HoldView(false); });
-    // Emptying a box is no typing: it moves no focus and copies nothing. Every copy of a
-    // guest's box is the guest's too, so no box left holds a copy of an emptied one.
-    std::vector<BoxText> guest;
+    // Every copy of a guest's box is the guest's too, so no box left holds a copy of an
+    // emptied one. A new guest's form is of no file: saving it must not replace the last
+    // guest's, and with nothing in it to lose, the last guest's recovery copy goes.
+    Declaration next = GatherDeclaration();
     for (const Field& field : Fields())
         if (!field.IsHosts())
             for (int box : field.Boxes())
-                guest.push_back({{field.sheet, box}, QString()});
-    Edits.Write(guest, EditKind::Assigned);
-    // As at start: sheet 1 from its top, the focus on its first box.
-    list11Click(Sender);
-    try {
-        Sheet1Cells[1]->SetFocus();
-    } catch (const EInvalidOperation&) {
-        // A window that cannot take the focus now still starts the next guest.
-    }
-    CurrentCell = 1;
-    Edits.StartHistory(true);
-    // A new guest's form: saving it must not replace the last guest's file.
-    DeclarationPath.clear();
-    ShowFileState();
-    // Nothing unsaved: the recovery copy of the last guest goes.
-    if (Autosave1)
-        Autosave1->Settle();
+                next.SetText(field.sheet, box, {});
+    ShowUnnamed(next, Sender, true);
 }
 
 void TForm1::Savehostdetails1Click(QObject*) {

@@ -21,16 +21,15 @@ QString Shown(QString name) {
 } // namespace
 
 void TForm1::Save1Click(QObject* Sender) {
-    if (DeclarationPath.isEmpty()) {
+    if (Document.Path().isEmpty()) {
         Saveastext1Click(Sender);
         return;
     }
-    SaveDeclarationTo(DeclarationPath);
+    SaveDeclarationTo(Document.Path());
 }
 
 void TForm1::SaveDeclarationTo(const QString& path) {
-    SaveTextFile(path, EncodeDeclaration(GatherDeclaration()));
-    Edits.MarkSaved();
+    Document.SaveTo(path);
     NameDeclaration(path);
     if (Autosave1)
         Autosave1->Settle();

@@ -4,13 +4,11 @@
 #include "journal/GuestJournal.h"
 #include "Errors.h"
 #include "declfile/BrgFormat.h"
-#include "declfile/DeclCommands.h"
 #include "declfile/HostDetails.h"
 #include "files/RegularFile.h"
 #include "import/ImportGuestsDialog.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QMenu>
 #include <cerrno>
 #include <QFile>
@@ -69,12 +67,6 @@ void TForm1::OpenGuest(const Guest& guest, const QString& written, QObject* Send
         OpenTextFile(written, Sender);
         return;
     }
-    QByteArray bytes = EncodeDeclaration(guest.texts);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    FillCellsFrom(*this, buffer, Sender);
     // Not in any file yet: the form is unsaved until it is saved.
-    DeclarationPath.clear();
-    Edits.StartHistory(false);
-    ShowFileState();
+    ShowUnnamed(guest.texts, Sender);
 }

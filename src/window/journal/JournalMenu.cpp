@@ -2,7 +2,6 @@
 #include "Unit1.h"
 
 #include "declfile/Autosave.h"
-#include "declfile/DeclCommands.h"
 #include "declfile/HostDetails.h"
 #include "files/RegularFile.h"
 #include "journal/GuestJournal.h"
@@ -10,7 +9,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -68,13 +66,5 @@ void TForm1::NewDeclarationForGuest1(const QString& file, QObject* Sender) {
     } catch (const Exception&) {
         // Kept host details that cannot be read leave the host's half empty, as at start.
     }
-    QByteArray bytes = EncodeDeclaration(NewDeclarationForGuest(guest, host));
-    QBuffer made(&bytes);
-    made.open(QIODevice::ReadOnly);
-    FillCellsFrom(*this, made, Sender);
-    DeclarationPath.clear();
-    Edits.StartHistory(false);
-    ShowFileState();
-    if (Autosave1)
-        Autosave1->Changed();
+    ShowUnnamed(NewDeclarationForGuest(guest, host), Sender);
 }

@@ -54,7 +54,7 @@ void PrintSheets(TForm1& form, int first, int last) {
     const auto print = [&](const FilledForm& filled) {
         PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
                                               std::size_t(first - 1), std::size_t(last - first + 1)));
-        RecordInJournal(form, form.DeclarationPath, JournalEvent::Output);
+        RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
     };
     if (dialog.Options.lettersOnly) {
         // brg-render --letters-only --offset's own pages.

@@ -30,5 +30,5 @@ void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     LoadSheetScan(scan, 2, StartDir);
     RenderSheet(scan, tile, texts, 2);
     bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_2.bmp"));
-    RecordInJournal(*this, DeclarationPath, JournalEvent::Output);
+    RecordInJournal(*this, Document.Path(), JournalEvent::Output);
 }

@@ -37,5 +37,5 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     FormCanvas canvas(ground);
     WritePdf(canvas.Fill(tile, texts), {texts, 1, {}}, path, QFileInfo(path).completeBaseName(),
              QStringLiteral("brg-form"));
-    RecordInJournal(*this, DeclarationPath, JournalEvent::Output);
+    RecordInJournal(*this, Document.Path(), JournalEvent::Output);
 }
