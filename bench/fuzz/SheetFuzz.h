@@ -59,13 +59,15 @@ inline void CheckRows(const SheetRows& rows, const SheetLimits& limits) {
     static const Declaration host = HostsPart(ValidDeclaration());
     const QDate today(2026, 12, 17);
     const GuestsImport sheet = ImportGuests(rows, host, today);
-    for (const Guest& g : sheet.guests)
+    for (const Guest& g : sheet.guests) {
+        const Declaration texts = sheet.Texts(g);
         for (int s : {1, 2})
-            for (const QString& text : g.texts.Sheet(s)) {
+            for (const QString& text : texts.Sheet(s)) {
                 Check(text.size() <= 1 && KeptByFile(text));
                 Check(text.isEmpty() || (text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F &&
                                          (text[0].unicode() < 0x80 || text[0].unicode() > 0x9F)));
             }
+    }
 
     // The same rows as CSV.
     std::vector<QStringList> table;
@@ -79,7 +81,7 @@ inline void CheckRows(const SheetRows& rows, const SheetLimits& limits) {
     Check(csv.unusable == sheet.unusable);
     Check(csv.guests.size() == sheet.guests.size());
     for (std::size_t g = 0; g < csv.guests.size(); ++g)
-        Check(csv.guests[g].texts == sheet.guests[g].texts && csv.guests[g].name == sheet.guests[g].name);
+        Check(csv.Texts(csv.guests[g]) == sheet.Texts(sheet.guests[g]) && csv.guests[g].name == sheet.guests[g].name);
 }
 
 // `wrap` zips one member's XML into a whole file of the target's kind.
