@@ -35,6 +35,7 @@ inline SheetLimits Limits() {
     limits.memberBytes = 1 << 20;
     limits.columns = 64;
     limits.cells = 20000;
+    limits.guests = 200; // a repeat past it is found as soon as one of 5000 is
     return limits;
 }
 
