@@ -74,8 +74,9 @@ inline void CheckRows(const SheetRows& rows, const SheetLimits& limits) {
     std::vector<QStringList> table;
     for (const SheetRow& row : rows.rows) {
         QStringList values(row.cells.back().column);
+        // An error cell refuses its row; in a CSV, a control character does.
         for (const SheetCell& cell : row.cells)
-            values[cell.column - 1] = cell.text;
+            values[cell.column - 1] = cell.error ? QStringLiteral("\x01") : cell.text;
         table.push_back(values);
     }
     const GuestsImport csv = ReadGuests(fixtures::CsvOfRows(table), host, today);
