@@ -48,7 +48,8 @@ void BM_Csv100GuestsToBrg(benchmark::State& state) {
     RenderOptions options;
     options.csv = csvPath;
     options.brgDir = dir.filePath(QStringLiteral("csv"));
-    const std::vector<Guest> guests = ReadGuests(GuestsCsv(), {}).guests;
+    const GuestsImport list = ReadGuests(GuestsCsv(), {});
+    const std::vector<Guest>& guests = list.guests;
     if (guests.size() != kGuests)
         throw std::runtime_error("the CSV has bad rows");
     const QString memoryDir = dir.filePath(QStringLiteral("memory"));
@@ -60,7 +61,7 @@ void BM_Csv100GuestsToBrg(benchmark::State& state) {
         QDir().mkpath(memoryDir);
         for (const Guest& guest : guests)
             SaveTextFile(QDir(memoryDir).filePath(guest.name + QStringLiteral(".brg")),
-                         EncodeDeclaration(guest.texts));
+                         EncodeDeclaration(list.Texts(guest)));
     };
     const auto empty = [&] {
         QDir(options.brgDir).removeRecursively();

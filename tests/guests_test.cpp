@@ -5,6 +5,7 @@
 #include "import/Csv.h"
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
+#include "Posix.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -215,30 +216,32 @@ TEST(GuestsCsv, RowsBecomeFormsWithHostAndCopiesAndBadRowsAreNamed) {
     EXPECT_EQ(in.rowsWithErrors, 3);
 
     const Guest& ivanov = in.guests[0];
+    const Declaration ivanovTexts = in.Texts(ivanov);
     EXPECT_EQ(ivanov.name, U("001-Иванов"));
     EXPECT_EQ(ivanov.line, 2);
-    EXPECT_EQ(Boxes(ivanov.texts, "tear1_surname"), U("ИВАНОВ"));
-    EXPECT_EQ(Boxes(ivanov.texts, "tear2_given_names"), U("ИВАН ИВАНОВИЧ"));
-    EXPECT_EQ(Marked(ivanov.texts, "tear1_sex"), "male");
-    EXPECT_EQ(Boxes(ivanov.texts, "departure_date"), "10032026") << "the departure starts as the stay's end";
-    EXPECT_EQ(Boxes(ivanov.texts, "tear1_stay_until"), "10032026");
-    EXPECT_EQ(Boxes(ivanov.texts, "stay_city"), U("ХИМКИ")) << "the host's boxes come from the host";
-    EXPECT_EQ(Boxes(ivanov.texts, "tear1_stay_city"), U("ХИМКИ"));
-    EXPECT_EQ(Marked(ivanov.texts, "host_type"), "organisation");
+    EXPECT_EQ(Boxes(ivanovTexts, "tear1_surname"), U("ИВАНОВ"));
+    EXPECT_EQ(Boxes(ivanovTexts, "tear2_given_names"), U("ИВАН ИВАНОВИЧ"));
+    EXPECT_EQ(Marked(ivanovTexts, "tear1_sex"), "male");
+    EXPECT_EQ(Boxes(ivanovTexts, "departure_date"), "10032026") << "the departure starts as the stay's end";
+    EXPECT_EQ(Boxes(ivanovTexts, "tear1_stay_until"), "10032026");
+    EXPECT_EQ(Boxes(ivanovTexts, "stay_city"), U("ХИМКИ")) << "the host's boxes come from the host";
+    EXPECT_EQ(Boxes(ivanovTexts, "tear1_stay_city"), U("ХИМКИ"));
+    EXPECT_EQ(Marked(ivanovTexts, "host_type"), "organisation");
 
     const Guest& smith = in.guests[1];
+    const Declaration smithTexts = in.Texts(smith);
     EXPECT_EQ(smith.number, 3) << "numbers count rows after the header; an empty row is none";
     EXPECT_EQ(smith.name, "003-Smith");
-    EXPECT_EQ(Boxes(smith.texts, "given_names"), "JOHN  PAUL");
-    EXPECT_EQ(Boxes(smith.texts, "departure_date"), "20042026") << "a departure given is kept";
+    EXPECT_EQ(Boxes(smithTexts, "given_names"), "JOHN  PAUL");
+    EXPECT_EQ(Boxes(smithTexts, "departure_date"), "20042026") << "a departure given is kept";
 }
 
 TEST(GuestsCsv, HostColumnsTakeThePlaceOfTheKeptHost) {
     const GuestsImport in = ReadGuests("surname,stay_city,stay_street\nA,Тверь,\n", SomeHost());
     ASSERT_EQ(in.guests.size(), 1u);
-    EXPECT_EQ(Boxes(in.guests[0].texts, "stay_city"), U("ТВЕРЬ"));
-    EXPECT_EQ(Boxes(in.guests[0].texts, "tear1_stay_city"), U("ТВЕРЬ"));
-    EXPECT_EQ(Boxes(in.guests[0].texts, "stay_street"), U("ЛЕНИНА")) << "an empty host cell keeps the host's";
+    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "stay_city"), U("ТВЕРЬ"));
+    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "tear1_stay_city"), U("ТВЕРЬ"));
+    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "stay_street"), U("ЛЕНИНА")) << "an empty host cell keeps the host's";
 }
 
 TEST(GuestsCsv, AHeaderThatIsWrongStopsEveryRow) {
@@ -271,7 +274,7 @@ TEST(GuestsCsv, TitlesInEnglishOrAsKeysIgnoringCaseYoAndEnds) {
                                        {}, QDate(2026, 12, 17));
     ASSERT_FALSE(in.unusable) << in.problems[0].Text("g").toStdString();
     ASSERT_EQ(in.guests.size(), 1u);
-    const Declaration& texts = in.guests[0].texts;
+    const Declaration texts = in.Texts(in.guests[0]);
     EXPECT_EQ(Boxes(texts, "surname"), U("ЛИ"));
     EXPECT_EQ(Boxes(texts, "birth_date"), "12031985");
     EXPECT_EQ(Marked(texts, "sex"), "female");
@@ -316,7 +319,7 @@ TEST(GuestsCsv, AListThatWritesDatesMonthFirstHasEverySlashDateRefused) {
     const GuestsImport ru = ReadGuests("Surname,Date of birth\nA,03/12/85\nB,25/12/1990\n", Declaration(),
                                        QDate(2026, 12, 17));
     ASSERT_EQ(ru.guests.size(), 2u);
-    EXPECT_EQ(Boxes(ru.guests[0].texts, "birth_date"), "03121985");
+    EXPECT_EQ(Boxes(ru.Texts(ru.guests[0]), "birth_date"), "03121985");
     EXPECT_TRUE(ru.problems.empty());
 }
 
@@ -356,7 +359,44 @@ TEST(GuestsCsv, WarningsForFoldedLettersKeepTheRowAndNameTheColumn) {
     ASSERT_EQ(in.problems.size(), 2u);
     EXPECT_EQ(in.problems[0].Text("g.csv"), U("g.csv:2: Surname: warning: \"Ü\" is written as \"U\""));
     EXPECT_TRUE(in.problems[1].warning);
-    EXPECT_EQ(Boxes(in.guests[0].texts, "given_names"), "ZOE");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "given_names"), "ZOE");
+}
+
+// Empty lines are no rows: ten megabytes of them hold nothing, so they are read with the
+// address space capped far below what a record a line once took.
+TEST(GuestsCsv, EmptyLinesCostNothing) {
+    const QByteArray csv = "surname\n" + QByteArray(10 << 20, '\n') + "A\n" + QByteArray(1000, '\n') + ",,,\nB\n";
+    MemoryLimit capped(256ll << 20);
+    ASSERT_TRUE(capped.Ok());
+    const GuestsImport in = ReadGuests(csv, {});
+    ASSERT_FALSE(in.unusable) << in.problems[0].cause.toStdString();
+    ASSERT_EQ(in.guests.size(), 2u);
+    EXPECT_EQ(in.guests[1].number, 2) << "an empty row is no guest";
+    EXPECT_EQ(in.guests[1].line, (10 << 20) + 1004);
+}
+
+// A list longer than any hotel's is refused whole, naming the cap, rather than half done.
+TEST(GuestsCsv, AListOfMoreGuestsThanTheCapIsRefusedWhole) {
+    const QByteArray header = "surname\n";
+    const GuestsImport whole = ReadGuests(header + QByteArray("A\n\n").repeated(kMaxGuests), {});
+    EXPECT_FALSE(whole.unusable);
+    EXPECT_EQ(whole.guests.size(), std::size_t(kMaxGuests));
+    const GuestsImport over = ReadGuests(header + QByteArray("A\n").repeated(kMaxGuests + 1), {});
+    EXPECT_TRUE(over.unusable);
+    EXPECT_TRUE(over.guests.empty());
+    ASSERT_EQ(over.problems.size(), 1u);
+    EXPECT_EQ(over.problems[0].Text("g.csv"), "g.csv: more than 5000 guests; split the list into lists of at most 5000");
+}
+
+// Memory running out while a list is read is that list's error, not the program's end.
+TEST(GuestsCsv, AListTooLargeForTheMemoryLeftIsAnError) {
+    const QByteArray csv = "surname\n" + QByteArray(96 << 20, 'a') + "\n"; // 192 MiB as text
+    MemoryLimit capped(128ll << 20);
+    ASSERT_TRUE(capped.Ok());
+    const GuestsImport in = ReadGuests(csv, {});
+    EXPECT_TRUE(in.unusable);
+    ASSERT_EQ(in.problems.size(), 1u);
+    EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv: too large to read: there is not enough memory for this list");
 }
 
 TEST(GuestsCsv, ControlCharactersAreRefusedAndNeverReachAName) {

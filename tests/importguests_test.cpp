@@ -1,6 +1,7 @@
 // File > Import guests in the window: the list's guests with their problems, the chosen
 // ones written as declarations, one opened in the form; the host's boxes come from the form.
 #include "FileBytes.h"
+#include "SheetFixtures.h"
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
@@ -67,6 +68,42 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     EXPECT_EQ(form->Document.Path(), QDir(out).filePath(QString::fromUtf8("001-Иванов.brg")));
     EXPECT_TRUE(form->Document.Saved());
     EXPECT_FALSE(ui.HasPending());
+}
+
+// A damaged .xlsx can give two rows one row number: each is a guest of its own, listed,
+// written and opened as any other.
+TEST(ImportGuests, RowsThatShareARowNumberAreEachAGuest) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("guests.xlsx");
+    const auto row = [](int r, const char* surname) {
+        return QStringLiteral("<row r=\"%1\"><c t=\"inlineStr\"><is><t>%2</t></is></c></row>").arg(r).arg(surname);
+    };
+    WriteBytes(list, fixtures::Xlsx(row(1, "surname") + row(2, "Ivanov") + row(3, "Petrov") + row(2, "Sidorov")));
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* rows = dialog->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 3);
+    EXPECT_EQ(rows->topLevelItem(2)->text(0), "2");
+    EXPECT_EQ(rows->topLevelItem(2)->text(1), "003-Sidorov");
+
+    dialog->SetChecked(3, false);
+    const QString out = dir.filePath("forms");
+    QDir().mkpath(out);
+    EXPECT_EQ(dialog->WriteChecked(out), 2);
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"001-Ivanov.brg", "002-Petrov.brg"}));
+
+    rows->setCurrentItem(rows->topLevelItem(2));
+    const auto buttons = dialog->findChildren<QPushButton*>();
+    const auto open = std::find_if(buttons.begin(), buttons.end(),
+                                   [](QPushButton* b) { return b->text() == "Open in the form"; });
+    ASSERT_NE(open, buttons.end());
+    (*open)->click();
+    EXPECT_EQ(FieldText(*form, "surname"), "SIDOROV");
+    EXPECT_EQ(form->Document.Path(), QString()) << "not written, so in no file yet";
 }
 
 // At a laptop's size a row's problems are read whole: wrapped over lines, never cut with "…".

@@ -137,7 +137,7 @@ TEST_F(JournalWindow, StartForgetsOldRowsAndCountsOverdueOnes) {
 
     // What a command writes as whole files (an import) joins the journal as saves.
     WriteBytes(dir.filePath("imported.brg"), "x\r\n");
-    RecordWrittenInJournal(*form, {{dir.filePath("imported.brg"), Filled({{"surname", "Ли"}})}});
+    RecordWrittenInJournal(*form, {{dir.filePath("imported.brg"), EntryOf(Filled({{"surname", "Ли"}}))}});
     EXPECT_TRUE(Rows().contains(U("ЛИ imported.brg saved")));
 }
 

@@ -125,8 +125,12 @@ TEST(Spreadsheets, DamagedOrForeignFilesAreOneClearError) {
         ASSERT_FALSE(in.problems.empty()) << c.says;
         EXPECT_TRUE(in.problems[0].cause.contains(c.says)) << in.problems[0].cause.toStdString();
     }
+    // A byte changed inside a deflated member is caught by its checksum.
     const GuestsImport flippedIn = ReadGuests(flipped, {});
-    EXPECT_TRUE(flippedIn.unusable || flippedIn.guests.size() <= 1u) << "a changed byte is caught or harmless";
+    EXPECT_TRUE(flippedIn.unusable);
+    EXPECT_TRUE(flippedIn.guests.empty());
+    ASSERT_EQ(flippedIn.problems.size(), 1u);
+    EXPECT_EQ(flippedIn.problems[0].cause.toStdString(), "xl/sharedStrings.xml cannot be unpacked (damaged or encrypted)");
 }
 
 TEST(Spreadsheets, ASheetAndTheSameRowsAsCsvGiveTheSameGuests) {
@@ -143,7 +147,7 @@ TEST(Spreadsheets, ASheetAndTheSameRowsAsCsvGiveTheSameGuests) {
         const GuestsImport in = ReadGuests(sheet, {}, QDate(2026, 12, 17));
         ASSERT_EQ(in.guests.size(), csv.guests.size());
         for (std::size_t g = 0; g < in.guests.size(); ++g) {
-            EXPECT_EQ(in.guests[g].texts, csv.guests[g].texts);
+            EXPECT_EQ(in.Texts(in.guests[g]), csv.Texts(csv.guests[g]));
             EXPECT_EQ(in.guests[g].name, csv.guests[g].name);
             EXPECT_EQ(in.guests[g].line, csv.guests[g].line);
         }
@@ -165,7 +169,132 @@ TEST(Spreadsheets, ANumberCellShorterThanItsDocumentFieldWarnsOfLostZeros) {
     ASSERT_EQ(in.problems.size(), 1u) << "text cells and a number as long as its field pass";
     EXPECT_EQ(in.problems[0].Text("g.xlsx"),
               "g.xlsx:2: id_number: warning: 12345678 was a number in the spreadsheet; check for lost leading zeros");
-    EXPECT_EQ(Boxes(in.guests[0].texts, "id_number"), "12345678");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "id_number"), "12345678");
+}
+
+// A spreadsheet's XML never declares a DTD: one is refused at its declaration, before an
+// entity of it is expanded (each reference stays under Qt's limit, so a thousand of them
+// would be four million characters). Elements nested past any real sheet are refused too,
+// wherever they are: the reader holds every open element.
+TEST(Spreadsheets, ADtdOrADeepNestingIsRefusedBeforeItExpands) {
+    const QByteArray dtd = "<!DOCTYPE x [<!ENTITY e \"" + QByteArray(4000, 'x') + "\">]>";
+    const QByteArray refs = QByteArray("&e;").repeated(1000);
+    const QString deep = QString("<a>").repeated(300) + QString("</a>").repeated(300);
+    const QByteArray book = QByteArray("<workbook xmlns=\"") + kMain + "\"/>";
+    const QByteArray sheet = QByteArray("<worksheet xmlns=\"") + kMain +
+                             "\"><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>surname</t></is></c></row>"
+                             "<row r=\"2\"><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const QString surname = QStringLiteral("<row r=\"1\"><c t=\"inlineStr\"><is><t>surname</t></is></c></row>");
+    const QString header = QStringLiteral("<table:table-row>") + OdsText("surname") + "</table:table-row>";
+    const struct {
+        const char* what;
+        QByteArray file;
+        const char* cause; // nullptr: read
+    } cases[] = {
+        {"a DTD in the sheet",
+         XlsxWithSheet("<?xml version=\"1.0\"?>" + dtd + sheet.left(sheet.indexOf("<row r=\"2\">")) +
+                       "<row r=\"2\"><c t=\"inlineStr\"><is><t>" + refs + "</t></is></c></row></sheetData></worksheet>"),
+         "xl/worksheets/sheet1.xml is damaged: it declares a DTD, which spreadsheets never write (line 1)"},
+        {"a DTD in the shared strings",
+         Zip({{"xl/workbook.xml", book},
+              {"xl/sharedStrings.xml", dtd + "<sst><si><t>" + refs + "</t></si></sst>"},
+              {"xl/worksheets/sheet1.xml", sheet}}),
+         "xl/sharedStrings.xml is damaged: it declares a DTD, which spreadsheets never write (line 1)"},
+        {"a DTD in the workbook", Zip({{"xl/workbook.xml", dtd + book}, {"xl/worksheets/sheet1.xml", sheet}}),
+         "xl/workbook.xml is damaged: it declares a DTD, which spreadsheets never write (line 1)"},
+        {"a DTD in an .ods", Zip({{"content.xml", "<?xml version=\"1.0\"?>\n" + dtd + OdsContent(header).mid(38)}}),
+         "content.xml is damaged: it declares a DTD, which spreadsheets never write (line 2)"},
+        {"nested in the sheet", Xlsx(surname + deep),
+         "xl/worksheets/sheet1.xml is damaged: elements nested more than 256 deep (line 1)"},
+        {"nested in a cell's text", Xlsx(surname + "<row r=\"2\"><c t=\"inlineStr\"><is><t>A" + deep + "</t></is></c></row>"),
+         "xl/worksheets/sheet1.xml is damaged: elements nested more than 256 deep (line 1)"},
+        {"nested in an .ods note, which is passed over",
+         Ods(header + "<table:table-row><table:table-cell><office:annotation>" + deep +
+             "</office:annotation><text:p>A</text:p></table:table-cell></table:table-row>"),
+         "content.xml is damaged: elements nested more than 256 deep (line 1)"},
+        {"nested as deep as a sheet may be",
+         Xlsx(surname + "<row r=\"2\"><c t=\"inlineStr\"><is><t>A" + QString("<a>").repeated(200) +
+              QString("</a>").repeated(200) + "</t></is></c></row>"),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const GuestsImport in = ReadGuests(c.file, {});
+        if (!c.cause) {
+            EXPECT_EQ(in.guests.size(), 1u) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(in.unusable) << c.what;
+        ASSERT_EQ(in.problems.size(), 1u) << c.what;
+        EXPECT_EQ(in.problems[0].cause, c.cause) << c.what;
+    }
+}
+
+// Repeats are counted in 64 bits: two repeats of 2^31 - 1 move past int, not back to -1.
+// The guests are counted before a repeated row is copied.
+TEST(Ods, RepeatsAreCountedIn64BitsAndStopAtTheLimits) {
+    const QString header = QStringLiteral("<table:table-row>") + OdsText("surname") + "</table:table-row>";
+    const QString x = OdsText("x");
+    const struct {
+        QString rows;
+        const char* error;
+        std::size_t rowsRead;
+    } cases[] = {
+        {header + "<table:table-row><table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+                  "<table:table-cell table:number-columns-repeated=\"2147483647\"/>" + x + "</table:table-row>",
+         "row 2 has a value in column 4294967295; a guest list has at most 1024", 0},
+        {header + "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
+                  "<table:table-row table:number-rows-repeated=\"2147483647\"/><table:table-row>" + x + "</table:table-row>",
+         "a value in row 4294967296, past the 16777216 rows a sheet can have", 0},
+        {header + "<table:table-row table:number-rows-repeated=\"3999998\">" + x + "</table:table-row>",
+         "more than 5000 guests; split the list into lists of at most 5000", 0},
+        {header + "<table:table-row table:number-rows-repeated=\"4999\">" + x + "</table:table-row>"
+                  "<table:table-row table:number-rows-repeated=\"9999999\"/><table:table-row>" + x + "</table:table-row>",
+         "", 5001},
+        {header + "<table:table-row table:number-rows-repeated=\"5000\">" + x + "</table:table-row>"
+                  "<table:table-row>" + x + "</table:table-row>",
+         "more than 5000 guests; split the list into lists of at most 5000", 0},
+    };
+    for (const auto& c : cases) {
+        const SheetRows rows = RowsOfOds(Ods(c.rows));
+        EXPECT_EQ(rows.error, c.error);
+        EXPECT_EQ(rows.rows.size(), c.rowsRead) << c.error;
+    }
+    const SheetRows last = RowsOfOds(Ods(cases[3].rows));
+    ASSERT_EQ(last.rows.size(), 5001u);
+    EXPECT_EQ(last.rows.back().line, 10005000) << "the empty rows only moved along";
+}
+
+// A formula's error (#N/A of a failed lookup) is no surname: its row is refused, saying so.
+TEST(Spreadsheets, AnErrorAFormulaGaveIsAProblemOfItsRow) {
+    const QByteArray xlsx = Xlsx(QStringLiteral(
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>surname</t></is></c><c r=\"B1\" t=\"inlineStr\"><is><t>"
+        "given_names</t></is></c></row><row r=\"2\"><c r=\"A2\" t=\"e\"><f>VLOOKUP(1,C:D,2,0)</f><v>#N/A</v></c>"
+        "<c r=\"B2\" t=\"inlineStr\"><is><t>Ivan</t></is></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Petrov</t></is></c></row>"));
+    // LibreOffice writes an error with its own mark, and an office:value-type that may be float.
+    const QString error = QStringLiteral(
+        "<table:table-cell xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" "
+        "table:formula=\"of:=1/0\" office:value-type=\"%1\" office:value=\"0\" calcext:value-type=\"error\">"
+        "<text:p>%2</text:p></table:table-cell>");
+    const QString ods = QStringLiteral("<table:table-row>") + OdsText("surname") + OdsText("given_names") +
+                        "</table:table-row><table:table-row>%1" + OdsText("Ivan") + "</table:table-row><table:table-row>" +
+                        OdsText("Petrov") + "</table:table-row>";
+    const struct {
+        QByteArray file;
+        const char* said;
+    } cases[] = {
+        {xlsx, "g:2: surname: #N/A: the spreadsheet shows an error here, not a value"},
+        {Ods(ods.arg(error.arg("float", "#DIV/0!"))), "g:2: surname: #DIV/0!: the spreadsheet shows an error here, not a value"},
+        {Ods(ods.arg(error.arg("string", "#N/A"))), "g:2: surname: #N/A: the spreadsheet shows an error here, not a value"},
+    };
+    for (const auto& c : cases) {
+        const GuestsImport in = ReadGuests(c.file, {});
+        ASSERT_EQ(in.guests.size(), 1u) << c.said;
+        EXPECT_EQ(in.guests[0].name, "002-Petrov");
+        EXPECT_EQ(in.rowsWithErrors, 1);
+        ASSERT_EQ(in.problems.size(), 1u) << c.said;
+        EXPECT_EQ(in.problems[0].Text("g"), c.said);
+    }
 }
 
 } // namespace

@@ -35,6 +35,7 @@ inline SheetLimits Limits() {
     limits.memberBytes = 1 << 20;
     limits.columns = 64;
     limits.cells = 20000;
+    limits.guests = 200; // a repeat past it is found as soon as one of 5000 is
     return limits;
 }
 
@@ -59,27 +60,30 @@ inline void CheckRows(const SheetRows& rows, const SheetLimits& limits) {
     static const Declaration host = HostsPart(ValidDeclaration());
     const QDate today(2026, 12, 17);
     const GuestsImport sheet = ImportGuests(rows, host, today);
-    for (const Guest& g : sheet.guests)
+    for (const Guest& g : sheet.guests) {
+        const Declaration texts = sheet.Texts(g);
         for (int s : {1, 2})
-            for (const QString& text : g.texts.Sheet(s)) {
+            for (const QString& text : texts.Sheet(s)) {
                 Check(text.size() <= 1 && KeptByFile(text));
                 Check(text.isEmpty() || (text[0].unicode() >= 0x20 && text[0].unicode() != 0x7F &&
                                          (text[0].unicode() < 0x80 || text[0].unicode() > 0x9F)));
             }
+    }
 
     // The same rows as CSV.
     std::vector<QStringList> table;
     for (const SheetRow& row : rows.rows) {
         QStringList values(row.cells.back().column);
+        // An error cell refuses its row; in a CSV, a control character does.
         for (const SheetCell& cell : row.cells)
-            values[cell.column - 1] = cell.text;
+            values[cell.column - 1] = cell.error ? QStringLiteral("\x01") : cell.text;
         table.push_back(values);
     }
     const GuestsImport csv = ReadGuests(fixtures::CsvOfRows(table), host, today);
     Check(csv.unusable == sheet.unusable);
     Check(csv.guests.size() == sheet.guests.size());
     for (std::size_t g = 0; g < csv.guests.size(); ++g)
-        Check(csv.guests[g].texts == sheet.guests[g].texts && csv.guests[g].name == sheet.guests[g].name);
+        Check(csv.Texts(csv.guests[g]) == sheet.Texts(sheet.guests[g]) && csv.guests[g].name == sheet.guests[g].name);
 }
 
 // `wrap` zips one member's XML into a whole file of the target's kind.

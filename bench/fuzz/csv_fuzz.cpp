@@ -61,6 +61,7 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
     int number = 0;
     int line = 0;
     for (const Guest& g : import.guests) {
+        const Declaration texts = import.Texts(g);
         Check(g.number > number && g.line > line && g.line <= lines);
         number = g.number;
         line = g.line;
@@ -70,7 +71,7 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
         for (const Field& f : Fields()) {
             const bool mayHold = columns.contains(&f) || f.IsHosts() || !f.copyOf.empty();
             for (int box : f.Boxes()) {
-                const QString& text = g.texts.Text(f.sheet, box);
+                const QString& text = texts.Text(f.sheet, box);
                 Check(text.size() <= 1 && KeptByFile(text));
                 Check(text.isEmpty() || text.at(0).unicode() >= 0x20);
                 Check(mayHold || text.isEmpty());

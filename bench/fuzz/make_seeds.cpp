@@ -163,6 +163,37 @@ void PutSheetSeeds(const QString& xlsxDir, const QString& odsDir) {
                      "<table:table-cell><text:p>a<text:s text:c=\"3\"/>b<text:tab/>c<text:line-break/>d</text:p>"
                      "<text:p>e<office:annotation><text:p>n</text:p></office:annotation></text:p></table:table-cell>"
                      "</table:table-row>")));
+
+    // The shapes that cost memory rather than crash, which mutation seldom builds: a DTD
+    // whose entity is referenced many times, nesting near the reader's cap, repeats near
+    // and past int, rows that share a number, and error cells.
+    const QByteArray dtd = "<!DOCTYPE worksheet [<!ENTITY e \"xxxxxxxxxxxxxxxx\">]>";
+    const QByteArray deep = QByteArray("<a>").repeated(250) + QByteArray("</a>").repeated(250);
+    const QByteArray sheet = "<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>surname</t></is></c></row>";
+    Put(xlsxDir, "dtd", "\x01<?xml version=\"1.0\"?>" + dtd + sheet + "<row r=\"2\"><c t=\"inlineStr\"><is><t>" +
+                            QByteArray("&e;").repeated(64) + "</t></is></c></row></sheetData></worksheet>");
+    Put(xlsxDir, "deep", "\x01" + sheet + "<row r=\"2\"><c t=\"inlineStr\"><is><t>A" + deep +
+                             "</t></is></c></row></sheetData></worksheet>");
+    Put(xlsxDir, "rows-share-a-number",
+        "\x01" + sheet + "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>B</t></is></c></row><row r=\"2\"><c r=\"A2\" "
+        "t=\"inlineStr\"><is><t>A</t></is></c></row><row r=\"3\"><c r=\"A3\" t=\"e\"><v>#N/A</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>C</t></is></c></row></sheetData></worksheet>");
+    const QString header = QStringLiteral("<table:table-row>") + OdsText("surname") + "</table:table-row>";
+    Put(odsDir, "dtd", "\x01<?xml version=\"1.0\"?><!DOCTYPE office:document-content [<!ENTITY e \"xxxxxxxx\">]>" +
+                           OdsContent(header + "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>" +
+                                      QString("&e;").repeated(64) + "</text:p></table:table-cell></table:table-row>")
+                               .mid(38));
+    Put(odsDir, "deep", "\x01" + OdsContent(header + "<table:table-row><table:table-cell><office:annotation>" +
+                                            QString::fromLatin1(deep) +
+                                            "</office:annotation><text:p>A</text:p></table:table-cell></table:table-row>"));
+    Put(odsDir, "repeats",
+        "\x01" + OdsContent(header + "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
+                                     "<table:table-row table:number-rows-repeated=\"150\"><table:table-cell "
+                                     "table:number-columns-repeated=\"2147483647\"/>" + OdsText("x") +
+                            "</table:table-row><table:table-row><table:table-cell xmlns:calcext=\"urn:org:"
+                            "documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" office:value-type=\"float\" "
+                            "office:value=\"0\" calcext:value-type=\"error\"><text:p>#DIV/0!</text:p></table:table-cell>"
+                            "</table:table-row>"));
 }
 
 void PutHostSeeds(const QString& dir) {

@@ -14,9 +14,9 @@ int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& 
     bool rowsFailed = false;
     const auto say = [&](const QString& line) { report(QStringLiteral("brg-render: ") + line); };
     if (const auto guests = ReadGuestsFile(o, say, report, rowsFailed)) {
-        for (const Guest& guest : *guests) {
+        for (const Guest& guest : guests->guests) {
             anyRead = true;
-            const std::vector<Problem> problems = CheckDeclaration(guest.texts, today);
+            const std::vector<Problem> problems = CheckDeclaration(guests->Texts(guest), today);
             for (const Problem& p : problems)
                 out(ProblemLine(guest.name, p));
             anyError |= ErrorCount(problems) > 0;

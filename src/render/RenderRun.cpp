@@ -42,22 +42,20 @@ struct Job {
     QString name;
     QString pdf;
     QString refused; // set when the job is not to be done
-    std::optional<Declaration> texts; // a CSV row's; a file is read by the worker
+    const Guest* guest = nullptr; // a list's row, its declaration made by the worker; else a file
 };
 
-std::vector<Job> PlanJobs(const RenderOptions& o, std::vector<Guest> guests) {
+std::vector<Job> PlanJobs(const RenderOptions& o, const std::vector<Guest>& guests) {
     std::vector<Job> jobs;
     QHash<QString, QString> byName; // NAME -> the input that claimed it
     const bool pdfFolder = o.inputs.size() > 1 || !o.csv.isEmpty();
-    // A Job holds a whole declaration: moving one is copying 1309 strings' handles.
     std::vector<Job> planned;
     planned.reserve(std::size_t(o.inputs.size()) + guests.size());
     jobs.reserve(planned.capacity());
     for (const QString& input : o.inputs)
         planned.push_back({input, DeclarationName(input), {}, {}, {}});
-    for (Guest& guest : guests)
-        planned.push_back({QStringLiteral("%1:%2").arg(o.csv).arg(guest.line), guest.name, {}, {},
-                           std::move(guest.texts)});
+    for (const Guest& guest : guests)
+        planned.push_back({QStringLiteral("%1:%2").arg(o.csv).arg(guest.line), guest.name, {}, {}, &guest});
     for (Job& job : planned) {
         const QString& input = job.input;
         if (!o.pdfOut.isEmpty())
@@ -74,7 +72,7 @@ std::vector<Job> PlanJobs(const RenderOptions& o, std::vector<Guest> guests) {
             QFileInfo(job.pdf).absoluteFilePath() == QFileInfo(input).absoluteFilePath())
             job.refused =
                 QCoreApplication::translate("RenderRun", "is also the --pdf target; it would be overwritten");
-        if (!o.brgDir.isEmpty() && !job.texts &&
+        if (!o.brgDir.isEmpty() && !job.guest &&
             QFileInfo(QDir(o.brgDir).filePath(job.name + QStringLiteral(".brg"))).absoluteFilePath() ==
                 QFileInfo(input).absoluteFilePath())
             job.refused =
@@ -173,14 +171,13 @@ QString Summary(const RenderOptions& o, int written, int badRows, int failedFile
 
 } // namespace
 
-// The CSV's rows as declarations; what is wrong with a row is reported and the row left out.
-// Nothing when the file or its header cannot be used, which has been reported.
-std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
-                                                 const std::function<void(const QString&)>& say,
-                                                 const std::function<void(const QString&)>& report,
-                                                 bool& someFailed, int* rowsWithErrors) {
+// The list's guests; what is wrong with a row is reported and the row left out. Nothing when
+// the file or its header cannot be used, which has been reported.
+std::optional<GuestsImport> ReadGuestsFile(const RenderOptions& o, const std::function<void(const QString&)>& say,
+                                           const std::function<void(const QString&)>& report, bool& someFailed,
+                                           int* rowsWithErrors) {
     if (o.csv.isEmpty())
-        return std::vector<Guest>{};
+        return GuestsImport{};
     Declaration host;
     QByteArray bytes;
     try {
@@ -199,6 +196,9 @@ std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
     } catch (const Exception& e) {
         say(Shown(o.csv) + QStringLiteral(": ") + e.Message());
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        say(Shown(o.csv) + QStringLiteral(": ") + ListTooLarge());
+        return std::nullopt;
     }
     GuestsImport in = ReadGuests(bytes, host);
     if (!in.note.isEmpty())
@@ -210,7 +210,7 @@ std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
     someFailed = in.rowsWithErrors > 0;
     if (rowsWithErrors)
         *rowsWithErrors = in.rowsWithErrors;
-    return std::move(in.guests);
+    return in;
 }
 
 Declaration ReadDeclarationFile(const QString& path) {
@@ -315,7 +315,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     }
     bool rowsFailed = false;
     int badRows = 0;
-    std::optional<std::vector<Guest>> guests = ReadGuestsFile(o, say, report, rowsFailed, &badRows);
+    const std::optional<GuestsImport> guests = ReadGuestsFile(o, say, report, rowsFailed, &badRows);
     if (!guests)
         return kNothingDone;
     Folders folders;
@@ -325,12 +325,12 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
 
     // The font is registered and the layout built here, before any worker draws.
     const QFont font = draws ? CellFont() : QFont();
-    const std::vector<Job> jobs = PlanJobs(o, std::move(*guests));
+    const std::vector<Job> jobs = PlanJobs(o, guests->guests);
     std::mutex reportLock;
     std::atomic<bool> failed{rowsFailed};
     const auto fail = [&](const Job& job, const QString& cause) {
         failed = true;
-        if (!job.texts)
+        if (!job.guest)
             ++failedFiles;
         const std::lock_guard lock(reportLock);
         say(Shown(job.input) + QStringLiteral(": ") + cause);
@@ -353,7 +353,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                 continue;
             }
             try {
-                const Declaration texts = job.texts ? *job.texts : ReadDeclarationFile(job.input);
+                const Declaration texts = job.guest ? guests->Texts(*job.guest) : ReadDeclarationFile(job.input);
                 if (!o.brgDir.isEmpty()) {
                     folders.Make(o.brgDir);
                     const QString path = WriteBrg(texts, o.brgDir, job.name);

@@ -23,14 +23,14 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 // A declaration file read whole; throws with the cause, worded for a line after the name.
 [[nodiscard]] Declaration ReadDeclarationFile(const QString& path);
 
-// The --guests rows as declarations (none without it), the host's boxes from --host. Each
-// problem and warning goes to `report`, a row left out sets `someFailed` and counts in
-// `rowsWithErrors`; nothing at all, after a line to `say`, when the list or the host file
-// cannot be used.
-[[nodiscard]] std::optional<std::vector<Guest>> ReadGuestsFile(const RenderOptions& o,
-                                                               const std::function<void(const QString&)>& say,
-                                                               const std::function<void(const QString&)>& report,
-                                                               bool& someFailed, int* rowsWithErrors = nullptr);
+// The --guests rows (none without it), the host's boxes from --host; each guest's declaration
+// is made when it is needed (GuestsImport::Texts). Each problem and warning goes to `report`,
+// a row left out sets `someFailed` and counts in `rowsWithErrors`; nothing at all, after a
+// line to `say`, when the list or the host file cannot be used.
+[[nodiscard]] std::optional<GuestsImport> ReadGuestsFile(const RenderOptions& o,
+                                                         const std::function<void(const QString&)>& say,
+                                                         const std::function<void(const QString&)>& report,
+                                                         bool& someFailed, int* rowsWithErrors = nullptr);
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);

@@ -300,7 +300,7 @@ public:
     // File > Import guests: a guest list's guests, written as declarations or opened.
     QAction* Importguests1 = nullptr;
     void Importguests1Click(QObject* Sender);
-    void OpenGuest(const Guest& guest, const QString& written, QObject* Sender);
+    void OpenGuest(const Declaration& texts, const QString& written, QObject* Sender);
     void BuildImportMenu();
     void Savehostdetails1Click(QObject* Sender);
     void Fillhostdetails1Click(QObject* Sender);

@@ -1,7 +1,10 @@
 #include "import/Csv.h"
 
+#include "import/Spreadsheets.h"
+
 #include <QCoreApplication>
 #include <QStringDecoder>
+#include <functional>
 
 namespace {
 
@@ -27,8 +30,11 @@ QChar DetectSeparator(QStringView text) {
     return semicolons > commas ? u';' : u',';
 }
 
-CsvTable ParseText(const QString& text) {
-    CsvTable table;
+// Each record goes to `take` as soon as it ends, so that a caller need not hold them all;
+// `take` returns false to stop.
+using TakeRecord = std::function<bool(CsvRecord&)>;
+
+void ParseText(const QString& text, CsvTable& table, const TakeRecord& take) {
     const QChar sep = table.separator = DetectSeparator(text);
 
     int line = 1;
@@ -45,13 +51,14 @@ CsvTable ParseText(const QString& text) {
         value.clear();
         wasQuoted = false;
     };
+    bool stopped = false;
     const auto endRecord = [&] {
         endValue();
-        table.records.push_back(std::move(record));
+        stopped = !take(record);
         record = CsvRecord{line, {}};
         pending = false;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && !stopped; ++i) {
         const QChar c = text[i];
         if (quoted) {
             if (c == u'"') {
@@ -85,54 +92,73 @@ CsvTable ParseText(const QString& text) {
             pending = true;
         }
     }
+    if (stopped)
+        return;
     if (quoted) {
         table.error = QCoreApplication::translate("Csv", "a quoted value is not closed before the end of the file");
         table.errorLine = record.line;
-        return table;
+        return;
     }
     if (pending || !value.isEmpty())
         endRecord();
-    return table;
+}
+
+// The bytes' text in the encoding they are in; the separator, the encoding and any error
+// go into `table`, the records to `take`.
+void ParseBytes(const QByteArray& bytes, CsvTable& table, const TakeRecord& take) {
+    QByteArrayView data(bytes);
+    // Excel's "Unicode text" is UTF-16 with a byte-order mark, tab-separated.
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        ParseText(utf16.decode(data.sliced(2)), table, take);
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError()) {
+        ParseText(text, table, take);
+        return;
+    }
+    text.clear();
+    // Every byte is a character of Windows-1251 (0x98 as U+0098, which no cell takes), so
+    // this never fails; a file that is neither shows as odd letters, which the rows name.
+    QStringDecoder cp1251("windows-1251");
+    table.windows1251 = true;
+    ParseText(cp1251.decode(data), table, take);
 }
 
 } // namespace
 
 CsvTable ParseCsv(const QByteArray& bytes) {
-    QByteArrayView data(bytes);
-    // Excel's "Unicode text" is UTF-16 with a byte-order mark, tab-separated.
-    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return ParseText(utf16.decode(data.sliced(2)));
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data = data.sliced(3);
-    const QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return ParseText(text);
-    // Every byte is a character of Windows-1251 (0x98 as U+0098, which no cell takes), so
-    // this never fails; a file that is neither shows as odd letters, which the rows name.
-    QStringDecoder cp1251("windows-1251");
-    CsvTable table = ParseText(cp1251.decode(data));
-    table.windows1251 = true;
+    CsvTable table;
+    ParseBytes(bytes, table, [&](CsvRecord& record) {
+        table.records.push_back(std::move(record));
+        return true;
+    });
     return table;
 }
 
-SheetRows RowsOfCsv(const QByteArray& bytes) {
-    SheetRows out;
-    CsvTable table = ParseCsv(bytes);
-    out.error = table.error;
-    out.errorLine = table.errorLine;
+SheetRows RowsOfCsv(const QByteArray& bytes, const SheetLimits& limits) {
+    // A row goes into the rows as it is read: ten million empty lines hold nothing.
+    CsvTable table;
+    RowCollector rows(limits);
+    ParseBytes(bytes, table, [&](const CsvRecord& record) {
+        rows.StartRow(record.line);
+        for (qsizetype c = 0; c < record.values.size(); ++c)
+            if (!rows.Add(c + 1, {.text = record.values[c]}, record.valueLines[std::size_t(c)]))
+                return false;
+        return true;
+    });
+    SheetRows out = rows.Take();
+    if (out.error.isEmpty()) {
+        out.error = table.error;
+        out.errorLine = table.errorLine;
+    }
     if (table.windows1251)
         out.note = QCoreApplication::translate("Csv", "not UTF-8 text: read as Windows-1251");
-    out.rows.reserve(table.records.size());
-    for (CsvRecord& record : table.records) {
-        SheetRow row{record.line, {}};
-        for (qsizetype c = 0; c < record.values.size(); ++c)
-            if (!record.values[c].trimmed().isEmpty())
-                row.cells.push_back({int(c) + 1, std::move(record.values[c]), record.valueLines[std::size_t(c)], false});
-        if (!row.cells.empty())
-            out.rows.push_back(std::move(row));
-    }
+    if (!out.error.isEmpty())
+        out.rows.clear();
     return out;
 }

@@ -27,5 +27,6 @@ struct CsvTable {
 // locale writes those) and comma it has most of outside quotes; a comma on a tie or none.
 [[nodiscard]] CsvTable ParseCsv(const QByteArray& bytes);
 
-// The same table as rows for the importer; a value is named by the line it starts on.
-[[nodiscard]] SheetRows RowsOfCsv(const QByteArray& bytes);
+// The same table as rows for the importer, within the limits; a value is named by the line it
+// starts on.
+[[nodiscard]] SheetRows RowsOfCsv(const QByteArray& bytes, const SheetLimits& limits = {});

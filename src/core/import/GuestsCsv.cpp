@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <map>
+#include <new>
+#include <utility>
 
 QString CsvProblem::Text(const QString& file) const {
     QString text = QStringLiteral("%1:%2: ").arg(file).arg(line);
@@ -107,6 +109,27 @@ std::optional<Sighted> MonthFirstDate(const SheetRows& rows, const std::map<int,
 
 } // namespace
 
+namespace {
+
+// The declaration of `values` typed into `host`, the fields that copy others filled after.
+Declaration Typed(const Declaration& host, const std::vector<GivenValue>& values, QDate today) {
+    Declaration texts = host;
+    QSet<const Field*> given;
+    for (const GivenValue& value : values) {
+        // Each value was taken when the list was read, so none is refused here.
+        (void)SetFieldValue(texts, *value.field, value.text, nullptr, today);
+        given.insert(value.field);
+    }
+    CopyFromSources(texts, [&](const Field& field) { return given.contains(&field); });
+    return texts;
+}
+
+} // namespace
+
+Declaration GuestsImport::Texts(const Guest& guest) const {
+    return Typed(host, guest.values, today);
+}
+
 GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
     GuestsImport out;
     out.note = rows.note;
@@ -131,38 +154,46 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     // Read day first, a month-first list would give wrong dates that look right; every
     // date with slashes in it is refused instead, so the column is written again.
     const std::optional<Sighted> monthFirst = MonthFirstDate(rows, columns);
-    const Declaration base = HostsPart(host);
-    if (!today.isValid())
-        today = QDate::currentDate();
+    out.host = HostsPart(host);
+    out.today = today.isValid() ? today : QDate::currentDate();
+    // Each value is tried on one form that every row reuses: a value only ever changes its
+    // own field's boxes.
+    Declaration tried = out.host;
     out.guests.reserve(rows.rows.size() - 1);
     int number = 0;
     for (std::size_t r = 1; r < rows.rows.size(); ++r) {
         const SheetRow& row = rows.rows[r];
         ++number;
-        Guest guest{number, row.line, {}, base, {}};
-        QSet<const Field*> given;
+        Guest guest{number, row.line, {}, {}, {}};
         QString surname;
         bool bad = false;
+        const auto refuse = [&](const SheetCell& cell, const QString& title, const QString& cause) {
+            out.problems.push_back({cell.line, title, cause, false, number});
+            bad = true;
+        };
         for (const SheetCell& cell : row.cells) {
             const Column& column = columns.at(cell.column);
             const Field& field = *column.field;
             QStringList warnings;
+            if (cell.error) {
+                refuse(cell, column.title,
+                       QCoreApplication::translate("GuestsCsv", "%1: the spreadsheet shows an error here, not a value")
+                           .arg(cell.text.trimmed()));
+                continue;
+            }
             if (monthFirst && field.kind == FieldKind::Date && SlashDate().match(cell.text).hasMatch()) {
-                out.problems.push_back(
-                    {cell.line, column.title,
-                     QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
-                                                              "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
-                         .arg(cell.text.trimmed(), monthFirst->text)
-                         .arg(monthFirst->line)});
-                bad = true;
+                refuse(cell, column.title,
+                       QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
+                                                                "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
+                           .arg(cell.text.trimmed(), monthFirst->text)
+                           .arg(monthFirst->line));
                 continue;
             }
-            if (QString cause = SetFieldValue(guest.texts, field, cell.text, &warnings, today); !cause.isEmpty()) {
-                out.problems.push_back({cell.line, column.title, cause});
-                bad = true;
+            if (QString cause = SetFieldValue(tried, field, cell.text, &warnings, out.today); !cause.isEmpty()) {
+                refuse(cell, column.title, cause);
                 continue;
             }
-            given.insert(&field);
+            guest.values.push_back({&field, cell.text});
             if (field.key == "surname")
                 surname = cell.text;
             // A spreadsheet shows 01234567 typed into a number cell as 1234567.
@@ -172,25 +203,37 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                                                         "%1 was a number in the spreadsheet; check for lost leading zeros")
                                 .arg(cell.text.trimmed());
             for (const QString& warning : warnings)
-                guest.warnings.push_back({cell.line, column.title, warning, true});
+                guest.warnings.push_back({cell.line, column.title, warning, true, number});
         }
         if (bad) {
             ++out.rowsWithErrors;
             continue;
         }
         out.problems.insert(out.problems.end(), guest.warnings.begin(), guest.warnings.end());
-        CopyFromSources(guest.texts, [&](const Field& field) { return given.contains(&field); });
         guest.name = GuestName(number, surname);
         out.guests.push_back(std::move(guest));
     }
-    // A row's errors and another's warnings in the order of the file.
-    std::stable_sort(out.problems.begin(), out.problems.end(),
-                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+    // A row's errors and another's warnings in the order of the file; within a row, a value
+    // over several lines of a CSV by the line it starts on.
+    std::stable_sort(out.problems.begin(), out.problems.end(), [](const CsvProblem& a, const CsvProblem& b) {
+        return std::pair(a.row, a.line) < std::pair(b.row, b.line);
+    });
     return out;
 }
 
+QString ListTooLarge() {
+    return QCoreApplication::translate("GuestsCsv", "too large to read: there is not enough memory for this list");
+}
+
 GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today) {
-    return ImportGuests(RowsOfList(bytes), host, today);
+    try {
+        return ImportGuests(RowsOfList(bytes), host, today);
+    } catch (const std::bad_alloc&) {
+        GuestsImport out;
+        out.problems.push_back({0, {}, ListTooLarge()});
+        out.unusable = true;
+        return out;
+    }
 }
 
 QByteArray GuestsTemplate(QChar separator) {

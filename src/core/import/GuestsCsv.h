@@ -17,15 +17,26 @@ struct CsvProblem {
     QString title; // the column's heading as the file has it; empty for the row or file
     QString cause;
     bool warning = false; // the value went on the form; the person should look at it
+    int row = 0; // the row's number as a guest's (1 for the first after the header); 0 for the file or header
     // "FILE:LINE: TITLE: cause", as compilers report; a warning says so before the cause.
     [[nodiscard]] QString Text(const QString& file) const;
 };
 
+struct Field;
+
+// One value of a guest's row, as the list gives it.
+struct GivenValue {
+    const Field* field = nullptr;
+    QString text;
+};
+
+// A guest is the values of its row, not yet a declaration: a declaration is 1309 strings,
+// made only when it is written, opened or checked (GuestsImport::Texts).
 struct Guest {
     int number = 0; // 1 for the first row after the header
     int line = 0;
     QString name;   // "001-IVANOV": the number and the surname as typed, safe as a file name
-    Declaration texts;
+    std::vector<GivenValue> values;   // in column order
     std::vector<CsvProblem> warnings; // this guest's
 };
 
@@ -35,13 +46,21 @@ struct GuestsImport {
     bool unusable = false;            // the header or the file itself is wrong: no row was done
     QString note;                     // said once about the file ("read as Windows-1251")
     int rowsWithErrors = 0;           // rows left out for their problems
+    Declaration host;                 // the host's part every guest starts from
+    QDate today;                      // what settled two-digit years
+
+    // The guest's declaration, as typing the row's values into the host's part would make it.
+    [[nodiscard]] Declaration Texts(const Guest& guest) const;
 };
 
 // `host` gives the host's boxes; a row's own host columns take their place. `today` settles
 // two-digit years (the current date when invalid).
 [[nodiscard]] GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today = {});
-// A CSV, .xlsx or .ods file's bytes, whichever they are.
+// A CSV, .xlsx or .ods file's bytes, whichever they are; a list too large for the memory
+// left is an unusable import that says so.
 [[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {});
+// Why a list was not read when reading it ran out of memory.
+[[nodiscard]] QString ListTooLarge();
 
 // "001-Иванов" for guest 1 of surname "Иванов": characters a file name cannot hold go.
 [[nodiscard]] QString GuestName(int number, const QString& surname);

@@ -1,21 +1,27 @@
 // The first table of an OpenDocument spreadsheet.
+#include "import/SheetXml.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
-#include <QXmlStreamReader>
 
 namespace {
 
 const QString kTable = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString kOffice = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
 const QString kText = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+// LibreOffice marks a formula's error (#N/A, #DIV/0!) so, whatever office:value-type says.
+const QString kCalcExt = QStringLiteral("urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0");
+
+// Repeats are counted in 64 bits and held at kFar: billions of empty rows or columns only
+// move along, and a value past the limits is refused by the collector.
+constexpr qint64 kFar = qint64(1) << 40;
 
 // No field has more than a few dozen boxes; a longer cell is kept only so far, so that
 // <text:s text:c="1000"/> repeated cannot blow a small file up.
 constexpr qsizetype kMaxCellChars = 4096;
 
 // A cell's paragraphs, a line end between two; <text:s>, tabs and line breaks as shown.
-QString CellText(QXmlStreamReader& xml) {
+QString CellText(SheetXml& xml) {
     QString text;
     const auto add = [&](QStringView more) {
         if (text.size() < kMaxCellChars)
@@ -23,26 +29,26 @@ QString CellText(QXmlStreamReader& xml) {
     };
     int paragraphs = 0;
     int depth = 1;
-    while (depth > 0 && !xml.atEnd()) {
-        switch (xml.readNext()) {
+    while (depth > 0 && !xml->atEnd()) {
+        switch (xml.Next()) {
         case QXmlStreamReader::StartElement:
             ++depth;
-            if (xml.name() == u"annotation" || xml.name() == u"note") {
-                xml.skipCurrentElement(); // a comment beside the cell, not its text
+            if (xml->name() == u"annotation" || xml->name() == u"note") {
+                xml.Skip(); // a comment beside the cell, not its text
                 --depth;
                 break;
             }
-            if (xml.namespaceUri() != kText)
+            if (xml->namespaceUri() != kText)
                 break;
-            if (xml.name() == u"p" || xml.name() == u"h") {
+            if (xml->name() == u"p" || xml->name() == u"h") {
                 if (paragraphs++ > 0)
                     add(u"\n");
-            } else if (xml.name() == u"s") {
-                const int count = xml.attributes().value(kText, QStringLiteral("c")).toInt();
+            } else if (xml->name() == u"s") {
+                const int count = xml->attributes().value(kText, QStringLiteral("c")).toInt();
                 add(QString(std::clamp(count, 1, 1000), u' '));
-            } else if (xml.name() == u"tab") {
+            } else if (xml->name() == u"tab") {
                 add(u"\t");
-            } else if (xml.name() == u"line-break") {
+            } else if (xml->name() == u"line-break") {
                 add(u"\n");
             }
             break;
@@ -50,7 +56,7 @@ QString CellText(QXmlStreamReader& xml) {
             --depth;
             break;
         case QXmlStreamReader::Characters:
-            add(xml.text());
+            add(xml->text());
             break;
         default:
             break;
@@ -77,27 +83,29 @@ SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits) {
         return fail(error);
 
     RowCollector rows(limits);
-    QXmlStreamReader xml(content);
+    SheetXml xml(content);
     int tables = 0;
-    int row = 0;
-    int column = 0;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.namespaceUri() == kTable && xml.name() == u"table")
+    const auto repeats = [](const QXmlStreamAttributes& a, QStringView name) {
+        return std::clamp<qint64>(a.value(kTable, name.toString()).toLongLong(), 1, kFar);
+    };
+    qint64 row = 0;
+    while (!xml->atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.Next();
+        if (token == QXmlStreamReader::EndElement && xml->namespaceUri() == kTable && xml->name() == u"table")
             break; // the first sheet is the list
-        if (token != QXmlStreamReader::StartElement || xml.namespaceUri() != kTable)
+        if (token != QXmlStreamReader::StartElement || xml->namespaceUri() != kTable)
             continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == u"table") {
+        const QXmlStreamAttributes a = xml->attributes();
+        if (xml->name() == u"table") {
             ++tables;
-        } else if (xml.name() == u"table-row" && tables > 0) {
+        } else if (xml->name() == u"table-row" && tables > 0) {
             // Repeated rows are mostly the empty rest of the sheet; filled ones are copied.
-            const qint64 repeated = std::max(1, a.value(kTable, QStringLiteral("number-rows-repeated")).toInt());
-            column = 0;
-            std::vector<std::tuple<int, QString, bool>> cells;
+            const qint64 repeated = repeats(a, u"number-rows-repeated");
+            rows.StartRow(++row);
+            qint64 column = 0;
             int depth = 1;
-            while (depth > 0 && !xml.atEnd()) {
-                const QXmlStreamReader::TokenType t = xml.readNext();
+            while (depth > 0 && !xml->atEnd()) {
+                const QXmlStreamReader::TokenType t = xml.Next();
                 if (t == QXmlStreamReader::EndElement) {
                     --depth;
                     continue;
@@ -105,64 +113,55 @@ SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits) {
                 if (t != QXmlStreamReader::StartElement)
                     continue;
                 ++depth;
-                const bool cell = xml.namespaceUri() == kTable &&
-                                  (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell");
+                const bool cell = xml->namespaceUri() == kTable &&
+                                  (xml->name() == u"table-cell" || xml->name() == u"covered-table-cell");
                 if (!cell) {
-                    xml.skipCurrentElement();
+                    xml.Skip();
                     --depth;
                     continue;
                 }
-                const QXmlStreamAttributes ca = xml.attributes();
-                const int times = std::max(1, ca.value(kTable, QStringLiteral("number-columns-repeated")).toInt());
+                const QXmlStreamAttributes ca = xml->attributes();
+                const qint64 times = repeats(ca, u"number-columns-repeated");
                 const QStringView type = ca.value(kOffice, QStringLiteral("value-type"));
                 QString shown = CellText(xml);
                 --depth;
-                QString text;
-                bool number = false;
-                if (type == u"float" || type == u"percentage" || type == u"currency") {
+                SheetCell value;
+                QString& text = value.text;
+                if (ca.value(kCalcExt, QStringLiteral("value-type")) == u"error") {
+                    text = std::move(shown); // its office:value is a 0 or an empty string
+                    value.error = true;
+                } else if (type == u"float" || type == u"percentage" || type == u"currency") {
                     bool ok = false;
                     const double d = ca.value(kOffice, QStringLiteral("value")).toDouble(&ok);
                     text = ok ? NumberText(d) : shown;
-                    number = ok;
+                    value.number = ok;
                 } else if (type == u"date") {
-                    const QString value = ca.value(kOffice, QStringLiteral("date-value")).toString();
-                    const QDate date = QDate::fromString(value.left(10), Qt::ISODate);
-                    text = date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : shown;
+                    const QString date = ca.value(kOffice, QStringLiteral("date-value")).toString();
+                    const QDate parsed = QDate::fromString(date.left(10), Qt::ISODate);
+                    text = parsed.isValid() ? parsed.toString(QStringLiteral("dd.MM.yyyy")) : shown;
                 } else if (type == u"boolean") {
-                    const QStringView value = ca.value(kOffice, QStringLiteral("boolean-value"));
-                    text = value == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+                    const QStringView b = ca.value(kOffice, QStringLiteral("boolean-value"));
+                    text = b == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 } else if (ca.hasAttribute(kOffice, QStringLiteral("string-value"))) {
                     text = ca.value(kOffice, QStringLiteral("string-value")).toString();
                 } else {
                     text = std::move(shown);
                 }
                 if (text.trimmed().isEmpty()) {
-                    column += times; // empty cells only move along, however many
+                    column = std::min(column + times, kFar); // empty cells only move along
                     continue;
                 }
-                for (int k = 0; k < times; ++k) {
-                    if (++column > limits.columns || qint64(cells.size()) >= limits.cells) {
-                        cells.emplace_back(column, text, number);
-                        break; // the collector names the limit
-                    }
-                    cells.emplace_back(column, text, number);
-                }
-            }
-            if (cells.empty()) {
-                row += int(std::min<qint64>(repeated, 10'000'000));
-                continue;
-            }
-            for (qint64 k = 0; k < repeated; ++k) {
-                ++row;
-                for (const auto& [c, text, number] : cells)
-                    if (!rows.Add(row, c, text, number))
+                // Past the columns' limit the collector refuses the first copy.
+                for (qint64 k = 0; k < times; ++k)
+                    if (!rows.Add(++column, value))
                         return fail(rows.error);
             }
+            if (!rows.Repeat(repeated - 1))
+                return fail(rows.error);
+            row = std::min(row + repeated - 1, kFar);
         }
     }
-    if (xml.hasError())
-        return fail(QCoreApplication::translate("Spreadsheets", "%1 is damaged: %2 (line %3)")
-                        .arg(member, xml.errorString())
-                        .arg(xml.lineNumber()));
+    if (xml->hasError())
+        return fail(xml.Error(member));
     return rows.Take();
 }

@@ -9,6 +9,7 @@ struct SheetCell {
     QString text;        // as the spreadsheet shows it; a date cell as DD.MM.YYYY
     int line = 0;        // the CSV's line the value starts on, or the sheet's row
     bool number = false; // a number cell of a spreadsheet (leading zeros are gone)
+    bool error = false;  // an error a formula gave (#N/A), shown where a value would be
 };
 
 struct SheetRow {
@@ -23,9 +24,14 @@ struct SheetRows {
     QString note;               // said once, the rows are fine ("read as Windows-1251")
 };
 
-// How much a spreadsheet may make us hold: a few kilobytes of zip can expand to gigabytes.
+// Real lists are a hotel's week or a tour group: a few hundred guests at most.
+constexpr int kMaxGuests = 5000;
+
+// How much a list may make us hold: a few kilobytes of zip can expand to gigabytes, and a
+// few bytes of .ods can repeat a row millions of times.
 struct SheetLimits {
     qint64 memberBytes = qint64(64) << 20; // one member of the zip, unpacked
     int columns = 1024;
     qint64 cells = 4'000'000;
+    int guests = kMaxGuests; // rows with values after the header
 };

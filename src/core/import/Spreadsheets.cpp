@@ -21,7 +21,7 @@ ListFormat DetectListFormat(const QByteArray& bytes) {
 SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits) {
     switch (DetectListFormat(bytes)) {
     case ListFormat::Csv:
-        return RowsOfCsv(bytes);
+        return RowsOfCsv(bytes, limits);
     case ListFormat::Xlsx:
         return RowsOfXlsx(bytes, limits);
     case ListFormat::Ods:
@@ -58,12 +58,40 @@ QDate SerialDate(double serial, bool system1904) {
     return day < 60 ? QDate(1899, 12, 31).addDays(day) : QDate(1899, 12, 30).addDays(day);
 }
 
-bool RowCollector::Add(int row, int column, QString text, bool number) {
-    if (text.trimmed().isEmpty())
+namespace {
+
+// LibreOffice's largest sheets have 2^24 rows; no spreadsheet has a value past that.
+constexpr qint64 kLastRow = qint64(1) << 24;
+
+} // namespace
+
+void RowCollector::StartRow(qint64 line) {
+    line_ = line;
+    started_ = false;
+}
+
+bool RowCollector::TooManyGuests(qint64 rows) {
+    if (rows <= qint64(limits_.guests) + 1) // the header is a row too
+        return false;
+    error = QCoreApplication::translate("Spreadsheets", "more than %1 guests; split the list into lists of at most %1")
+                .arg(limits_.guests);
+    return true;
+}
+
+bool RowCollector::Add(qint64 column, SheetCell cell, int line) {
+    if (!error.isEmpty())
+        return false;
+    if (cell.text.trimmed().isEmpty())
         return true;
+    if (line_ > kLastRow) {
+        error = QCoreApplication::translate("Spreadsheets", "a value in row %1, past the %2 rows a sheet can have")
+                    .arg(line_)
+                    .arg(kLastRow);
+        return false;
+    }
     if (column > limits_.columns) {
         error = QCoreApplication::translate("Spreadsheets", "row %1 has a value in column %2; a guest list has at most %3")
-                    .arg(row)
+                    .arg(line_)
                     .arg(column)
                     .arg(limits_.columns);
         return false;
@@ -72,18 +100,53 @@ bool RowCollector::Add(int row, int column, QString text, bool number) {
         error = QCoreApplication::translate("Spreadsheets", "more than %1 filled cells; not read").arg(limits_.cells);
         return false;
     }
-    if (rows_.rows.empty() || rows_.rows.back().line != row)
-        rows_.rows.push_back({row, {}});
+    if (!started_) {
+        if (TooManyGuests(qint64(rows_.rows.size()) + 1))
+            return false;
+        rows_.rows.push_back({int(line_), {}});
+        started_ = true;
+    }
+    cell.column = int(column);
+    cell.line = line > 0 ? line : int(line_);
     std::vector<SheetCell>& cells = rows_.rows.back().cells;
-    SheetCell cell{column, std::move(text), row, number};
     // Cells come in column order; a damaged file may not keep it.
     auto at = cells.end();
-    while (at != cells.begin() && (at - 1)->column >= column)
+    while (at != cells.begin() && (at - 1)->column >= cell.column)
         --at;
-    if (at != cells.end() && at->column == column)
+    if (at != cells.end() && at->column == cell.column)
         *at = std::move(cell);
     else
         cells.insert(at, std::move(cell));
+    return true;
+}
+
+bool RowCollector::Repeat(qint64 times) {
+    if (!error.isEmpty())
+        return false;
+    if (!started_ || times <= 0)
+        return true;
+    // All checked before the first copy: a row repeated a million times is refused at once.
+    const qint64 width = qint64(rows_.rows.back().cells.size());
+    if (TooManyGuests(qint64(rows_.rows.size()) + times))
+        return false;
+    if (line_ + times > kLastRow) {
+        error = QCoreApplication::translate("Spreadsheets", "a value in row %1, past the %2 rows a sheet can have")
+                    .arg(line_ + times)
+                    .arg(kLastRow);
+        return false;
+    }
+    if (cells_ + times * width > limits_.cells) {
+        error = QCoreApplication::translate("Spreadsheets", "more than %1 filled cells; not read").arg(limits_.cells);
+        return false;
+    }
+    cells_ += times * width;
+    for (qint64 k = 0; k < times; ++k) {
+        SheetRow copy = rows_.rows.back(); // the texts are shared, not copied
+        copy.line = int(++line_);
+        for (SheetCell& cell : copy.cells)
+            cell.line = copy.line;
+        rows_.rows.push_back(std::move(copy));
+    }
     return true;
 }
 

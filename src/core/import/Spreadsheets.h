@@ -24,17 +24,26 @@ enum class ListFormat { Csv, Xlsx, Ods, DamagedZip, Unknown };
 // invalid outside 1900-9999.
 [[nodiscard]] QDate SerialDate(double serial, bool system1904);
 
-// Collects a sheet's cells into rows within the limits, row by row.
+// Collects a sheet's cells into rows within the limits, row by row. A row that gets no
+// value costs nothing; the limits are checked before anything is copied.
 class RowCollector {
 public:
     explicit RowCollector(const SheetLimits& limits) : limits_(limits) {}
-    // False, with `error` set, when the cell is past the limits.
-    [[nodiscard]] bool Add(int row, int column, QString text, bool number);
+    // The cells that follow are row `line`'s (the CSV's line, or the sheet's row).
+    void StartRow(qint64 line);
+    // A cell of the row started last, its column and line set here (`line` the row's when
+    // 0). False, with `error` set, when the cell is past the limits.
+    [[nodiscard]] bool Add(qint64 column, SheetCell cell, int line = 0);
+    // The row started last, `times` more times on the rows after it.
+    [[nodiscard]] bool Repeat(qint64 times);
     [[nodiscard]] SheetRows Take();
     QString error;
 
 private:
+    [[nodiscard]] bool TooManyGuests(qint64 rows);
     SheetLimits limits_;
     SheetRows rows_;
+    qint64 line_ = 0;
+    bool started_ = false; // the row started last is rows_.rows.back()
     qint64 cells_ = 0;
 };

@@ -1,10 +1,10 @@
 // The first worksheet of an Office Open XML workbook.
+#include "import/SheetXml.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <vector>
 
@@ -16,12 +16,6 @@ struct Workbook {
     QString stringsPath = QStringLiteral("xl/sharedStrings.xml");
     QString stylesPath = QStringLiteral("xl/styles.xml");
 };
-
-QString XmlError(const QString& member, const QXmlStreamReader& xml) {
-    return QCoreApplication::translate("Spreadsheets", "%1 is damaged: %2 (line %3)")
-        .arg(member, xml.errorString())
-        .arg(xml.lineNumber());
-}
 
 bool IsTrue(QStringView value) { return value == u"1" || value == u"true"; }
 
@@ -41,19 +35,19 @@ QString ReadWorkbook(const ZipArchive& zip, const SheetLimits& limits, Workbook&
     if (!error.isEmpty())
         return error;
     QString firstId;
-    QXmlStreamReader xml(bookXml);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    SheetXml xml(bookXml);
+    while (!xml->atEnd()) {
+        if (xml.Next() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"workbookPr")
-            book.system1904 = IsTrue(xml.attributes().value(QStringLiteral("date1904")));
-        else if (xml.name() == u"sheet" && firstId.isEmpty())
-            for (const QXmlStreamAttribute& a : xml.attributes())
+        if (xml->name() == u"workbookPr")
+            book.system1904 = IsTrue(xml->attributes().value(QStringLiteral("date1904")));
+        else if (xml->name() == u"sheet" && firstId.isEmpty())
+            for (const QXmlStreamAttribute& a : xml->attributes())
                 if (a.name() == u"id")
                     firstId = a.value().toString();
     }
-    if (xml.hasError())
-        return XmlError(bookName, xml);
+    if (xml->hasError())
+        return xml.Error(bookName);
 
     const QString relsName = QStringLiteral("xl/_rels/workbook.xml.rels");
     if (!zip.Has(relsName))
@@ -61,11 +55,11 @@ QString ReadWorkbook(const ZipArchive& zip, const SheetLimits& limits, Workbook&
     const QByteArray relsXml = zip.Read(relsName, limits.memberBytes, error);
     if (!error.isEmpty())
         return error;
-    QXmlStreamReader rels(relsXml);
-    while (!rels.atEnd()) {
-        if (rels.readNext() != QXmlStreamReader::StartElement || rels.name() != u"Relationship")
+    SheetXml rels(relsXml);
+    while (!rels->atEnd()) {
+        if (rels.Next() != QXmlStreamReader::StartElement || rels->name() != u"Relationship")
             continue;
-        const QXmlStreamAttributes a = rels.attributes();
+        const QXmlStreamAttributes a = rels->attributes();
         const QString target = MemberPath(a.value(QStringLiteral("Target")).toString());
         const QStringView type = a.value(QStringLiteral("Type"));
         if (!firstId.isEmpty() && a.value(QStringLiteral("Id")) == firstId)
@@ -75,27 +69,27 @@ QString ReadWorkbook(const ZipArchive& zip, const SheetLimits& limits, Workbook&
         else if (type.endsWith(u"/styles"))
             book.stylesPath = target;
     }
-    if (rels.hasError())
-        return XmlError(relsName, rels);
+    if (rels->hasError())
+        return rels.Error(relsName);
     return {};
 }
 
 // The text of a string item (<si> or <is>): its <t> elements, phonetic runs left out.
-QString StringItem(QXmlStreamReader& xml) {
+QString StringItem(SheetXml& xml) {
     QString text;
-    const QString endName = xml.name().toString();
+    const QString endName = xml->name().toString();
     int phonetic = 0;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
+    while (!xml->atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.Next();
         if (token == QXmlStreamReader::StartElement) {
-            if (xml.name() == u"rPh")
+            if (xml->name() == u"rPh")
                 ++phonetic;
-            else if (xml.name() == u"t" && phonetic == 0)
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            else if (xml->name() == u"t" && phonetic == 0)
+                text += xml.ElementText(true);
         } else if (token == QXmlStreamReader::EndElement) {
-            if (xml.name() == u"rPh")
+            if (xml->name() == u"rPh")
                 --phonetic;
-            else if (xml.name() == endName)
+            else if (xml->name() == endName)
                 break;
         }
     }
@@ -109,11 +103,15 @@ QString ReadStrings(const ZipArchive& zip, const Workbook& book, const SheetLimi
     const QByteArray bytes = zip.Read(book.stringsPath, limits.memberBytes, error);
     if (!error.isEmpty())
         return error;
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+    SheetXml xml(bytes);
+    while (!xml->atEnd())
+        if (xml.Next() == QXmlStreamReader::StartElement && xml->name() == u"si") {
+            // Empty items cost more held than read: a member of them is cells' worth.
+            if (strings.size() >= limits.cells)
+                return QCoreApplication::translate("Spreadsheets", "more than %1 filled cells; not read").arg(limits.cells);
             strings << StringItem(xml);
-    return xml.hasError() ? XmlError(book.stringsPath, xml) : QString();
+        }
+    return xml->hasError() ? xml.Error(book.stringsPath) : QString();
 }
 
 // Whether a number format shows a date: a day or a year outside quoted text, escapes and
@@ -149,27 +147,27 @@ QString ReadDateStyles(const ZipArchive& zip, const Workbook& book, const SheetL
         return error;
     QHash<int, bool> custom;
     bool inCellXfs = false;
-    QXmlStreamReader xml(bytes);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == u"cellXfs")
+    SheetXml xml(bytes);
+    while (!xml->atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.Next();
+        if (token == QXmlStreamReader::EndElement && xml->name() == u"cellXfs")
             inCellXfs = false;
         if (token != QXmlStreamReader::StartElement)
             continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == u"numFmt") {
+        const QXmlStreamAttributes a = xml->attributes();
+        if (xml->name() == u"numFmt") {
             custom.insert(a.value(QStringLiteral("numFmtId")).toInt(),
                           IsDateFormat(a.value(QStringLiteral("formatCode")).toString()));
-        } else if (xml.name() == u"cellXfs") {
+        } else if (xml->name() == u"cellXfs") {
             inCellXfs = true;
-        } else if (xml.name() == u"xf" && inCellXfs) {
+        } else if (xml->name() == u"xf" && inCellXfs) {
             const int id = a.value(QStringLiteral("numFmtId")).toInt();
             // Excel's built-in date formats, and those of its East Asian versions.
             const bool builtIn = (id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58);
             dates.push_back(custom.contains(id) ? custom.value(id) : builtIn);
         }
     }
-    return xml.hasError() ? XmlError(book.stylesPath, xml) : QString();
+    return xml->hasError() ? xml.Error(book.stylesPath) : QString();
 }
 
 // "BC12" -> column 55 and row 12; 0 for a part that is not there or out of range.
@@ -209,49 +207,52 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
         return fail(error);
 
     RowCollector rows(limits);
-    QXmlStreamReader xml(sheet);
+    SheetXml xml(sheet);
     int row = 0;
-    int column = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    qint64 column = 0;
+    while (!xml->atEnd()) {
+        if (xml.Next() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"row") {
+        if (xml->name() == u"row") {
             int unused = 0;
             int r = 0;
-            CellPlace(QString(QStringLiteral("A") + xml.attributes().value(QStringLiteral("r")).toString()), unused, r);
+            CellPlace(QString(QStringLiteral("A") + xml->attributes().value(QStringLiteral("r")).toString()), unused, r);
+            // Each <row> is a row of its own, even one that gives a number already given:
+            // each stays a guest that can be written and opened.
             row = r > 0 ? r : row + 1;
+            rows.StartRow(row);
             column = 0;
             continue;
         }
-        if (xml.name() != u"c")
+        if (xml->name() != u"c")
             continue;
-        const QXmlStreamAttributes a = xml.attributes();
+        const QXmlStreamAttributes a = xml->attributes();
         int c = 0;
         int r = 0;
         CellPlace(a.value(QStringLiteral("r")), c, r);
         column = c > 0 ? c : column + 1;
         if (row == 0)
-            row = 1;
+            rows.StartRow(row = 1);
         const QString type = a.value(QStringLiteral("t")).toString();
         const int style = a.value(QStringLiteral("s")).toInt();
         QString value;
         QString inlineText;
         bool hasInline = false;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
+        while (!xml->atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.Next();
+            if (token == QXmlStreamReader::EndElement && xml->name() == u"c")
                 break;
             if (token != QXmlStreamReader::StartElement)
                 continue;
-            if (xml.name() == u"v") {
-                value = xml.readElementText(QXmlStreamReader::SkipChildElements);
-            } else if (xml.name() == u"is") {
+            if (xml->name() == u"v") {
+                value = xml.ElementText(false);
+            } else if (xml->name() == u"is") {
                 inlineText = StringItem(xml);
                 hasInline = true;
             }
         }
-        QString text;
-        bool number = false;
+        SheetCell cell;
+        QString& text = cell.text;
         if (type == u"s") {
             bool ok = false;
             const int index = value.trimmed().toInt(&ok);
@@ -268,8 +269,11 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
         } else if (type == u"d") {
             const QDate date = QDate::fromString(value.trimmed().left(10), Qt::ISODate);
             text = date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : value;
-        } else if (type == u"str" || type == u"e") {
+        } else if (type == u"str") {
             text = value;
+        } else if (type == u"e") {
+            text = value;
+            cell.error = true;
         } else if (!value.trimmed().isEmpty()) {
             bool ok = false;
             const double d = value.trimmed().toDouble(&ok);
@@ -281,13 +285,13 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
                 text = QStringLiteral("29.02.1900"); // shown so, and refused as no date
             } else {
                 text = ok ? NumberText(d) : value;
-                number = ok;
+                cell.number = ok;
             }
         }
-        if (!rows.Add(row, column, std::move(text), number))
+        if (!rows.Add(column, std::move(cell)))
             return fail(rows.error);
     }
-    if (xml.hasError())
-        return fail(XmlError(book.sheetPath, xml));
+    if (xml->hasError())
+        return fail(xml.Error(book.sheetPath));
     return rows.Take();
 }

@@ -40,8 +40,14 @@ void TForm1::Importguests1Click(QObject* Sender) {
     if (file.size() > kMaxListBytes)
         throw EInOutError(tr("%1 is larger than %2 MiB: not a guest list").arg(QFileInfo(*path).fileName()).arg(kMaxListBytes >> 20),
                           EFBIG);
-    const QByteArray bytes = file.readAll();
-    GuestsImport import = ReadGuests(bytes, HostsPart(GatherDeclaration()));
+    GuestsImport import;
+    try {
+        import = ReadGuests(file.readAll(), HostsPart(GatherDeclaration()));
+    } catch (const std::bad_alloc&) {
+        import = GuestsImport{};
+        import.problems.push_back({0, {}, ListTooLarge()});
+        import.unusable = true;
+    }
     if (import.unusable) {
         QStringList lines;
         for (const CsvProblem& p : import.problems)
@@ -50,8 +56,8 @@ void TForm1::Importguests1Click(QObject* Sender) {
         return;
     }
     auto* dialog = new ImportGuestsDialog(this, ui_, *path, std::move(import),
-                                          [this, Sender](const Guest& guest, const QString& written) {
-                                              RunCommand([&] { OpenGuest(guest, written, Sender); });
+                                          [this, Sender](const Declaration& texts, const QString& written) {
+                                              RunCommand([&] { OpenGuest(texts, written, Sender); });
                                           },
                                           [this](const ImportGuestsDialog::Written& files) {
                                               RecordWrittenInJournal(*this, files);
@@ -60,7 +66,7 @@ void TForm1::Importguests1Click(QObject* Sender) {
     dialog->open();
 }
 
-void TForm1::OpenGuest(const Guest& guest, const QString& written, QObject* Sender) {
+void TForm1::OpenGuest(const Declaration& texts, const QString& written, QObject* Sender) {
     if (!QuerySaveChanges())
         return;
     if (!written.isEmpty()) {
@@ -68,5 +74,5 @@ void TForm1::OpenGuest(const Guest& guest, const QString& written, QObject* Send
         return;
     }
     // Not in any file yet: the form is unsaved until it is saved.
-    ShowUnnamed(guest.texts, Sender);
+    ShowUnnamed(texts, Sender);
 }

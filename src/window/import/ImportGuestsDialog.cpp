@@ -24,7 +24,7 @@ constexpr int kGuestRole = Qt::UserRole; // index into the guests, or -1 for a r
 } // namespace
 
 ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
-                                       std::function<void(const Guest&, const QString&)> open,
+                                       std::function<void(const Declaration&, const QString&)> open,
                                        std::function<void(const Written&)> wrote)
     : QDialog(parent), ui_(ui), listName_(QFileInfo(list).fileName()), listFolder_(QFileInfo(list).absolutePath()),
       import_(std::move(import)),
@@ -44,28 +44,34 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     layout->addWidget(list_, 1);
 
     // Each row once, in the list's order: a guest with its warnings, a row left out with
-    // every problem it has.
-    std::map<int, QStringList> problems;
-    for (const CsvProblem& p : import_.problems)
-        problems[p.line] << (p.title.isEmpty() ? QString() : p.title + QStringLiteral(": ")) +
-                                (p.warning ? tr("warning: ") : QString()) + p.cause;
-    std::map<int, int> guestAt; // line -> guest index
-    for (std::size_t g = 0; g < import_.guests.size(); ++g)
-        guestAt[import_.guests[g].line] = int(g);
-    std::map<int, bool> lines;
-    for (const auto& [line, texts] : problems)
-        lines[line] = true;
-    for (const auto& [line, g] : guestAt)
-        lines[line] = true;
-    for (const auto& [line, unused] : lines) {
+    // every problem it has. Rows are told apart by their number, not their line: a damaged
+    // sheet can give two rows one line.
+    struct Row {
+        int line = 0;
+        QStringList said;
+        int guest = -1; // index into the guests
+    };
+    std::map<int, Row> rows;
+    for (const CsvProblem& p : import_.problems) {
+        Row& row = rows[p.row];
+        row.line = row.said.isEmpty() ? p.line : std::min(row.line, p.line);
+        row.said << (p.title.isEmpty() ? QString() : p.title + QStringLiteral(": ")) +
+                        (p.warning ? tr("warning: ") : QString()) + p.cause;
+    }
+    for (std::size_t g = 0; g < import_.guests.size(); ++g) {
+        Row& row = rows[import_.guests[g].number];
+        row.line = import_.guests[g].line;
+        row.guest = int(g);
+    }
+    for (const auto& [number, row] : rows) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(0, QString::number(line));
-        const QString said = problems.count(line) ? problems[line].join(QStringLiteral("\n")) : QString();
+        item->setText(0, QString::number(row.line));
+        const QString said = row.said.join(QStringLiteral("\n"));
         item->setText(2, said);
         item->setToolTip(2, said);
-        if (const auto it = guestAt.find(line); it != guestAt.end()) {
-            item->setText(1, import_.guests[std::size_t(it->second)].name);
-            item->setData(0, kGuestRole, it->second);
+        if (row.guest >= 0) {
+            item->setText(1, import_.guests[std::size_t(row.guest)].name);
+            item->setData(0, kGuestRole, row.guest);
             item->setCheckState(0, Qt::Checked);
         } else {
             item->setText(1, tr("not imported"));
@@ -126,15 +132,17 @@ int ImportGuestsDialog::WriteChecked(const QString& folder) {
         const QString path = QDir(folder).filePath(guest.name + QStringLiteral(".brg"));
         if (QFileInfo::exists(path) && !ui_.AskOverwrite(this, path))
             continue;
+        // One declaration at a time: a long list is never held whole.
+        const Declaration texts = import_.Texts(guest);
         try {
-            SaveTextFile(path, EncodeDeclaration(guest.texts));
+            SaveTextFile(path, EncodeDeclaration(texts));
         } catch (const Exception& e) {
             failed << QDir::toNativeSeparators(path) + QStringLiteral(": ") + e.Message();
             continue;
         }
         written_[std::size_t(g)] = path;
         ++written;
-        files.append({path, guest.texts});
+        files.append({path, EntryOf(texts)});
     }
     if (wrote_ && !files.isEmpty())
         wrote_(files);
@@ -158,6 +166,7 @@ void ImportGuestsDialog::OpenClicked() {
     if (!guest)
         return;
     const QString file = written_[std::size_t(guest - import_.guests.data())];
+    const Declaration texts = file.isEmpty() ? import_.Texts(*guest) : Declaration();
     accept();
-    open_(*guest, file);
+    open_(texts, file);
 }

@@ -2,6 +2,7 @@
 // File > Import guests: the guests of a list with their problems; the chosen ones written as
 // declarations (NNN-SURNAME.brg) into a folder, and one opened in the form.
 #include "import/GuestsCsv.h"
+#include "journal/GuestEntry.h"
 
 #include <QDialog>
 #include <QList>
@@ -18,11 +19,11 @@ class Ui;
 class ImportGuestsDialog final : public QDialog {
     Q_OBJECT
   public:
-    // `open` shows a guest in the form, from its written file when there is one; `wrote`
-    // hears of every file written, with its declaration.
-    using Written = QList<std::pair<QString, Declaration>>;
+    // `open` shows a guest's declaration in the form, from its written file when there is
+    // one; `wrote` hears of every file written, with what the journal keeps of it.
+    using Written = QList<std::pair<QString, GuestEntry>>;
     ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& list, GuestsImport import,
-                       std::function<void(const Guest&, const QString& file)> open,
+                       std::function<void(const Declaration&, const QString& file)> open,
                        std::function<void(const Written&)> wrote = {});
 
     // Writes the checked guests into `folder`; returns how many were written. Asks before
@@ -41,7 +42,7 @@ class ImportGuestsDialog final : public QDialog {
     QString listName_;
     QString listFolder_; // where the folder dialog starts
     GuestsImport import_;
-    std::function<void(const Guest&, const QString&)> open_;
+    std::function<void(const Declaration&, const QString&)> open_;
     std::function<void(const Written&)> wrote_;
     std::vector<QString> written_; // per guest, the file it was written to
     QTreeWidget* list_ = nullptr;

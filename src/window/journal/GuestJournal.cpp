@@ -57,15 +57,15 @@ void TGuestJournal::Record(const QString& file, JournalEvent event) {
     }
 }
 
-void TGuestJournal::RecordWritten(const QList<std::pair<QString, Declaration>>& written) {
+void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& written) {
     try {
         Journal* store = Store();
         if (!store || store->GetState() != Journal::State::Ready || written.isEmpty())
             return;
         QList<std::pair<QString, GuestEntry>> entries;
-        for (const auto& [file, texts] : written) {
+        for (const auto& [file, entry] : written) {
             const QString canonical = QFileInfo(file).canonicalFilePath();
-            entries.append({canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical, EntryOf(texts)});
+            entries.append({canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical, entry});
         }
         store->RecordMany(entries, JournalEvent::Saved);
         ShowOverdue();
@@ -118,7 +118,7 @@ void RecordInJournal(TForm1& form, const QString& file, JournalEvent event) {
         form.Journal1->Record(file, event);
 }
 
-void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, Declaration>>& written) {
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written) {
     if (form.Journal1)
         form.Journal1->RecordWritten(written);
 }

@@ -23,8 +23,9 @@ class TGuestJournal : public QObject {
     [[nodiscard]] QString Problem() const { return journal_ ? journal_->Problem() : QString(); }
     // `file` (a declaration just saved, opened or output) with what the cells now say.
     void Record(const QString& file, JournalEvent event);
-    // Declarations the window wrote other than through its cells (an import), as saves.
-    void RecordWritten(const QList<std::pair<QString, Declaration>>& written);
+    // Declarations the window wrote other than through its cells (an import), as saves:
+    // each file with what the journal keeps of it.
+    void RecordWritten(const QList<std::pair<QString, GuestEntry>>& written);
     // At start: rows older than the kept years go, and the overdue ones are counted.
     void StartUp();
     // The status line's count of overdue notifications, as the journal now has them.
@@ -45,7 +46,8 @@ class TGuestJournal : public QObject {
 
 // What Save as text, Open text file and the output commands call once they succeed.
 void RecordInJournal(TForm1& form, const QString& file, JournalEvent event);
-// What a command wrote as whole declarations (an import of guests): each file with its texts.
-void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, Declaration>>& written);
+// What a command wrote as whole declarations (an import of guests): each file with what the
+// journal keeps of it (EntryOf its texts), so that a long list is not held whole.
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written);
 // Made with the window; starts the journal (retention, the overdue count) after it is shown.
 void StartJournal(TForm1& form);
