@@ -279,14 +279,28 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
         " stay_doc_number=excluded.stay_doc_number, entry_date=excluded.entry_date,"
         " stay_until=excluded.stay_until, departure_date=excluded.departure_date, host=excluded.host,"
         " search=excluded.search, ");
+    // Another guest in a file the journal knows (a list imported again into the same folder)
+    // is another stay: the row starts as a new one would, not with the notice and deadline
+    // of the guest before. A corrected visa or host is the same stay.
+    const QString otherGuest = QStringLiteral(
+        "(excluded.surname IS NOT guests.surname OR excluded.given_names IS NOT guests.given_names"
+        " OR excluded.birth_date IS NOT guests.birth_date OR excluded.id_number IS NOT guests.id_number)");
+    const auto afresh = [&](const QString& column, const QString& kept) {
+        return QStringLiteral("%1=CASE WHEN %2 THEN excluded.%1 ELSE %3 END").arg(column, otherGuest, kept);
+    };
+    const QString history = afresh(QStringLiteral("last_output"), QStringLiteral("guests.last_output")) +
+                            u',' + afresh(QStringLiteral("notified"), QStringLiteral("guests.notified")) + u',';
     QString onConflict;
     switch (event) {
     case JournalEvent::Saved:
-        onConflict = guest + QStringLiteral("first_saved=coalesce(guests.first_saved, excluded.first_saved),"
-                                            " last_saved=excluded.last_saved, touched=excluded.touched");
+        onConflict = guest + history +
+                     afresh(QStringLiteral("first_saved"), QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")) +
+                     QStringLiteral(", last_saved=excluded.last_saved, touched=excluded.touched");
         break;
     case JournalEvent::Opened:
-        onConflict = guest + QStringLiteral("touched=excluded.touched");
+        onConflict = guest + history + afresh(QStringLiteral("first_saved"), QStringLiteral("guests.first_saved")) +
+                     u',' + afresh(QStringLiteral("last_saved"), QStringLiteral("guests.last_saved")) +
+                     QStringLiteral(", touched=excluded.touched");
         break;
     case JournalEvent::Output:
         onConflict = QStringLiteral("last_output=excluded.last_output, touched=excluded.touched");
