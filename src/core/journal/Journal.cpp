@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <atomic>
 
@@ -20,11 +22,22 @@ QString Tr(const char* text) { return QCoreApplication::translate("Journal", tex
 
 // A save waits this long at most for another window's write to end.
 constexpr int kBusyTimeoutMs = 250;
+// Opening waits longer: programs started together all open a new journal at once, and
+// each takes it for itself a moment while it is made.
+constexpr int kOpenBusyTimeoutMs = 5000;
+// How soon a switch to write-ahead logging that was refused at once is tried again.
+constexpr int kWalRetryMs = 10;
 
 // SQLite's primary result codes, as the driver reports them.
 constexpr int kSqliteBusy = 5, kSqliteLocked = 6, kSqliteCorrupt = 11, kSqliteNotADb = 26;
 
 int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+// A failed write, for a status line.
+QString Why(const QSqlError& error) {
+    return SqliteCode(error) == kSqliteBusy ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
+                                            : error.text();
+}
 
 // Each version's step from the one before; the journal's user_version says how many ran.
 const char* const kMigrations[] = {
@@ -100,7 +113,7 @@ bool Journal::TryOpen(bool readOnly) {
     }
     db_.setDatabaseName(path_);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-                              .arg(kBusyTimeoutMs)
+                              .arg(kOpenBusyTimeoutMs)
                               .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open()) {
         problem_ = db_.lastError().text();
@@ -128,7 +141,8 @@ void Journal::Open(const QDateTime& now) {
     const bool readOnly = info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
     if (!info.exists()) {
         QFile made(path_);
-        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+        // Another program may have made it a moment ago: then it is that program's new journal.
+        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !QFileInfo::exists(path_)) {
             problem_ = made.errorString();
             return;
         }
@@ -192,12 +206,14 @@ void Journal::Open(const QDateTime& now) {
     try {
         // WAL: one window's write never blocks another's reading. NORMAL loses at most the
         // last write on a power cut, never the file, and keeps a record within a save's time.
+        UseWriteAheadLog();
         QSqlQuery pragma(db_);
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
-            if (!pragma.exec(QString::fromLatin1(sql)))
-                throw EJournal(pragma.lastError().text());
+        if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+            throw EJournal(pragma.lastError().text());
         if (found < kSchemaVersion)
-            Migrate(found);
+            Migrate();
+        if (!pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs)))
+            throw EJournal(pragma.lastError().text());
     } catch (const EJournal& e) {
         problem_ = e.Message();
         return;
@@ -207,40 +223,55 @@ void Journal::Open(const QDateTime& now) {
     state_ = State::Ready;
 }
 
+void Journal::UseWriteAheadLog() {
+    // The switch takes the file to itself for a moment, and SQLite may refuse it at once,
+    // without waiting, while another program has the journal open.
+    const QDeadlineTimer deadline(kOpenBusyTimeoutMs);
+    QSqlQuery pragma(db_);
+    while (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        const int code = SqliteCode(pragma.lastError());
+        if ((code != kSqliteBusy && code != kSqliteLocked) || deadline.hasExpired())
+            throw EJournal(pragma.lastError().text());
+        pragma.finish();
+        QThread::msleep(kWalRetryMs);
+    }
+}
+
 template <typename Work>
 void Journal::InTransaction(Work&& work) {
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
+    // The write lock is taken first, waiting for another program's write: a transaction that
+    // read first could not wait for it later, and would fail at once.
+    QSqlQuery control(db_);
+    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw EJournal(Why(control.lastError()));
     try {
         work();
-        if (!db_.commit())
-            throw EJournal(db_.lastError().text());
+        if (!control.exec(QStringLiteral("COMMIT")))
+            throw EJournal(Why(control.lastError()));
     } catch (...) {
-        db_.rollback();
+        control.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
 
-void Journal::Migrate(int from) {
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
-    QSqlQuery query(db_);
-    // Another window may have migrated while this one waited for the lock.
-    int now = from;
-    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
-        now = query.value(0).toInt();
-    for (int step = now; step < kSchemaVersion; ++step)
-        for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
-            if (!query.exec(sql)) {
-                const QString error = query.lastError().text();
-                db_.rollback();
-                throw EJournal(error);
-            }
-    if (!query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !db_.commit()) {
-        const QString error = query.lastError().text();
-        db_.rollback();
-        throw EJournal(error);
-    }
+void Journal::Migrate() {
+    InTransaction([&] {
+        QSqlQuery query(db_);
+        // Read again under the write lock: another program may have made the journal while
+        // this one waited for it.
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+            throw EJournal(query.lastError().text());
+        const int now = query.value(0).toInt();
+        query.finish();
+        if (now > kSchemaVersion)
+            throw EJournal(Tr(QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program")));
+        for (int step = now; step < kSchemaVersion; ++step)
+            for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
+                if (!query.exec(sql))
+                    throw EJournal(query.lastError().text());
+        if (now < kSchemaVersion && !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+            throw EJournal(query.lastError().text());
+    });
 }
 
 void Journal::RequireWritable() const {
@@ -259,8 +290,7 @@ QSqlQuery Journal::Prepare(const QString& sql) const {
 
 void Journal::Exec(QSqlQuery& query) const {
     if (!query.exec())
-        throw EJournal(SqliteCode(query.lastError()) == kSqliteBusy ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
-                                                                     : query.lastError().text());
+        throw EJournal(Why(query.lastError()));
 }
 
 void Journal::Record(const QString& file, const GuestEntry& entry, JournalEvent event, const QDateTime& when) {
