@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -250,24 +251,45 @@ TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {
     EXPECT_EQ(Column(journal.Find(""), JournalColumn::File), (QStringList{"/new.brg", "/printed.brg"}));
 }
 
+// The journal's files with the permissions they have, as the owner's and the others' bits.
+QFile::Permissions Mode(const QString& path) { return QFileInfo(path).permissions() & 0x7077; }
+
 TEST(Journal, PrivateFileInPrivateFolderKeptBetweenOpenings) {
+    // No umask to hide behind: what is private is so because it was made so.
+    struct NoUmask {
+        mode_t before = umask(0);
+        ~NoUmask() { umask(before); }
+    } noUmask;
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
     Temp temp;
     {
         Journal journal(temp.Path());
         ASSERT_EQ(journal.GetState(), Journal::State::Ready);
         journal.Record("/a.brg", Guest("A", "", "", ""), JournalEvent::Saved);
     }
-    EXPECT_EQ(QFileInfo(temp.Path()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(QFileInfo(QFileInfo(temp.Path()).absolutePath()).permissions() & 0x7077,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Mode(temp.Path()), kPrivate);
+    EXPECT_EQ(Mode(QFileInfo(temp.Path()).absolutePath()), kPrivate | QFile::ExeOwner);
     // A second window's journal sees the first's rows, and both write.
-    Journal one(temp.Path());
-    Journal two(temp.Path());
-    one.Record("/b.brg", {}, JournalEvent::Saved);
-    two.Record("/c.brg", {}, JournalEvent::Saved);
-    EXPECT_EQ(one.Count(), 3);
-    EXPECT_EQ(two.Count(), 3);
-    EXPECT_TRUE(QFileInfo::exists(temp.Path() + "-wal")) << "write-ahead logging";
+    {
+        Journal one(temp.Path());
+        Journal two(temp.Path());
+        one.Record("/b.brg", {}, JournalEvent::Saved);
+        two.Record("/c.brg", {}, JournalEvent::Saved);
+        EXPECT_EQ(one.Count(), 3);
+        EXPECT_EQ(two.Count(), 3);
+        // The log and its index hold the same passport details while the journal is open.
+        for (const char* side : {"-wal", "-shm"}) {
+            ASSERT_TRUE(QFileInfo::exists(temp.Path() + side)) << "write-ahead logging";
+            EXPECT_EQ(Mode(temp.Path() + side), kPrivate) << side;
+        }
+    }
+    // One left readable by others (copied in, made by hand) is made private when opened,
+    // with its log.
+    ASSERT_TRUE(QFile::setPermissions(temp.Path(), kPrivate | QFile::ReadGroup | QFile::ReadOther));
+    Journal again(temp.Path());
+    again.Record("/d.brg", {}, JournalEvent::Saved);
+    for (const char* side : {"", "-wal", "-shm"})
+        EXPECT_EQ(Mode(temp.Path() + side), kPrivate) << side;
 }
 
 TEST(Journal, DamagedFilesAreSetAsideWholeWithTheDate) {
