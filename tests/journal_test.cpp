@@ -252,7 +252,9 @@ TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {
 }
 
 // The journal's files with the permissions they have, as the owner's and the others' bits.
-QFile::Permissions Mode(const QString& path) { return QFileInfo(path).permissions() & 0x7077; }
+QFile::Permissions Mode(const QString& path) {
+    return QFileInfo(path).permissions() & 0x7077;
+}
 
 TEST(Journal, PrivateFileInPrivateFolderKeptBetweenOpenings) {
     // No umask to hide behind: what is private is so because it was made so.

@@ -755,7 +755,8 @@ TEST(RenderTool, RunsStartedTogetherOnANewJournalEachEnterTheirForms) {
             runs.push_back(std::make_unique<QProcess>());
             runs.back()->setProcessEnvironment(env);
             runs.back()->setWorkingDirectory(dir.path());
-            runs.back()->start(QStringLiteral(BRG_RENDER_EXE), {"--csv", "guests.csv", "--brg", QString("forms-%1").arg(i)});
+            runs.back()->start(QStringLiteral(BRG_RENDER_EXE),
+                               {"--csv", "guests.csv", "--brg", QString("forms-%1").arg(i)});
         }
         for (auto& run : runs) {
             ASSERT_TRUE(run->waitForFinished(120000));

@@ -5,8 +5,8 @@
 #include "files/RegularFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -35,8 +35,9 @@ int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() 
 
 // A failed write, for a status line.
 QString Why(const QSqlError& error) {
-    return SqliteCode(error) == kSqliteBusy ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
-                                            : error.text();
+    return SqliteCode(error) == kSqliteBusy
+               ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
+               : error.text();
 }
 
 // Each version's step from the one before; the journal's user_version says how many ran.
@@ -264,7 +265,8 @@ void Journal::Migrate() {
         const int now = query.value(0).toInt();
         query.finish();
         if (now > kSchemaVersion)
-            throw EJournal(Tr(QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program")));
+            throw EJournal(Tr(
+                QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program")));
         for (int step = now; step < kSchemaVersion; ++step)
             for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
                 if (!query.exec(sql))
@@ -319,17 +321,20 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
         return QStringLiteral("%1=CASE WHEN %2 THEN excluded.%1 ELSE %3 END").arg(column, otherGuest, kept);
     };
     const QString history = afresh(QStringLiteral("last_output"), QStringLiteral("guests.last_output")) +
-                            u',' + afresh(QStringLiteral("notified"), QStringLiteral("guests.notified")) + u',';
+                            u',' + afresh(QStringLiteral("notified"), QStringLiteral("guests.notified")) +
+                            u',';
     QString onConflict;
     switch (event) {
     case JournalEvent::Saved:
         onConflict = guest + history +
-                     afresh(QStringLiteral("first_saved"), QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")) +
+                     afresh(QStringLiteral("first_saved"),
+                            QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")) +
                      QStringLiteral(", last_saved=excluded.last_saved, touched=excluded.touched");
         break;
     case JournalEvent::Opened:
-        onConflict = guest + history + afresh(QStringLiteral("first_saved"), QStringLiteral("guests.first_saved")) +
-                     u',' + afresh(QStringLiteral("last_saved"), QStringLiteral("guests.last_saved")) +
+        onConflict = guest + history +
+                     afresh(QStringLiteral("first_saved"), QStringLiteral("guests.first_saved")) + u',' +
+                     afresh(QStringLiteral("last_saved"), QStringLiteral("guests.last_saved")) +
                      QStringLiteral(", touched=excluded.touched");
         break;
     case JournalEvent::Output:
