@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +40,19 @@ QStringList Column(QSqlQuery query, JournalColumn column) {
 QSet<QString> Found(const Journal& journal, const QString& typed) {
     const QStringList surnames = Column(journal.Find(typed), JournalColumn::Surname);
     return {surnames.begin(), surnames.end()};
+}
+
+// The row of `file`, every column as text (NULL as empty); empty when there is none.
+QStringList RowOf(const Journal& journal, const QString& file) {
+    QSqlQuery q = journal.Find(QString());
+    while (q.next())
+        if (q.value(int(JournalColumn::File)).toString() == file) {
+            QStringList values;
+            for (int c = 0; c <= int(JournalColumn::Notified); ++c)
+                values << q.value(c).toString();
+            return values;
+        }
+    return {};
 }
 
 struct Temp {
@@ -91,26 +105,16 @@ TEST(Journal, SearchIgnoresCaseInEveryScriptAndTreatsYoAsYe) {
 TEST(Journal, SavesUpdatesOpensAndOutputs) {
     Temp temp;
     Journal journal(temp.Path());
-    const auto row = [&](const QString& file) {
-        QSqlQuery q = journal.Find(QString());
-        while (q.next())
-            if (q.value(int(JournalColumn::File)).toString() == file) {
-                QStringList values;
-                for (int c = 0; c <= int(JournalColumn::Notified); ++c)
-                    values << q.value(c).toString();
-                return values;
-            }
-        return QStringList();
-    };
+    const auto row = [&](const QString& file) { return RowOf(journal, file); };
     using C = JournalColumn;
     const auto at = [](const QStringList& r, C c) { return r.value(int(c)); };
     const struct Step {
         const char* file;
         JournalEvent event;
-        const char* surname;
+        const char* host;
         const char* when;
         // What the row says after the step.
-        const char* surnameAfter;
+        const char* hostAfter;
         const char* firstSaved;
         const char* lastSaved;
         const char* lastOutput;
@@ -123,16 +127,18 @@ TEST(Journal, SavesUpdatesOpensAndOutputs) {
          "2026-03-02T10:00:00", "2026-03-03T08:00:00"},
         {"/x.brg", JournalEvent::Saved, "C", "2026-03-04T11:00:00", "C", "2026-03-02T10:00:00",
          "2026-03-04T11:00:00", "2026-03-03T08:00:00"},
-        // Opened again: the file is the truth of what the guest is; the save times stay.
+        // Opened again: the file is the truth of what the row says; the save times stay.
         {"/x.brg", JournalEvent::Opened, "D", "2026-03-05T11:00:00", "D", "2026-03-02T10:00:00",
          "2026-03-04T11:00:00", "2026-03-03T08:00:00"},
         {"/y.brg", JournalEvent::Output, "E", "2026-03-05T12:00:00", "E", "", "", "2026-03-05T12:00:00"},
     };
     for (const Step& s : steps) {
-        journal.Record(QString::fromLatin1(s.file), Guest(s.surname, "", "", ""), s.event, At(s.when));
+        GuestEntry guest = Guest("A", "", "", "");
+        guest.host = QString::fromLatin1(s.host);
+        journal.Record(QString::fromLatin1(s.file), guest, s.event, At(s.when));
         const QStringList r = row(QString::fromLatin1(s.file));
         SCOPED_TRACE(std::string(s.file) + " " + s.when);
-        EXPECT_EQ(at(r, C::Surname), s.surnameAfter);
+        EXPECT_EQ(at(r, C::Host), s.hostAfter);
         EXPECT_EQ(at(r, C::FirstSaved), s.firstSaved);
         EXPECT_EQ(at(r, C::LastSaved), s.lastSaved);
         EXPECT_EQ(at(r, C::LastOutput), s.lastOutput);
@@ -146,6 +152,65 @@ TEST(Journal, SavesUpdatesOpensAndOutputs) {
     EXPECT_EQ(at(row("/x.brg"), C::Notified), "");
     journal.Remove({"/x.brg"});
     EXPECT_EQ(Column(journal.Find(""), C::File), (QStringList{"/y.brg"}));
+}
+
+TEST(Journal, AnotherGuestInAKnownFileStartsTheRowAfresh) {
+    // A file name is reused (a list imported again into the same folder): a different
+    // guest must not inherit the notice or the deadline of the one before.
+    using C = JournalColumn;
+    const auto ivan = [] {
+        GuestEntry e = Guest("ИВАНОВ", "ИВАН", "КАЗАХСТАН", "N1234567");
+        e.birthDate = "01.02.1990";
+        e.idSeries = "AB";
+        e.stayDocNumber = "V-1";
+        e.entryDate = "01.03.2026";
+        e.host = U("ПЕТРОВ");
+        return e;
+    };
+    const struct {
+        const char* what;
+        QString GuestEntry::*field;
+        const char* value;
+        JournalEvent event;
+        bool fresh;
+    } cases[] = {
+        {"another surname", &GuestEntry::surname, "СИДОРОВ", JournalEvent::Saved, true},
+        {"other given names", &GuestEntry::givenNames, "ПЁТР", JournalEvent::Saved, true},
+        {"another birth date", &GuestEntry::birthDate, "02.02.1990", JournalEvent::Saved, true},
+        {"another document number", &GuestEntry::idNumber, "N7654321", JournalEvent::Saved, true},
+        {"given names found emptied", &GuestEntry::givenNames, "", JournalEvent::Opened, true},
+        {"a corrected visa", &GuestEntry::stayDocNumber, "V-2", JournalEvent::Saved, false},
+        {"another host", &GuestEntry::host, "ООО ЛУЧ", JournalEvent::Saved, false},
+        {"a corrected citizenship", &GuestEntry::citizenship, "УЗБЕКИСТАН", JournalEvent::Saved, false},
+        {"a corrected entry date", &GuestEntry::entryDate, "02.03.2026", JournalEvent::Opened, false},
+        {"the same guest", &GuestEntry::surname, "ИВАНОВ", JournalEvent::Saved, false},
+        {"the same guest opened", &GuestEntry::surname, "ИВАНОВ", JournalEvent::Opened, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Temp temp;
+        Journal journal(temp.Path());
+        const QString file = "/forms/001-ИВАНОВ.brg";
+        journal.Record(file, ivan(), JournalEvent::Saved, At("2026-03-02T10:00:00"));
+        journal.Record(file, ivan(), JournalEvent::Output, At("2026-03-02T11:00:00"));
+        journal.SetNotified({file}, QDate(2026, 3, 2));
+        GuestEntry next = ivan();
+        next.*c.field = U(c.value);
+        journal.Record(file, next, c.event, At("2026-03-20T09:00:00"));
+
+        const QStringList r = RowOf(journal, file);
+        ASSERT_FALSE(r.isEmpty());
+        const auto at = [&](C column) { return r.value(int(column)).toStdString(); };
+        EXPECT_EQ(at(C::Surname), next.surname.toStdString()) << "the row tells the file as it is now";
+        EXPECT_EQ(at(C::Host), next.host.toStdString());
+        const bool saved = c.event == JournalEvent::Saved;
+        // Afresh is as a new row of this event would be: opening is no save, and starts no stay.
+        EXPECT_EQ(at(C::FirstSaved), c.fresh ? (saved ? "2026-03-20T09:00:00" : "") : "2026-03-02T10:00:00");
+        EXPECT_EQ(at(C::LastSaved), saved ? "2026-03-20T09:00:00" : (c.fresh ? "" : "2026-03-02T10:00:00"));
+        EXPECT_EQ(at(C::LastOutput), c.fresh ? "" : "2026-03-02T11:00:00");
+        EXPECT_EQ(at(C::Notified), c.fresh ? "" : "2026-03-02");
+        EXPECT_EQ(journal.CountOverdue(QDate(2026, 4, 1)), c.fresh && saved ? 1 : 0);
+    }
 }
 
 TEST(Journal, OverdueAfterOneWorkingDay) {
@@ -186,24 +251,47 @@ TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {
     EXPECT_EQ(Column(journal.Find(""), JournalColumn::File), (QStringList{"/new.brg", "/printed.brg"}));
 }
 
+// The journal's files with the permissions they have, as the owner's and the others' bits.
+QFile::Permissions Mode(const QString& path) {
+    return QFileInfo(path).permissions() & 0x7077;
+}
+
 TEST(Journal, PrivateFileInPrivateFolderKeptBetweenOpenings) {
+    // No umask to hide behind: what is private is so because it was made so.
+    struct NoUmask {
+        mode_t before = umask(0);
+        ~NoUmask() { umask(before); }
+    } noUmask;
+    constexpr QFile::Permissions kPrivate = QFile::ReadOwner | QFile::WriteOwner;
     Temp temp;
     {
         Journal journal(temp.Path());
         ASSERT_EQ(journal.GetState(), Journal::State::Ready);
         journal.Record("/a.brg", Guest("A", "", "", ""), JournalEvent::Saved);
     }
-    EXPECT_EQ(QFileInfo(temp.Path()).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(QFileInfo(QFileInfo(temp.Path()).absolutePath()).permissions() & 0x7077,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Mode(temp.Path()), kPrivate);
+    EXPECT_EQ(Mode(QFileInfo(temp.Path()).absolutePath()), kPrivate | QFile::ExeOwner);
     // A second window's journal sees the first's rows, and both write.
-    Journal one(temp.Path());
-    Journal two(temp.Path());
-    one.Record("/b.brg", {}, JournalEvent::Saved);
-    two.Record("/c.brg", {}, JournalEvent::Saved);
-    EXPECT_EQ(one.Count(), 3);
-    EXPECT_EQ(two.Count(), 3);
-    EXPECT_TRUE(QFileInfo::exists(temp.Path() + "-wal")) << "write-ahead logging";
+    {
+        Journal one(temp.Path());
+        Journal two(temp.Path());
+        one.Record("/b.brg", {}, JournalEvent::Saved);
+        two.Record("/c.brg", {}, JournalEvent::Saved);
+        EXPECT_EQ(one.Count(), 3);
+        EXPECT_EQ(two.Count(), 3);
+        // The log and its index hold the same passport details while the journal is open.
+        for (const char* side : {"-wal", "-shm"}) {
+            ASSERT_TRUE(QFileInfo::exists(temp.Path() + side)) << "write-ahead logging";
+            EXPECT_EQ(Mode(temp.Path() + side), kPrivate) << side;
+        }
+    }
+    // One left readable by others (copied in, made by hand) is made private when opened,
+    // with its log.
+    ASSERT_TRUE(QFile::setPermissions(temp.Path(), kPrivate | QFile::ReadGroup | QFile::ReadOther));
+    Journal again(temp.Path());
+    again.Record("/d.brg", {}, JournalEvent::Saved);
+    for (const char* side : {"", "-wal", "-shm"})
+        EXPECT_EQ(Mode(temp.Path() + side), kPrivate) << side;
 }
 
 TEST(Journal, DamagedFilesAreSetAsideWholeWithTheDate) {

@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -735,6 +737,35 @@ TEST(RenderTool, WhatBrgWritesIsEnteredInTheGuestJournalUnlessToldNot) {
     EXPECT_TRUE(damaged.errLines[0].contains("damaged")) << damaged.errLines[0].toStdString();
     EXPECT_EQ(files().size(), 2);
     EXPECT_EQ(QDir(QFileInfo(journalPath).absolutePath()).entryList({"journal.sqlite.damaged-*"}).size(), 1);
+}
+
+TEST(RenderTool, RunsStartedTogetherOnANewJournalEachEnterTheirForms) {
+    // Batches started at once (a script, a scheduler) race to make the journal: each must
+    // wait its turn rather than lose its forms to "database is locked". A fresh journal every
+    // round, since only its first opening races so; several rounds, so that the race is met.
+    constexpr int kRuns = 8, kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("guests.csv"), "surname;given_names\nSmith;John\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dir.filePath("data"));
+        std::vector<std::unique_ptr<QProcess>> runs;
+        for (int i = 0; i < kRuns; ++i) {
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->setProcessEnvironment(env);
+            runs.back()->setWorkingDirectory(dir.path());
+            runs.back()->start(QStringLiteral(BRG_RENDER_EXE),
+                               {"--csv", "guests.csv", "--brg", QString("forms-%1").arg(i)});
+        }
+        for (auto& run : runs) {
+            ASSERT_TRUE(run->waitForFinished(120000));
+            EXPECT_EQ(run->exitCode(), 0);
+            EXPECT_EQ(QString::fromUtf8(run->readAllStandardError()).toStdString(), "");
+        }
+        Journal journal(dir.filePath("data/brg-form/brg-form/journal.sqlite"));
+        EXPECT_EQ(journal.Count(), kRuns);
+    }
 }
 
 TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {

@@ -5,12 +5,14 @@
 #include "files/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <atomic>
 
@@ -20,11 +22,23 @@ QString Tr(const char* text) { return QCoreApplication::translate("Journal", tex
 
 // A save waits this long at most for another window's write to end.
 constexpr int kBusyTimeoutMs = 250;
+// Opening waits longer: programs started together all open a new journal at once, and
+// each takes it for itself a moment while it is made.
+constexpr int kOpenBusyTimeoutMs = 5000;
+// How soon a switch to write-ahead logging that was refused at once is tried again.
+constexpr int kWalRetryMs = 10;
 
 // SQLite's primary result codes, as the driver reports them.
 constexpr int kSqliteBusy = 5, kSqliteLocked = 6, kSqliteCorrupt = 11, kSqliteNotADb = 26;
 
 int SqliteCode(const QSqlError& error) { return error.nativeErrorCode().toInt() & 0xff; }
+
+// A failed write, for a status line.
+QString Why(const QSqlError& error) {
+    return SqliteCode(error) == kSqliteBusy
+               ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
+               : error.text();
+}
 
 // Each version's step from the one before; the journal's user_version says how many ran.
 const char* const kMigrations[] = {
@@ -100,7 +114,7 @@ bool Journal::TryOpen(bool readOnly) {
     }
     db_.setDatabaseName(path_);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1%2")
-                              .arg(kBusyTimeoutMs)
+                              .arg(kOpenBusyTimeoutMs)
                               .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
     if (!db_.open()) {
         problem_ = db_.lastError().text();
@@ -128,7 +142,8 @@ void Journal::Open(const QDateTime& now) {
     const bool readOnly = info.exists() && (!info.isWritable() || !(info.permissions() & QFile::WriteOwner));
     if (!info.exists()) {
         QFile made(path_);
-        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) {
+        // Another program may have made it a moment ago: then it is that program's new journal.
+        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) && !QFileInfo::exists(path_)) {
             problem_ = made.errorString();
             return;
         }
@@ -192,12 +207,14 @@ void Journal::Open(const QDateTime& now) {
     try {
         // WAL: one window's write never blocks another's reading. NORMAL loses at most the
         // last write on a power cut, never the file, and keeps a record within a save's time.
+        UseWriteAheadLog();
         QSqlQuery pragma(db_);
-        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"})
-            if (!pragma.exec(QString::fromLatin1(sql)))
-                throw EJournal(pragma.lastError().text());
+        if (!pragma.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+            throw EJournal(pragma.lastError().text());
         if (found < kSchemaVersion)
-            Migrate(found);
+            Migrate();
+        if (!pragma.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(kBusyTimeoutMs)))
+            throw EJournal(pragma.lastError().text());
     } catch (const EJournal& e) {
         problem_ = e.Message();
         return;
@@ -207,40 +224,56 @@ void Journal::Open(const QDateTime& now) {
     state_ = State::Ready;
 }
 
+void Journal::UseWriteAheadLog() {
+    // The switch takes the file to itself for a moment, and SQLite may refuse it at once,
+    // without waiting, while another program has the journal open.
+    const QDeadlineTimer deadline(kOpenBusyTimeoutMs);
+    QSqlQuery pragma(db_);
+    while (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        const int code = SqliteCode(pragma.lastError());
+        if ((code != kSqliteBusy && code != kSqliteLocked) || deadline.hasExpired())
+            throw EJournal(pragma.lastError().text());
+        pragma.finish();
+        QThread::msleep(kWalRetryMs);
+    }
+}
+
 template <typename Work>
 void Journal::InTransaction(Work&& work) {
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
+    // The write lock is taken first, waiting for another program's write: a transaction that
+    // read first could not wait for it later, and would fail at once.
+    QSqlQuery control(db_);
+    if (!control.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        throw EJournal(Why(control.lastError()));
     try {
         work();
-        if (!db_.commit())
-            throw EJournal(db_.lastError().text());
+        if (!control.exec(QStringLiteral("COMMIT")))
+            throw EJournal(Why(control.lastError()));
     } catch (...) {
-        db_.rollback();
+        control.exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
 
-void Journal::Migrate(int from) {
-    if (!db_.transaction())
-        throw EJournal(db_.lastError().text());
-    QSqlQuery query(db_);
-    // Another window may have migrated while this one waited for the lock.
-    int now = from;
-    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
-        now = query.value(0).toInt();
-    for (int step = now; step < kSchemaVersion; ++step)
-        for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
-            if (!query.exec(sql)) {
-                const QString error = query.lastError().text();
-                db_.rollback();
-                throw EJournal(error);
-            }
-    if (!query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)) || !db_.commit()) {
-        const QString error = query.lastError().text();
-        db_.rollback();
-        throw EJournal(error);
-    }
+void Journal::Migrate() {
+    InTransaction([&] {
+        QSqlQuery query(db_);
+        // Read again under the write lock: another program may have made the journal while
+        // this one waited for it.
+        if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+            throw EJournal(query.lastError().text());
+        const int now = query.value(0).toInt();
+        query.finish();
+        if (now > kSchemaVersion)
+            throw EJournal(Tr(
+                QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program")));
+        for (int step = now; step < kSchemaVersion; ++step)
+            for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
+                if (!query.exec(sql))
+                    throw EJournal(query.lastError().text());
+        if (now < kSchemaVersion && !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+            throw EJournal(query.lastError().text());
+    });
 }
 
 void Journal::RequireWritable() const {
@@ -259,8 +292,7 @@ QSqlQuery Journal::Prepare(const QString& sql) const {
 
 void Journal::Exec(QSqlQuery& query) const {
     if (!query.exec())
-        throw EJournal(SqliteCode(query.lastError()) == kSqliteBusy ? Tr(QT_TRANSLATE_NOOP("Journal", "another window is writing the journal"))
-                                                                     : query.lastError().text());
+        throw EJournal(Why(query.lastError()));
 }
 
 void Journal::Record(const QString& file, const GuestEntry& entry, JournalEvent event, const QDateTime& when) {
@@ -279,14 +311,31 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
         " stay_doc_number=excluded.stay_doc_number, entry_date=excluded.entry_date,"
         " stay_until=excluded.stay_until, departure_date=excluded.departure_date, host=excluded.host,"
         " search=excluded.search, ");
+    // Another guest in a file the journal knows (a list imported again into the same folder)
+    // is another stay: the row starts as a new one would, not with the notice and deadline
+    // of the guest before. A corrected visa or host is the same stay.
+    const QString otherGuest = QStringLiteral(
+        "(excluded.surname IS NOT guests.surname OR excluded.given_names IS NOT guests.given_names"
+        " OR excluded.birth_date IS NOT guests.birth_date OR excluded.id_number IS NOT guests.id_number)");
+    const auto afresh = [&](const QString& column, const QString& kept) {
+        return QStringLiteral("%1=CASE WHEN %2 THEN excluded.%1 ELSE %3 END").arg(column, otherGuest, kept);
+    };
+    const QString history = afresh(QStringLiteral("last_output"), QStringLiteral("guests.last_output")) +
+                            u',' + afresh(QStringLiteral("notified"), QStringLiteral("guests.notified")) +
+                            u',';
     QString onConflict;
     switch (event) {
     case JournalEvent::Saved:
-        onConflict = guest + QStringLiteral("first_saved=coalesce(guests.first_saved, excluded.first_saved),"
-                                            " last_saved=excluded.last_saved, touched=excluded.touched");
+        onConflict = guest + history +
+                     afresh(QStringLiteral("first_saved"),
+                            QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")) +
+                     QStringLiteral(", last_saved=excluded.last_saved, touched=excluded.touched");
         break;
     case JournalEvent::Opened:
-        onConflict = guest + QStringLiteral("touched=excluded.touched");
+        onConflict = guest + history +
+                     afresh(QStringLiteral("first_saved"), QStringLiteral("guests.first_saved")) + u',' +
+                     afresh(QStringLiteral("last_saved"), QStringLiteral("guests.last_saved")) +
+                     QStringLiteral(", touched=excluded.touched");
         break;
     case JournalEvent::Output:
         onConflict = QStringLiteral("last_output=excluded.last_output, touched=excluded.touched");

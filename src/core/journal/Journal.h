@@ -88,7 +88,8 @@ class Journal {
   private:
     void Open(const QDateTime& now);
     bool TryOpen(bool readOnly);
-    void Migrate(int from);
+    void UseWriteAheadLog();
+    void Migrate();
     void RequireWritable() const;
     [[nodiscard]] QSqlQuery Prepare(const QString& sql) const;
     void Exec(QSqlQuery& query) const;
