@@ -213,21 +213,34 @@ TEST(Journal, AnotherGuestInAKnownFileStartsTheRowAfresh) {
     }
 }
 
-TEST(Journal, OverdueAfterOneWorkingDay) {
-    // 2026-03-02 is a Monday.
+TEST(Journal, OverdueOneWorkingDayAfterArrival) {
+    // 2026-03-02 is a Monday; 8 March is a Sunday.
     const struct {
-        QDate saved, today;
+        QDate saved;
+        const char* entry; // the form's entry date
+        QDate today;
         bool overdue;
     } cases[] = {
-        {{2026, 3, 2}, {2026, 3, 2}, false}, {{2026, 3, 2}, {2026, 3, 3}, false},
-        {{2026, 3, 2}, {2026, 3, 4}, true},  {{2026, 3, 6}, {2026, 3, 9}, false},  // Friday, then Monday
-        {{2026, 3, 6}, {2026, 3, 10}, true}, {{2026, 3, 7}, {2026, 3, 9}, false},  // Saturday
-        {{2026, 3, 7}, {2026, 3, 10}, true}, {{2026, 3, 5}, {2026, 3, 8}, false},  // Thursday, then Sunday
-        {{2026, 3, 5}, {2026, 3, 9}, true},  {{2026, 3, 6}, {2026, 3, 8}, false},
+        {{2026, 3, 2}, "", {2026, 3, 2}, false},  {{2026, 3, 2}, "", {2026, 3, 3}, false},
+        {{2026, 3, 2}, "", {2026, 3, 4}, true},   {{2026, 3, 6}, "", {2026, 3, 9}, false}, // Friday, then Monday
+        {{2026, 3, 6}, "", {2026, 3, 10}, true},  {{2026, 3, 7}, "", {2026, 3, 9}, false}, // Saturday
+        {{2026, 3, 7}, "", {2026, 3, 10}, true},  {{2026, 3, 5}, "", {2026, 3, 8}, true},  // due Friday, passed
+        {{2026, 3, 5}, "", {2026, 3, 6}, false},  {{2026, 3, 6}, "", {2026, 3, 8}, false},
+        // A form made early for a later arrival counts from the arrival.
+        {{2026, 12, 17}, "12.01.2027", {2026, 12, 21}, false},
+        {{2026, 12, 17}, "12.01.2027", {2027, 1, 13}, false},
+        {{2026, 12, 17}, "12.01.2027", {2027, 1, 14}, true},
+        // An entry before the first save: the save is the later day.
+        {{2026, 12, 17}, "14.12.2026", {2026, 12, 18}, false},
+        {{2026, 12, 17}, "14.12.2026", {2026, 12, 21}, true},
+        {{2026, 12, 17}, "14.12", {2026, 12, 21}, true}, // no whole entry date
+        // The New Year holidays are no working days.
+        {{2026, 12, 31}, "", {2027, 1, 11}, false},
+        {{2026, 12, 31}, "", {2027, 1, 12}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsOverdue(c.saved, c.today), c.overdue) << c.saved.toString().toStdString() << " on "
-                                                          << c.today.toString().toStdString();
+        EXPECT_EQ(IsOverdue(QString::fromLatin1(c.entry), c.saved, c.today), c.overdue)
+            << c.saved.toString().toStdString() << " entry " << c.entry << " on " << c.today.toString().toStdString();
 
     Temp temp;
     Journal journal(temp.Path());
@@ -238,6 +251,12 @@ TEST(Journal, OverdueAfterOneWorkingDay) {
     EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 5)), 2);
     journal.SetNotified({"/mon.brg"}, QDate(2026, 3, 3));
     EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 5)), 1);
+
+    GuestEntry early;
+    early.entryDate = "12.01.2027";
+    journal.Record("/early.brg", early, JournalEvent::Saved, At("2026-12-17T10:00:00"));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 12, 21)), 1) << "not the guest yet to arrive";
+    EXPECT_EQ(journal.CountOverdue(QDate(2027, 1, 14)), 2);
 }
 
 TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {

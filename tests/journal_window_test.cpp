@@ -172,7 +172,7 @@ TEST_F(GuestsDialogKeys, SearchMovesEnterOpensShiftEnterStartsAndCtrlMMarks) {
         GuestEntry e;
         e.surname = QString(name).toUpper();
         journal.Record(dir.filePath(QString(name) + ".brg"), e, JournalEvent::Saved,
-                       QDateTime::currentDateTime().addDays(-10));
+                       QDateTime::currentDateTime().addDays(-30)); // overdue whatever the holidays
     }
     journal.Record(dir.filePath("gone.brg"), {}, JournalEvent::Opened);
     const auto run = [&](const char* typed, std::initializer_list<int> keys, Qt::KeyboardModifiers last) {

@@ -465,6 +465,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>letters, digits and signs a declaration file holds</source>
         <translation>буквы, цифры и знаки, которые можно сохранить в файле уведомления</translation>
     </message>
+    <message>
+        <source>%1 is a number outside Russia, longer than the %2 boxes; left out</source>
+        <translation>%1 — номер не из России, длиннее %2 клеток; не вписан</translation>
+    </message>
 </context>
 <context>
     <name>FieldValues</name>
@@ -541,6 +545,14 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>&quot;%1&quot;: this list writes dates month first, as &quot;%2&quot; on line %3 shows; write them as DD.MM.YYYY</source>
         <translation>«%1»: в этом списке даты записаны начиная с месяца, как видно по «%2» в строке %3; запишите их как ДД.ММ.ГГГГ</translation>
+    </message>
+    <message>
+        <source>%1: the spreadsheet shows an error here, not a value</source>
+        <translation>%1: здесь таблица показывает ошибку, а не значение</translation>
+    </message>
+    <message>
+        <source>too large to read: there is not enough memory for this list</source>
+        <translation>слишком велик для чтения: для этого списка не хватает памяти</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1138,22 @@ could be checked; with an output option, the higher of the two statuses.</source
         <source>%1 is damaged: cell %2 names no shared string</source>
         <translation>%1 поврежден: ячейка %2 ссылается на несуществующую строку</translation>
     </message>
+    <message>
+        <source>it declares a DTD, which spreadsheets never write</source>
+        <translation>в нём объявлен DTD, а электронные таблицы его никогда не записывают</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep</source>
+        <translation>элементы вложены глубже %1 уровней</translation>
+    </message>
+    <message>
+        <source>more than %1 guests; split the list into lists of at most %1</source>
+        <translation>больше %1 гостей; разделите список на списки не более чем по %1</translation>
+    </message>
+    <message>
+        <source>a value in row %1, past the %2 rows a sheet can have</source>
+        <translation>значение в строке %1, за пределами %2 строк, которые может иметь лист</translation>
+    </message>
 </context>
 <context>
     <name>TAutosave</name>
@@ -1433,6 +1461,10 @@ Restore them, or discard them for good?</source>
     <message>
         <source>%1 typed as %2</source>
         <translation>%1 введена как %2</translation>
+    </message>
+    <message>
+        <source>%1 is short: %2 of the form&apos;s %3 lines. The boxes after them keep what they held (%4 with text), so the form is unsaved and has no name.</source>
+        <translation>%1 короче бланка: %2 строк из %3. Клетки после них сохранили прежнее содержимое (%4 с текстом), поэтому бланк не сохранён и не назван.</translation>
     </message>
 </context>
 <context>

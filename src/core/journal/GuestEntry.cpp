@@ -2,6 +2,7 @@
 
 #include "cells/Fields.h"
 #include "declfile/HostDetails.h"
+#include "journal/Deadline.h"
 
 #include <algorithm>
 #include <array>
@@ -32,8 +33,6 @@ bool IsPersonField(const Field& field) {
     const Field* own = field.part == FieldPart::TearOff ? SourceField(field) : &field;
     return own && std::find(kPersonFields.begin(), kPersonFields.end(), own->key) != kPersonFields.end();
 }
-
-bool IsWorkingDay(QDate day) { return day.dayOfWeek() <= 5; }
 
 } // namespace
 
@@ -108,11 +107,13 @@ Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional
     return host ? WithHostsPart(made, *host) : made;
 }
 
-QDate OverdueBefore(QDate today) {
-    int found = 0;
-    for (QDate day = today;; day = day.addDays(-1))
-        if (IsWorkingDay(day) && ++found == 2)
-            return day;
+QDate ArrivalOf(const QString& entryDate, QDate firstSaved) {
+    const QDate entry = QDate::fromString(entryDate, QStringLiteral("dd.MM.yyyy"));
+    if (!entry.isValid())
+        return firstSaved;
+    return firstSaved.isValid() ? std::max(entry, firstSaved) : entry;
 }
 
-bool IsOverdue(QDate firstSaved, QDate today) { return firstSaved < OverdueBefore(today); }
+bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today) {
+    return firstSaved.isValid() && ::IsOverdue(ArrivalOf(entryDate, firstSaved), kNotifyWithinDays, today);
+}

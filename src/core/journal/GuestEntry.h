@@ -34,8 +34,12 @@ struct GuestEntry {
 // stay empty.
 [[nodiscard]] Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional<Declaration>& host);
 
-// A notification goes out within one working day (Monday to Friday; no holiday calendar).
-// A form first saved before the returned day and not marked as notified is overdue on
-// `today`: the second working day counted back from today, today included when it is one.
-[[nodiscard]] QDate OverdueBefore(QDate today);
-[[nodiscard]] bool IsOverdue(QDate firstSaved, QDate today);
+// Where the guest is taken to have arrived at the place of stay: the later of the entry date
+// (when it is a whole date) and the day the form was first saved, since a form made early
+// for a later arrival is no late one.
+[[nodiscard]] QDate ArrivalOf(const QString& entryDate, QDate firstSaved);
+// The working days after arrival a notification is due within.
+constexpr int kNotifyWithinDays = 1;
+// A form not marked as notified is overdue once the day its notice was due has passed; a
+// guest who has not arrived never is.
+[[nodiscard]] bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today);

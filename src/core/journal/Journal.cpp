@@ -437,11 +437,14 @@ int Journal::Count() const {
 }
 
 int Journal::CountOverdue(QDate today) const {
+    // Working days and arrivals are beyond SQL: the rule is counted here, row by row.
     QSqlQuery query = Prepare(QStringLiteral(
-        "SELECT count(*) FROM guests WHERE notified IS NULL AND first_saved IS NOT NULL AND first_saved < ?"));
-    query.bindValue(0, OverdueBefore(today).toString(Qt::ISODate));
+        "SELECT entry_date, first_saved FROM guests WHERE notified IS NULL AND first_saved IS NOT NULL"));
     Exec(query);
-    return query.next() ? query.value(0).toInt() : 0;
+    int count = 0;
+    while (query.next())
+        count += IsOverdue(query.value(0).toString(), FromJournalTime(query.value(1).toString()).date(), today);
+    return count;
 }
 
 QByteArray SemicolonCsv(const QList<QStringList>& rows) {

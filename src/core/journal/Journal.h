@@ -82,7 +82,7 @@ class Journal {
     // Throws EJournal when the journal is Unavailable or the query fails.
     [[nodiscard]] QSqlQuery Find(const QString& typed) const;
     [[nodiscard]] int Count() const;
-    // Rows not marked as notified whose first save is before OverdueBefore(today).
+    // Rows not marked as notified that are overdue on `today` (IsOverdue).
     [[nodiscard]] int CountOverdue(QDate today) const;
 
   private:

@@ -40,7 +40,7 @@ bool TGuestsModel::IsGone(int row) const {
 bool TGuestsModel::IsOverdue(int row) const {
     const QString first = Raw(row, JournalColumn::FirstSaved);
     return Raw(row, JournalColumn::Notified).isEmpty() && !first.isEmpty() &&
-           ::IsOverdue(FromJournalTime(first).date(), today_);
+           ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_);
 }
 
 QString TGuestsModel::Shown(int row, int column) const {
