@@ -124,6 +124,10 @@
         <extracomment>%1 the file, %2 error or warning, %3 the sheet and boxes, %4 the field&apos;s printed label, %5 the message</extracomment>
         <translation>%1: %2: %4 (%3): %5</translation>
     </message>
+    <message>
+        <source>%1: the document had expired before the date of entry, %2</source>
+        <translation>%1: срок действия документа истёк до даты въезда, %2</translation>
+    </message>
 </context>
 <context>
     <name>ColumnTitles</name>

@@ -294,17 +294,22 @@ class Checker {
             {"stay_doc_issued", "stay_doc_valid_until"},
             {"host_id_issued", "host_id_valid_until"},
         };
+        const QDate entry = DateOf("entry_date");
         for (const auto& [issuedKey, untilKey] : kValidity) {
             const QDate issued = DateOf(issuedKey);
             const QDate until = DateOf(untilKey);
+            const Field& f = *FindField(untilKey);
             if (issued.isValid() && until.isValid() && until <= issued) {
-                const Field& f = *FindField(untilKey);
                 Warning(f, f.FirstBox(),
                         QCoreApplication::translate("Check", "%1 is not after the date of issue, %2")
                             .arg(shown(until), shown(issued)));
+            } else if (f.part == FieldPart::Guest && entry.isValid() && until.isValid() && until < entry) {
+                // A guest does not cross the border on a document that had expired: a typo, most likely.
+                Warning(f, f.FirstBox(),
+                        QCoreApplication::translate("Check", "%1: the document had expired before the date of entry, %2")
+                            .arg(shown(until), shown(entry)));
             }
         }
-        const QDate entry = DateOf("entry_date");
         for (std::string_view key : {std::string_view("stay_until"), std::string_view("departure_date")}) {
             const QDate date = DateOf(key);
             if (entry.isValid() && date.isValid() && date < entry) {
