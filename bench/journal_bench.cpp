@@ -64,6 +64,7 @@ class NoUi final : public Ui {
     SaveAnswer AskSaveChanges(QWidget*) override { return SaveAnswer::Cancel; }
     bool AskOverwrite(QWidget*, const QString&) override { return false; }
     bool AskRestore(QWidget*, const QString&) override { return false; }
+    bool AskDeleteRows(QWidget*, int) override { return false; }
 };
 
 void BM_JournalRecordSave(benchmark::State& state) {

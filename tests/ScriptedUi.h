@@ -34,6 +34,9 @@ class ScriptedUi : public Ui {
     void QueueOverwrite(bool replace) { overwrites_.push_back(replace); }
     // Answers to the recovery question at start; Restore when none is queued.
     void QueueRestore(bool restore) { restores_.push_back(restore); }
+    // Answers to "delete these journal rows?"; No when none is queued, as a test's mistake.
+    void QueueDeleteRows(bool remove) { deletes_.push_back(remove); }
+    [[nodiscard]] const std::vector<int>& DeleteQuestions() const { return deleteAsked_; }
     // The paths the overwrite question named, and the details the recovery question gave.
     [[nodiscard]] const std::vector<QString>& OverwriteQuestions() const { return overwriteAsked_; }
     [[nodiscard]] const std::vector<QString>& RestoreQuestions() const { return restoreAsked_; }
@@ -124,6 +127,17 @@ class ScriptedUi : public Ui {
         return answer;
     }
 
+    bool AskDeleteRows(QWidget*, int rows) override {
+        deleteAsked_.push_back(rows);
+        if (deletes_.empty()) {
+            Report("the journal asked about deleting rows with no answer queued");
+            return false;
+        }
+        const bool answer = deletes_.front();
+        deletes_.pop_front();
+        return answer;
+    }
+
   private:
     void Report(const char* what) {
         if (Unanswered)
@@ -135,6 +149,8 @@ class ScriptedUi : public Ui {
     std::deque<SaveAnswer> answers_;
     std::deque<bool> overwrites_;
     std::deque<bool> restores_;
+    std::deque<bool> deletes_;
+    std::vector<int> deleteAsked_;
     std::vector<QString> overwriteAsked_;
     std::vector<QString> restoreAsked_;
     std::vector<ShownMessage> shown_;

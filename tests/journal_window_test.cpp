@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -216,6 +217,45 @@ TEST_F(GuestsDialogKeys, SearchMovesEnterOpensShiftEnterStartsAndCtrlMMarks) {
     EXPECT_TRUE(gone->Model->data(gone->Model->index(0, TGuestsModel::File)).toString().contains("gone"));
     EXPECT_EQ(gone->Chosen(), TGuestsDialog::Choice::None);
     EXPECT_TRUE(gone->Note->text().contains("gone"));
+}
+
+// A date corrected in place ends with Enter, as every edit does: the journal stays open.
+// Deleting rows names how many and keeps them unless told otherwise; files never go.
+TEST_F(GuestsDialogKeys, EnterEndsADateEditAndDeleteAsksFirst) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    for (const char* name : {"Anna", "Boris"}) {
+        WriteBytes(dir.filePath(QString(name) + ".brg"), "x\r\n");
+        GuestEntry e;
+        e.surname = QString(name).toUpper();
+        journal.Record(dir.filePath(QString(name) + ".brg"), e, JournalEvent::Saved);
+    }
+    TGuestsDialog dialog(journal, ui, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QModelIndex date = dialog.Model->index(0, TGuestsModel::Notified);
+    dialog.Table->setCurrentIndex(date);
+    dialog.Table->edit(date);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && editor != dialog.Search) << "the date's editor has the focus";
+    editor->selectAll();
+    QTest::keyClicks(editor, "05.01.2027");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(dialog.Chosen(), TGuestsDialog::Choice::None);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return dialog.Model->data(dialog.Model->index(0, TGuestsModel::Notified)).toString() == "05.01.2027";
+    }));
+
+    dialog.Table->selectAll();
+    ui.QueueDeleteRows(false);
+    dialog.Delete->click();
+    EXPECT_EQ(ui.DeleteQuestions(), std::vector<int>{2});
+    EXPECT_EQ(journal.Count(), 2);
+    ui.QueueDeleteRows(true);
+    dialog.Delete->click();
+    EXPECT_EQ(journal.Count(), 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath("Anna.brg")));
 }
 
 } // namespace

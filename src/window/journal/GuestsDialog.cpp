@@ -163,6 +163,10 @@ bool TGuestsDialog::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // An Enter that ends the editing of a date commits it (the editor's delegate sees
+        // to that) and opens nothing.
+        if (QWidget* focused = QApplication::focusWidget(); focused != Table && Table->isAncestorOf(focused))
+            break;
         Choose(key->modifiers() & Qt::ShiftModifier ? Choice::NewForGuest : Choice::Open);
         return true;
     case Qt::Key_Up:
@@ -203,8 +207,9 @@ void TGuestsDialog::MarkNotifiedClick() {
 
 void TGuestsDialog::DeleteClick() {
     const QStringList files = SelectedFiles();
-    if (!files.isEmpty() && Writable())
-        ApplyChange([&] { journal_.Remove(files); });
+    if (files.isEmpty() || !Writable() || !ui_.AskDeleteRows(this, int(files.size())))
+        return;
+    ApplyChange([&] { journal_.Remove(files); });
 }
 
 void TGuestsDialog::AddFolderClick() {

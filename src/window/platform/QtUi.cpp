@@ -132,6 +132,20 @@ bool QtUi::AskOverwrite(QWidget* parent, const QString& path) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QString DeleteRowsQuestion(int rows) {
+    return QCoreApplication::translate("QtUi", "Delete the rows selected from the guest journal: %1? "
+                                               "The declarations' files stay where they are.")
+        .arg(rows);
+}
+
+bool QtUi::AskDeleteRows(QWidget* parent, int rows) {
+    QMessageBox box(QMessageBox::Warning, AppDisplayName(), DeleteRowsQuestion(rows),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    // A habitual Enter keeps the rows.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool QtUi::AskRestore(QWidget* parent, const QString& details) {
     QMessageBox box(QMessageBox::Question, AppDisplayName(),
                     QCoreApplication::translate("QtUi", kRestoreQuestion), QMessageBox::NoButton, parent);

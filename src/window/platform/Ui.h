@@ -52,6 +52,8 @@ class Ui {
     // Whether cells a run that ended without closing left behind are to be restored (true)
     // or thrown away; `details` says when they were saved and how much they hold.
     [[nodiscard]] virtual bool AskRestore(QWidget* parent, const QString& details) = 0;
+    // Whether `rows` rows are to go from the guest journal (their files stay).
+    [[nodiscard]] virtual bool AskDeleteRows(QWidget* parent, int rows) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -64,6 +66,7 @@ class QtUi final : public Ui {
     SaveAnswer AskSaveChanges(QWidget* parent) override;
     bool AskOverwrite(QWidget* parent, const QString& path) override;
     bool AskRestore(QWidget* parent, const QString& details) override;
+    bool AskDeleteRows(QWidget* parent, int rows) override;
 };
 
 // Qt's name filters for a "Description|pattern" filter; the patterns also match lower case,
@@ -99,5 +102,6 @@ template <typename Command> void RunCommand(Ui& ui, QWidget* parent, Command&& c
 inline constexpr char kSaveChangesQuestion[] =
     QT_TRANSLATE_NOOP("QtUi", "The form has changes that were not saved. Save them first?");
 [[nodiscard]] QString OverwriteQuestion(const QString& path);
+[[nodiscard]] QString DeleteRowsQuestion(int rows);
 inline constexpr char kRestoreQuestion[] = QT_TRANSLATE_NOOP(
     "QtUi", "The program ended without closing while a form had changes that were not saved.");
