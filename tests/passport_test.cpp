@@ -2,6 +2,7 @@
 // failure named, the noise readers and OCR add; the names in Russian letters; the
 // citizenship by name.
 #include "passport/Mrz.h"
+#include "passport/Transliteration.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -202,6 +203,32 @@ TEST(Mrz, BoundedWorkForHugeAndHostileText) {
     const QString ambiguous = QString(QLatin1String("IOBSZ")).repeated(18);
     const MrzZone z = ReadMrz(ambiguous, kToday);
     EXPECT_FALSE(z.Accepted());
+}
+
+TEST(Transliteration, RealNamePairs) {
+    const std::pair<const char*, const char*> pairs[] = {
+        // ICAO's digraphs
+        {"ZHUKOV", "ЖУКОВ"}, {"KHOLMATOV", "ХОЛМАТОВ"}, {"TSOI", "ЦОЙ"}, {"SHCHERBAKOV", "ЩЕРБАКОВ"},
+        {"IULIIA", "ЮЛИЯ"}, {"CHERNOV", "ЧЕРНОВ"}, {"DZHURAEV", "ДЖУРАЕВ"}, {"SHOKHRUKH", "ШОХРУХ"},
+        // Central Asian names as Russian offices write them
+        {"RAKHIMOV", "РАХИМОВ"}, {"ABDULLAEV", "АБДУЛЛАЕВ"}, {"IUSUPOV", "ЮСУПОВ"}, {"ERGASHEV", "ЭРГАШЕВ"},
+        {"MUKHAMMAD", "МУХАММАД"}, {"NIGORA", "НИГОРА"}, {"ALIEV", "АЛИЕВ"}, {"ZULFIIA", "ЗУЛФИЯ"},
+        {"RAHIMOV", "РАХИМОВ"}, {"JAMSHID", "ДЖАМШИД"}, {"KIM", "КИМ"},
+        // Й as I or Y, the soft sign before Я, Ё and Е after Y
+        {"SERGEI", "СЕРГЕЙ"}, {"SERGEY", "СЕРГЕЙ"}, {"ANDREY", "АНДРЕЙ"}, {"NIKOLAY", "НИКОЛАЙ"},
+        {"IURII", "ЮРИЙ"}, {"YURIY", "ЮРИЙ"}, {"DMITRII", "ДМИТРИЙ"}, {"BAYRAM", "БАЙРАМ"},
+        {"NATALIA", "НАТАЛЬЯ"}, {"NATALYA", "НАТАЛЬЯ"}, {"TATIANA", "ТАТЬЯНА"}, {"TATYANA", "ТАТЬЯНА"},
+        {"DARIA", "ДАРЬЯ"}, {"ILIA", "ИЛЬЯ"}, {"VIACHESLAV", "ВЯЧЕСЛАВ"}, {"MARIIA", "МАРИЯ"},
+        {"GRIGORYEV", "ГРИГОРЬЕВ"}, {"YEVGENIY", "ЕВГЕНИЙ"}, {"EVGENII", "ЕВГЕНИЙ"}, {"PYOTR", "ПЁТР"},
+        {"LYUDMILA", "ЛЮДМИЛА"}, {"ZOYA", "ЗОЯ"}, {"YAKOV", "ЯКОВ"}, {"SERGEJ", "СЕРГЕЙ"},
+        // the soft sign dropped inside a name stays dropped, but for the commonest names
+        {"GULNARA", "ГУЛНАРА"}, {"OLGA", "ОЛЬГА"}, {"IGOR", "ИГОРЬ"}, {"ELENA", "ЕЛЕНА"},
+        {"IVANOV", "ИВАНОВ"}, {"PETROVA", "ПЕТРОВА"}, {"MUELLER", "МУЕЛЛЕР"}, {"MAXIM", "МАКСИМ"},
+        // words apart
+        {"ANNA MARIA", "АННА МАРИЯ"}, {"RIMSKII-KORSAKOV", "РИМСКИЙ-КОРСАКОВ"}, {"", ""},
+    };
+    for (const auto& [latin, russian] : pairs)
+        EXPECT_EQ(ToRussianLetters(QString::fromLatin1(latin)), QString::fromUtf8(russian)) << latin;
 }
 
 } // namespace
