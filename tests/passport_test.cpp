@@ -1,10 +1,16 @@
 // The machine-readable zone read from text: ICAO Doc 9303's specimens, every check digit
 // failure named, the noise readers and OCR add; the names in Russian letters; the
 // citizenship by name.
+#include "passport/Citizenship.h"
 #include "passport/Mrz.h"
 #include "passport/Transliteration.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -229,6 +235,32 @@ TEST(Transliteration, RealNamePairs) {
     };
     for (const auto& [latin, russian] : pairs)
         EXPECT_EQ(ToRussianLetters(QString::fromLatin1(latin)), QString::fromUtf8(russian)) << latin;
+}
+
+TEST(Citizenship, EveryClassifierCodeHasANameTheFormHolds) {
+    QFile file(QStringLiteral(ISO_3166_JSON));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("3166-1")).toArray();
+    ASSERT_GT(list.size(), 200);
+    // Capitals, as the boxes take them, and no longer than the 34 boxes of the field.
+    const QRegularExpression russian(QStringLiteral("^[А-ЯЁ][А-ЯЁ ,.'()-]{1,33}$"));
+    for (const QJsonValue& v : list) {
+        const QString code = v.toObject().value(QStringLiteral("alpha_3")).toString();
+        EXPECT_TRUE(russian.match(CitizenshipName(code)).hasMatch()) << code.toStdString() << " "
+                                                                     << CitizenshipName(code).toStdString();
+    }
+}
+
+TEST(Citizenship, NamesTheFormExpects) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"UZB", "УЗБЕКИСТАН"}, {"TJK", "ТАДЖИКИСТАН"}, {"KGZ", "КИРГИЗИЯ"}, {"KAZ", "КАЗАХСТАН"},
+        {"MDA", "МОЛДОВА"},    {"RUS", "РОССИЯ"},      {"D", "ГЕРМАНИЯ"},    {"DEU", "ГЕРМАНИЯ"},
+        {"GBR", "ВЕЛИКОБРИТАНИЯ"}, {"GBD", "ВЕЛИКОБРИТАНИЯ"}, {"KOR", "ЮЖНАЯ КОРЕЯ"}, {"TUR", "ТУРЦИЯ"},
+        {"XXA", "ЛИЦО БЕЗ ГРАЖДАНСТВА"}, {"XXB", "БЕЖЕНЕЦ"}, {"RKS", "КОСОВО"}, {"UNO", "ООН"},
+        {"UTO", ""}, {"", ""}, {"uzb", ""},
+    };
+    for (const auto& [code, name] : pairs)
+        EXPECT_EQ(CitizenshipName(QString::fromLatin1(code)), QString::fromUtf8(name)) << code;
 }
 
 } // namespace
