@@ -125,8 +125,11 @@ MrzLayoutGuesses GuessMrzLayouts(QStringView text) {
             Add(scored, s, lines, off);
         }
     const std::size_t given = scored.size();
+    // Lines of exactly a format's widths are taken as they are: cutting them again would
+    // only find other readings of a zone already read.
+    const bool exact = std::any_of(scored.begin(), scored.end(), [](const Scored& s) { return s.score == 0; });
     for (const Shape& s : kShapes)
-        if (std::abs(int(all.size()) - s.width * s.lines) <= kMrzLineSlack * s.lines)
+        if (!exact && std::abs(int(all.size()) - s.width * s.lines) <= kMrzLineSlack * s.lines)
             Cut(scored, s, all, {}, 0, 1000);
     std::stable_sort(scored.begin() + qsizetype(given), scored.end(),
                      [](const Scored& a, const Scored& b) { return a.score < b.score; });
