@@ -205,6 +205,18 @@ void PutHostSeeds(const QString& dir) {
     Put(dir, "nul", QByteArray("A\r\n\0B\r\n", 6));
 }
 
+// The zone reader's: the tests' specimens, and each a little damaged.
+void PutMrzSeeds(const QString& dir) {
+    Put(dir, "td3", "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<\nL898902C36UTO7408122F1204159ZE184226B<<<<<10\n");
+    Put(dir, "td1", "I<UTOD231458907<<<<<<<<<<<<<<<\n7408122F1204159UTO<<<<<<<<<<<6\nERIKSSON<<ANNA<MARIA<<<<<<<<<<");
+    Put(dir, "td1-long", "I<UTOD23145890<1233<<<<<<<<<<<\n7408122F1204159UTO<<<<<<<<<<<2\nERIKSSON<<ANNA<MARIA<<<<<<<<<<");
+    Put(dir, "td2", "I<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<\r\nD231458907UTO7408122F1204159<<<<<<<6");
+    Put(dir, "mrv-a", "V<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<\nL8988901C4XXX4009078F9612109ZE184226B<<<<<<<");
+    Put(dir, "mrv-b", "V<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<\nL8988901C4XXX4009078F9612109<<<<<<<<");
+    Put(dir, "noisy", " p<utozhukov<<iuliia<<<<<<<<<<<<<<<<<<<<<<<\n\nL898902C36UTO74O8122F1204159ZE184226B<<<<<10");
+    Put(dir, "one-line", "P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<L898902C36UTO7408122F1204159ZE184226B<<<<<10");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +236,8 @@ int main(int argc, char** argv) {
     PutSheetSeeds(QDir(argv[1]).filePath("xlsx"), QDir(argv[1]).filePath("ods"));
     PutCsvSeeds(QDir(argv[1]).filePath("csv"));
     PutHostSeeds(QDir(argv[1]).filePath("host"));
+    QDir().mkpath(QDir(argv[1]).filePath("mrz"));
+    PutMrzSeeds(QDir(argv[1]).filePath("mrz"));
 
     constexpr int kCells = 731 + 578;
     QStringList blank, full;
