@@ -708,6 +708,113 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>Mrz</name>
+    <message>
+        <source>document code</source>
+        <translation>код документа</translation>
+    </message>
+    <message>
+        <source>issuing state</source>
+        <translation>государство выдачи</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>имена</translation>
+    </message>
+    <message>
+        <source>document number</source>
+        <translation>номер документа</translation>
+    </message>
+    <message>
+        <source>nationality</source>
+        <translation>гражданство</translation>
+    </message>
+    <message>
+        <source>birth date</source>
+        <translation>дата рождения</translation>
+    </message>
+    <message>
+        <source>sex</source>
+        <translation>пол</translation>
+    </message>
+    <message>
+        <source>expiry date</source>
+        <translation>срок действия</translation>
+    </message>
+    <message>
+        <source>personal number</source>
+        <translation>личный номер</translation>
+    </message>
+    <message>
+        <source>optional data</source>
+        <translation>дополнительные данные</translation>
+    </message>
+    <message>
+        <source>composite</source>
+        <translation>общая проверка</translation>
+    </message>
+    <message>
+        <source>%1: %2 read as %3</source>
+        <translation>%1: %2 прочитано как %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be letters</source>
+        <translation>%1: в «%2» должны быть только буквы</translation>
+    </message>
+    <message>
+        <source>%1: check digit %2, should be %3</source>
+        <translation>%1: контрольная цифра %2, а должна быть %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a date</source>
+        <translation>%1: %2 — не дата</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: не заполнено</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not M, F or &lt;</source>
+        <translation>%1: %2 — не M, F и не &lt;</translation>
+    </message>
+    <message>
+        <source>TD1 (identity card)</source>
+        <translation>TD1 (удостоверение личности)</translation>
+    </message>
+    <message>
+        <source>TD2 (identity document)</source>
+        <translation>TD2 (документ, удостоверяющий личность)</translation>
+    </message>
+    <message>
+        <source>TD3 (passport)</source>
+        <translation>TD3 (паспорт)</translation>
+    </message>
+    <message>
+        <source>MRV-A (visa)</source>
+        <translation>MRV-A (виза)</translation>
+    </message>
+    <message>
+        <source>MRV-B (visa)</source>
+        <translation>MRV-B (виза)</translation>
+    </message>
+    <message>
+        <source>The text is too long to be a machine-readable zone.</source>
+        <translation>Текст слишком длинный для машиночитаемой зоны.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be in a machine-readable zone.</source>
+        <translation>Символа «%1» не может быть в машиночитаемой зоне.</translation>
+    </message>
+    <message>
+        <source>There is no machine-readable zone in the text.</source>
+        <translation>В тексте нет машиночитаемой зоны.</translation>
+    </message>
+    <message>
+        <source>This is not a machine-readable zone: that has 2 lines of 44 or 36 characters or 3 lines of 30.</source>
+        <translation>Это не машиночитаемая зона: в ней 2 строки по 44 или 36 знаков или 3 строки по 30.</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>list_1</source>
@@ -781,6 +888,10 @@ Do you want to replace it?</source>
     <message>
         <source>brg-form</source>
         <translation>Уведомление о прибытии</translation>
+    </message>
+    <message>
+        <source>Delete the rows selected from the guest journal: %1? The declarations&apos; files stay where they are.</source>
+        <translation>Удалить из журнала гостей выбранные строки: %1? Файлы уведомлений останутся на месте.</translation>
     </message>
 </context>
 <context>
