@@ -5,6 +5,7 @@
 #include "import/Csv.h"
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
+#include "import/ListTitles.h"
 #include "Posix.h"
 
 #include <QCoreApplication>
@@ -206,13 +207,15 @@ TEST(GuestsCsv, RowsBecomeFormsWithHostAndCopiesAndBadRowsAreNamed) {
     ASSERT_FALSE(in.unusable);
     ASSERT_EQ(in.guests.size(), 2u);
     ASSERT_EQ(in.problems.size(), 4u);
-    EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:3: birth_date: \"31.02.1990\" is not a date DD.MM.YYYY");
+    EXPECT_EQ(in.problems[0].Text("g.csv"),
+              U("g.csv:3: Петров Пётр: column C «birth_date»: \"31.02.1990\" is not a date DD.MM.YYYY"));
     EXPECT_EQ(in.problems[1].line, 7) << "the quoted line end in row 4 counts";
     EXPECT_EQ(in.problems[1].title, "surname");
     // Every problem of a row at once, each with its column.
-    EXPECT_EQ(in.problems[2].Text("g.csv"), "g.csv:8: birth_date: \"01.13.2000\" is not a date DD.MM.YYYY");
-    EXPECT_EQ(in.problems[3].Text("g.csv"), "g.csv:8: purpose: \"fun\" is not one of service, tourism, business, study, "
-                                            "work, private, transit");
+    EXPECT_EQ(in.problems[2].Text("g.csv"),
+              "g.csv:8: Ли/Ким А: column C «birth_date»: \"01.13.2000\" is not a date DD.MM.YYYY");
+    EXPECT_EQ(in.problems[3].Text("g.csv"), "g.csv:8: Ли/Ким А: column E «purpose»: \"fun\" is not one of service, "
+                                            "tourism, business, study, work, private, transit");
     EXPECT_EQ(in.rowsWithErrors, 3);
 
     const Guest& ivanov = in.guests[0];
@@ -244,28 +247,34 @@ TEST(GuestsCsv, HostColumnsTakeThePlaceOfTheKeptHost) {
     EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "stay_street"), U("ЛЕНИНА")) << "an empty host cell keeps the host's";
 }
 
-TEST(GuestsCsv, AHeaderThatIsWrongStopsEveryRow) {
-    for (const char* csv : {"surname,nickname\nA,B\n", "surname,surname\nA,B\n", "", "surname\nA,extra\n",
-                            "surname,Surname\nA,B\n"}) {
-        const GuestsImport in = ReadGuests(csv, {});
+// Two columns for one field could each be the one meant: the whole list waits.
+TEST(GuestsCsv, TwoColumnsOfOneFieldStopEveryRow) {
+    for (const char* csv : {"surname,surname\nA,B\n", "surname,Surname\nA,B\n", "Отчество,surname,Отчество,Пол\nA,B,C,М\n"}) {
+        const GuestsImport in = ReadGuests(U(csv).toUtf8(), {});
         EXPECT_TRUE(in.unusable) << csv;
         EXPECT_TRUE(in.guests.empty()) << csv;
         ASSERT_EQ(in.problems.size(), 1u) << csv;
         EXPECT_EQ(in.problems[0].line, 1);
+        EXPECT_FALSE(in.problems[0].warning);
     }
-    EXPECT_EQ(ReadGuests("surname,nickname\nA,B\n", {}).problems[0].title, "nickname");
+    EXPECT_EQ(ReadGuests("surname,Surname\nA,B\n", {}).problems[0].Text("g.csv"),
+              U("g.csv:1: column B «Surname»: the same field as the column «surname»; rename or delete one of them"));
+}
 
-    // Every mistake of the header at once: a title no field has, and values under none.
-    const GuestsImport in = ReadGuests(U("Surname;;Кафе;;\nИванов;x;;;\n;;;;y\n").toUtf8(), {});
+// A column no field takes is left out and said once, never stopping the list.
+TEST(GuestsCsv, ColumnsNoFieldTakesAreLeftOutAndSaidOnce) {
+    const GuestsImport in = ReadGuests(U("Surname;;Кафе;;\nИванов;x;;;\nПетров;;y;;z\n").toUtf8(), {});
+    ASSERT_FALSE(in.unusable);
+    ASSERT_EQ(in.guests.size(), 2u);
     ASSERT_EQ(in.problems.size(), 3u);
-    EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:1: column 2 has values but no title");
-    EXPECT_EQ(in.problems[1].Text("g.csv"), "g.csv:1: column 5 has values but no title");
-    EXPECT_EQ(in.problems[2].Text("g.csv"),
-              U("g.csv:1: Кафе: no field has this title (brg-render --list-fields lists them)"));
+    EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:1: column B: warning: values with no title: left out");
+    EXPECT_EQ(in.problems[1].Text("g.csv"), U("g.csv:1: column C «Кафе»: warning: not on the form, left out"));
+    EXPECT_EQ(in.problems[2].Text("g.csv"), "g.csv:1: column E: warning: values with no title: left out");
     // A column with neither a title nor a value, as spreadsheets end rows with ";;", is none.
     const GuestsImport empty = ReadGuests("surname;;\nA;;\n", {});
     EXPECT_FALSE(empty.unusable);
     EXPECT_EQ(empty.guests.size(), 1u);
+    EXPECT_TRUE(empty.problems.empty());
 }
 
 TEST(GuestsCsv, TitlesInEnglishOrAsKeysIgnoringCaseYoAndEnds) {
@@ -312,7 +321,7 @@ TEST(GuestsCsv, AListThatWritesDatesMonthFirstHasEverySlashDateRefused) {
     ASSERT_EQ(us.guests.size(), 1u) << "the row without slashes goes through";
     EXPECT_EQ(us.guests[0].number, 2);
     ASSERT_EQ(us.problems.size(), 3u);
-    EXPECT_EQ(us.problems[0].Text("l.csv"), "l.csv:2: Date of birth: \"03/12/85\": this list writes dates month first, "
+    EXPECT_EQ(us.problems[0].Text("l.csv"), "l.csv:2: A: column B «Date of birth»: \"03/12/85\": this list writes dates month first, "
                                             "as \"12/15/26\" on line 2 shows; write them as DD.MM.YYYY");
     EXPECT_EQ(us.problems[2].line, 4);
     // Dates that are day first, or that cannot tell, are read day first as ever.
@@ -357,7 +366,7 @@ TEST(GuestsCsv, WarningsForFoldedLettersKeepTheRowAndNameTheColumn) {
     ASSERT_EQ(in.guests.size(), 1u);
     EXPECT_EQ(in.rowsWithErrors, 0);
     ASSERT_EQ(in.problems.size(), 2u);
-    EXPECT_EQ(in.problems[0].Text("g.csv"), U("g.csv:2: Surname: warning: \"Ü\" is written as \"U\""));
+    EXPECT_EQ(in.problems[0].Text("g.csv"), U("g.csv:2: Müller Zoë: column A «Surname»: warning: \"Ü\" is written as \"U\""));
     EXPECT_TRUE(in.problems[1].warning);
     EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "given_names"), "ZOE");
 }
@@ -405,8 +414,8 @@ TEST(GuestsCsv, ControlCharactersAreRefusedAndNeverReachAName) {
     ASSERT_EQ(in.guests.size(), 1u);
     EXPECT_EQ(in.guests[0].name, "003-E");
     ASSERT_EQ(in.problems.size(), 2u);
-    EXPECT_EQ(in.problems[0].Text("g"), "g:2: surname: U+007F cannot be written on the form");
-    EXPECT_EQ(in.problems[1].Text("g"), "g:3: given_names: U+0098 cannot be written on the form");
+    EXPECT_EQ(in.problems[0].Text("g"), "g:2: AB C: column A «surname»: U+007F cannot be written on the form");
+    EXPECT_EQ(in.problems[1].Text("g"), "g:3: D: column B «given_names»: U+0098 cannot be written on the form");
     EXPECT_EQ(GuestName(1, "A\x7F" "B"), "001-A_B");
 }
 
@@ -452,3 +461,157 @@ TEST(HostDetails, SavedAndReadBack) {
 }
 
 } // namespace
+
+// A tour operator's list: a title row, «№», the full name in one column, the passport's
+// series and number in one, and a total under the guests.
+TEST(GuestsCsv, TheHeaderIsFoundUnderTitlesAndOnlyGuestRowsBecomeForms) {
+    const GuestsImport in = ReadGuests(U("Список группы туристов, заезд 14.12.2026;;;;;\n"
+                                          ";;;;;\n"
+                                          "№;ФИО;Дата рождения;Пол;Серия и номер;Виза №\n"
+                                          "1;Каримов  Рустам Алиевич;01.02.1990;М;AA 1234567;12345678\n"
+                                          "2;Ли;03.04.1985;Ж;FA7654321;\n"
+                                          "3;Ким Ир;03.04.1985;Ж;7654321;\n"
+                                          ";;;;;\n"
+                                          "Итого: 3;;;;;\n")
+                                           .toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_FALSE(in.unusable) << in.problems[0].Text("g").toStdString();
+    ASSERT_EQ(in.guests.size(), 3u);
+    EXPECT_EQ(in.rowsWithErrors, 0);
+    EXPECT_EQ(in.note, "the column titles are in row 3; the rows above: passed over; not guests, passed over: rows 8");
+    ASSERT_EQ(in.problems.size(), 1u);
+    EXPECT_EQ(in.problems[0].Text("g.csv"), U("g.csv:3: column A «№»: warning: not on the form, left out"));
+
+    const Declaration karimov = in.Texts(in.guests[0]);
+    EXPECT_EQ(in.guests[0].name, U("001-Каримов"));
+    EXPECT_EQ(Boxes(karimov, "surname"), U("КАРИМОВ"));
+    EXPECT_EQ(Boxes(karimov, "given_names"), U("РУСТАМ АЛИЕВИЧ"));
+    EXPECT_EQ(Boxes(karimov, "id_series"), "AA");
+    EXPECT_EQ(Boxes(karimov, "id_number"), "1234567");
+    EXPECT_EQ(Boxes(karimov, "stay_doc_number"), "12345678");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "given_names"), "") << "a full name of one word is the surname";
+    EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "id_series"), "FA") << "the series ends with its letters";
+    EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "id_number"), "7654321");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[2]), "id_series"), "");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[2]), "id_number"), "7654321");
+}
+
+TEST(GuestsCsv, AListWithNoRowOfTitlesSaysWhatItNeeds) {
+    for (const char* csv : {"", "Список;гостей\nИванов;Иван\n", "nickname,city\nA,B\n"}) {
+        const GuestsImport in = ReadGuests(csv, {});
+        EXPECT_TRUE(in.unusable) << csv;
+        ASSERT_EQ(in.problems.size(), 1u) << csv;
+        EXPECT_TRUE(in.problems[0].cause.contains(U("«Фамилия»"))) << in.problems[0].cause.toStdString();
+        EXPECT_FALSE(in.problems[0].cause.contains("brg-render"));
+    }
+}
+
+// Names, places and documents from a Windows-1251 save hold «?» where a letter was.
+TEST(GuestsCsv, AQuestionMarkInANameIsALostLetterAndTheRowNamesItsGuest) {
+    const GuestsImport in = ReadGuests(U("Фамилия;Имя;Отчество;Профессия;Дата рождения\n"
+                                          "?одиров;Бахтиёр;Ғайратович;Сварщик;01.02.1990\n"
+                                          "Рахимов;Фарход;Алиевич;Сварщик газовой и электросварки;01.02.1990\n"
+                                          "Рахимова;;Алиевна;;01.02.1991\n")
+                                           .toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_FALSE(in.unusable);
+    EXPECT_EQ(in.rowsWithErrors, 1);
+    ASSERT_EQ(in.guests.size(), 2u);
+    ASSERT_FALSE(in.problems.empty());
+    EXPECT_EQ(in.problems[0].Text("g.csv"),
+              U("g.csv:2: ?одиров Бахтиёр Ғайратович: column A «Фамилия»: \"?одиров\": the spreadsheet lost a "
+                "letter here (\"?\") when it saved the file; save the list as .xlsx or as CSV UTF-8"));
+    // An optional value too long for its boxes is left out, never cut, and the form stays.
+    const Declaration rakhimov = in.Texts(in.guests[0]);
+    EXPECT_EQ(Boxes(rakhimov, "given_names"), U("ФАРХОД АЛИЕВИЧ"));
+    EXPECT_EQ(Boxes(rakhimov, "profession"), "");
+    ASSERT_EQ(in.problems.back().row, 2);
+    EXPECT_TRUE(in.problems.back().warning);
+    EXPECT_EQ(in.problems.back().column, 4);
+    EXPECT_TRUE(in.problems.back().cause.endsWith("left out"));
+    EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "given_names"), U("АЛИЕВНА")) << "a patronymic alone is the given names";
+}
+
+TEST(ColumnTitles, TitlesPeopleUseMeanTheirFields) {
+    const ListTitles titles;
+    const struct {
+        const char* title;
+        ColumnUse use;
+        std::string_view key;
+    } cases[] = {
+        {"ФИО", ColumnUse::FullName, {}},
+        {"Ф.И.О.", ColumnUse::FullName, {}},
+        {"фамилия, имя, отчество", ColumnUse::FullName, {}},
+        {"Отчество", ColumnUse::Patronymic, {}},
+        {"Паспорт (серия, номер)", ColumnUse::SeriesAndNumber, {}},
+        {"Серия и номер", ColumnUse::SeriesAndNumber, {}},
+        {"Фамилия", ColumnUse::Field, "surname"},
+        {"Имя", ColumnUse::Field, "given_names"},
+        {"Дата рождения (дд.мм.гггг)", ColumnUse::Field, "birth_date"},
+        {"Дата рожд.", ColumnUse::Field, "birth_date"},
+        {"Д.р.", ColumnUse::Field, "birth_date"},
+        {"Подданство", ColumnUse::Field, "citizenship"},
+        {"Тип  документа", ColumnUse::Field, "id_type"},
+        {"СЕРИЯ ПАСПОРТА", ColumnUse::Field, "id_series"},
+        {"№ паспорта", ColumnUse::Field, "id_number"},
+        {"Паспорт", ColumnUse::Field, "id_number"},
+        {"Выдан", ColumnUse::Field, "id_issued"},
+        {"Паспорт действителен до", ColumnUse::Field, "id_valid_until"},
+        {"Срок действия", ColumnUse::Field, "id_valid_until"},
+        {"Виза N", ColumnUse::Field, "stay_doc_number"},
+        {"Номер визы", ColumnUse::Field, "stay_doc_number"},
+        {"Въезд", ColumnUse::Field, "entry_date"},
+        {"Цель визита", ColumnUse::Field, "purpose"},
+        {"Дата отъезда", ColumnUse::Field, "stay_until"},
+        {"Срок пребывания до", ColumnUse::Field, "stay_until"},
+        {"Должность", ColumnUse::Field, "profession"},
+        {"Телефон", ColumnUse::Field, "stay_phone"},
+        {"Пол (м/ж)", ColumnUse::Field, "sex"},
+        {"Табельный №", ColumnUse::None, {}},
+        {"Номер миграционной карты", ColumnUse::None, {}},
+    };
+    for (const auto& c : cases) {
+        const ColumnMeaning meaning = titles.Of(U(c.title));
+        EXPECT_EQ(meaning.use, c.use) << c.title;
+        EXPECT_EQ(meaning.field, c.key.empty() ? nullptr : FindField(c.key)) << c.title;
+    }
+}
+
+TEST(FieldValues, DocumentsSexAndPurposeAsListsWriteThem) {
+    const struct {
+        std::string_view key;
+        const char* value;
+        const char* expected; // the boxes, or the option marked
+    } cases[] = {
+        {"id_type", "Национальный паспорт", "ПАСПОРТ"},
+        {"id_type", "Заграничный паспорт", "ПАСПОРТ"},
+        {"id_type", "Паспорт иностранного гражданина", "ПАСПОРТ"},
+        {"id_type", "Паспорт гражданина Республики Узбекистан", "ПАСПОРТ"},
+        {"id_type", "ID-карта", "УДОСТ.ЛИЧН."},
+        {"id_type", "удостоверение личности", "УДОСТ.ЛИЧН."},
+        {"id_type", "Вид на жительство", "ВНЖ"},
+        {"host_id_type", "Национальный паспорт", "ПАСПОРТ"},
+        {"sex", "Мужской", "male"},
+        {"sex", "жен.", "female"},
+        {"sex", "F", "female"},
+        {"purpose", "Трудовая деятельность", "work"},
+        {"purpose", "Туристическая", "tourism"},
+        {"purpose", "Деловая", "business"},
+        {"purpose", "Обучение", "study"},
+    };
+    for (const auto& c : cases) {
+        Declaration texts;
+        const Field& field = *FindField(c.key);
+        ASSERT_EQ(SetFieldValue(texts, field, U(c.value)), QString()) << c.value;
+        EXPECT_EQ(field.kind == FieldKind::Mark ? Marked(texts, c.key) : Boxes(texts, c.key), U(c.expected)) << c.value;
+    }
+}
+
+TEST(GuestsCsv, ColumnsAreNamedByTheirSpreadsheetLetters) {
+    const struct {
+        int column;
+        const char* letters;
+    } cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {53, "BA"}, {703, "AAA"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ColumnLetters(c.column), c.letters) << c.column;
+}

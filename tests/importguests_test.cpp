@@ -44,9 +44,10 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     ASSERT_EQ(rows->topLevelItemCount(), 3);
     EXPECT_EQ(rows->topLevelItem(0)->text(1), QString::fromUtf8("001-Иванов"));
     EXPECT_EQ(rows->topLevelItem(1)->text(0), "3");
-    EXPECT_EQ(rows->topLevelItem(1)->text(2), "Date of birth: \"31.02.1990\" is not a date DD.MM.YYYY\n"
-                                              "Sex: \"x\" is not one of male, female")
+    EXPECT_EQ(rows->topLevelItem(1)->text(2), "column B «Date of birth»: \"31.02.1990\" is not a date DD.MM.YYYY\n"
+                                              "column C «Sex»: \"x\" is not one of male, female")
         << "every problem of the row";
+    EXPECT_EQ(rows->topLevelItem(1)->text(1), "Bad: not imported") << "a refused row names its guest";
     EXPECT_FALSE(rows->topLevelItem(1)->flags() & Qt::ItemIsUserCheckable) << "a row with problems cannot be chosen";
 
     dialog->SetChecked(3, false);
@@ -134,14 +135,14 @@ TEST(ImportGuests, ARowsProblemsWrapRatherThanBeCut) {
 TEST(ImportGuests, AListThatCannotBeReadIsOneMessage) {
     QTemporaryDir dir;
     const QString list = dir.filePath("bad.csv");
-    WriteBytes(list, "surname;nickname\nA;B\n");
+    WriteBytes(list, "surname;Surname\nA;B\n");
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
     form->Importguests1->trigger();
     EXPECT_EQ(form->findChild<ImportGuestsDialog*>(), nullptr);
     ASSERT_EQ(ui.Shown().size(), 1u);
-    EXPECT_TRUE(ui.Shown()[0].text.startsWith("bad.csv:1: nickname: no field has this title"))
+    EXPECT_TRUE(ui.Shown()[0].text.startsWith("bad.csv:1: column B «Surname»: the same field as the column «surname»"))
         << ui.Shown()[0].text.toStdString();
 }
 

@@ -579,7 +579,7 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
                                    dir.path());
     EXPECT_EQ(run.exitCode, 1);
     // The bad date is on line 4: the row's quoted line end counts, as it does in an editor.
-    EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: birth_date: \"1990-13-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: Petrov Petr P: column C «birth_date»: \"1990-13-01\" is not a date DD.MM.YYYY"});
     EXPECT_EQ(run.out, "brg-render: 2 forms written to forms, bmps; 1 row of guests.csv had problems\n");
     EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
               QStringList({QString::fromUtf8("001-Иванов.brg"), "003-Smith.brg"}));
@@ -601,17 +601,17 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     // --check takes the rows as the forms they become, each problem under its form's name.
     const ToolRun checked = RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--check"}, dir.path());
     EXPECT_EQ(checked.exitCode, 1) << "the rows lack required fields";
-    EXPECT_EQ(checked.errLines, QStringList{"guests.csv:4: birth_date: \"1990-13-01\" is not a date DD.MM.YYYY"});
+    EXPECT_EQ(checked.errLines, QStringList{"guests.csv:4: Petrov Petr P: column C «birth_date»: \"1990-13-01\" is not a date DD.MM.YYYY"});
     EXPECT_TRUE(checked.out.contains(QString::fromUtf8("001-Иванов: error: ")));
     EXPECT_TRUE(checked.out.contains("003-Smith: warning: list_1 1-35 "));
     EXPECT_FALSE(checked.out.contains("002-"));
 
-    // A header the form does not know stops every row, and nothing is written.
-    WriteBytes(dir.filePath("wrong.csv"), "surname,nickname\nA,B\n");
+    // Two columns for one field stop every row, and nothing is written.
+    WriteBytes(dir.filePath("wrong.csv"), "surname,Surname\nA,B\n");
     const ToolRun wrong = RenderTool({"--csv", "wrong.csv", "--brg", "none"}, dir.path());
     EXPECT_EQ(wrong.exitCode, 2);
     ASSERT_EQ(wrong.errLines.size(), 1);
-    EXPECT_TRUE(wrong.errLines[0].startsWith("wrong.csv:1: nickname: no field has this title")) << wrong.errLines[0].toStdString();
+    EXPECT_TRUE(wrong.errLines[0].startsWith("wrong.csv:1: column B «Surname»: the same field as the column «surname»")) << wrong.errLines[0].toStdString();
     EXPECT_TRUE(QDir(dir.filePath("none")).entryList(QDir::Files).isEmpty());
 
     const ToolRun fields = RenderTool({"--list-fields"});

@@ -168,7 +168,7 @@ TEST(Spreadsheets, ANumberCellShorterThanItsDocumentFieldWarnsOfLostZeros) {
     ASSERT_EQ(in.guests.size(), 2u);
     ASSERT_EQ(in.problems.size(), 1u) << "text cells and a number as long as its field pass";
     EXPECT_EQ(in.problems[0].Text("g.xlsx"),
-              "g.xlsx:2: id_number: warning: 12345678 was a number in the spreadsheet; check for lost leading zeros");
+              "g.xlsx:2: A: column B «id_number»: warning: 12345678 was a number in the spreadsheet; check for lost leading zeros");
     EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "id_number"), "12345678");
 }
 
@@ -283,14 +283,16 @@ TEST(Spreadsheets, AnErrorAFormulaGaveIsAProblemOfItsRow) {
         QByteArray file;
         const char* said;
     } cases[] = {
-        {xlsx, "g:2: surname: #N/A: the spreadsheet shows an error here, not a value"},
-        {Ods(ods.arg(error.arg("float", "#DIV/0!"))), "g:2: surname: #DIV/0!: the spreadsheet shows an error here, not a value"},
-        {Ods(ods.arg(error.arg("string", "#N/A"))), "g:2: surname: #N/A: the spreadsheet shows an error here, not a value"},
+        {xlsx, "g:2: #N/A Ivan: column A «surname»: #N/A: the spreadsheet shows an error here, not a value"},
+        {Ods(ods.arg(error.arg("float", "#DIV/0!"))),
+         "g:2: #DIV/0! Ivan: column A «surname»: #DIV/0!: the spreadsheet shows an error here, not a value"},
+        {Ods(ods.arg(error.arg("string", "#N/A"))),
+         "g:2: #N/A Ivan: column A «surname»: #N/A: the spreadsheet shows an error here, not a value"},
     };
     for (const auto& c : cases) {
         const GuestsImport in = ReadGuests(c.file, {});
-        ASSERT_EQ(in.guests.size(), 1u) << c.said;
-        EXPECT_EQ(in.guests[0].name, "002-Petrov");
+        // Petrov has a surname and nothing else of a guest: a footer's name, not a guest.
+        EXPECT_TRUE(in.guests.empty()) << c.said;
         EXPECT_EQ(in.rowsWithErrors, 1);
         ASSERT_EQ(in.problems.size(), 1u) << c.said;
         EXPECT_EQ(in.problems[0].Text("g"), c.said);
@@ -298,3 +300,39 @@ TEST(Spreadsheets, AnErrorAFormulaGaveIsAProblemOfItsRow) {
 }
 
 } // namespace
+
+// An HR program's export: the company and the list's name above the header, the name in
+// three columns, the passport as series and number, and the officer's name under the workers.
+TEST(Spreadsheets, AnHrExportBecomesFormsOfItsWorkersAlone) {
+    const std::vector<QStringList> rows{
+        {U("ООО \"Стройка\"")},
+        {U("Список иностранных работников на 15.12.2026")},
+        {U("Табельный №"), U("Фамилия"), U("Имя"), U("Отчество"), U("Дата рождения"), U("Пол"), U("Вид документа"),
+         U("Серия"), U("Номер"), U("Номер миграционной карты"), U("Цель въезда"), U("Телефон")},
+        {"0017", U("Рахимов"), U("Фарход"), U("Алиевич"), "01.02.1990", U("Мужской"), U("Национальный паспорт"), "FA",
+         "1234567", "4512345678", U("Работа"), "+998901234567"},
+        {"0018", U("Юсупова"), U("Нилуфар"), "", "03.04.1985", U("Женский"), U("Национальный паспорт"), "FB", "7654321",
+         "", U("Трудовая деятельность"), ""},
+        {},
+        {U("Ответственный:"), U("Петрова А.А.")},
+    };
+    for (const QByteArray& sheet : {XlsxOfRows(rows), OdsOfRows(rows)}) {
+        const GuestsImport in = ReadGuests(sheet, {}, QDate(2026, 12, 17));
+        ASSERT_FALSE(in.unusable) << in.problems[0].Text("l").toStdString();
+        ASSERT_EQ(in.guests.size(), 2u);
+        EXPECT_EQ(in.rowsWithErrors, 0);
+        EXPECT_TRUE(in.note.contains("not guests, passed over: rows 7")) << in.note.toStdString();
+        QStringList said;
+        for (const CsvProblem& p : in.problems)
+            said << p.Text("l");
+        EXPECT_TRUE(said.contains(U("l:3: column A «Табельный №»: warning: not on the form, left out"))) << said.join('\n').toStdString();
+        EXPECT_TRUE(said.contains(U("l:3: column J «Номер миграционной карты»: warning: not on the form, left out")));
+        const Declaration first = in.Texts(in.guests[0]);
+        EXPECT_EQ(Boxes(first, "given_names"), U("ФАРХОД АЛИЕВИЧ"));
+        EXPECT_EQ(Boxes(first, "id_type"), U("ПАСПОРТ"));
+        EXPECT_EQ(Boxes(first, "id_series"), "FA");
+        EXPECT_EQ(Boxes(first, "stay_phone"), "") << "a foreign telephone does not fit";
+        EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "given_names"), U("НИЛУФАР"));
+        EXPECT_EQ(in.guests[1].line, 5);
+    }
+}

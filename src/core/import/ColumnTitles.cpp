@@ -118,16 +118,22 @@ QString TitleIn(const Field& field, Language language) {
 } // namespace
 
 QString NormalWord(const QString& text) {
-    QString out = text.simplified().toCaseFolded();
+    QString out = text.toCaseFolded();
     out.replace(u'ё', u'е');
-    const auto bare = [](QChar c) { return c.isSpace() || c.isPunct() || c.isSymbol(); };
-    qsizetype from = 0;
-    qsizetype to = out.size();
-    while (from < to && bare(out[from]))
-        ++from;
-    while (to > from && bare(out[to - 1]))
-        --to;
-    return out.mid(from, to - from);
+    // «№» and "N" are one sign; punctuation and symbols only part words («Ф.И.О.», "ID-карта").
+    out.replace(u'№', QStringLiteral(" n "));
+    for (QChar& c : out)
+        if (c.isPunct() || c.isSymbol())
+            c = u' ';
+    return out.simplified();
+}
+
+QString WithoutHint(const QString& heading) {
+    const QString trimmed = heading.trimmed();
+    if (!trimmed.endsWith(u')'))
+        return trimmed;
+    const qsizetype open = trimmed.lastIndexOf(u'(');
+    return open > 0 ? trimmed.left(open).trimmed() : trimmed;
 }
 
 QString ColumnTitle(const Field& field) { return TitleIn(field, Language::Interface); }
@@ -141,4 +147,9 @@ QHash<QString, const Field*> TitleIndex() {
     return index;
 }
 
-const Field* FieldOfTitle(const QString& heading) { return TitleIndex().value(NormalWord(heading)); }
+const Field* FieldOfTitle(const QString& heading) {
+    const QHash<QString, const Field*> index = TitleIndex();
+    if (const Field* field = index.value(NormalWord(heading)))
+        return field;
+    return index.value(NormalWord(WithoutHint(heading)));
+}

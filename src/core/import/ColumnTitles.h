@@ -8,10 +8,13 @@
 
 [[nodiscard]] QString ColumnTitle(const Field& field);
 // The field a column heading names: its key or its title (in the interface language, in
-// English or in Russian), ignoring case, ё against е, and spaces and punctuation at the
-// ends; nullptr for none.
+// English or in Russian), as NormalWord compares them, with or without a trailing hint in
+// brackets; nullptr for none.
 [[nodiscard]] const Field* FieldOfTitle(const QString& heading);
 // The same for many headings at once: NormalWord(heading) -> field.
 [[nodiscard]] QHash<QString, const Field*> TitleIndex();
-// A heading or a word as compared: case folded, ё as е, inner spaces single, the ends bare.
+// A heading or a word as compared: case folded, ё as е, «№» as "N", punctuation as spaces,
+// spaces single, the ends bare.
 [[nodiscard]] QString NormalWord(const QString& text);
+// A heading without a trailing hint in brackets: «Дата рождения (дд.мм.гггг)» is «Дата рождения».
+[[nodiscard]] QString WithoutHint(const QString& heading);

@@ -94,15 +94,42 @@ const OptionWords kRussianWords[] = {
     {"residence", {"вид на жительство", "внж"}},
     {"temporary", {"разрешение на временное проживание", "рвп"}},
     {"service", {"служебная"}},
-    {"tourism", {"туризм"}},
+    {"tourism", {"туризм", "туристическая"}},
     {"business", {"коммерческая", "деловая"}},
-    {"study", {"учеба"}},
-    {"work", {"работа"}},
+    {"study", {"учеба", "обучение"}},
+    {"work", {"работа", "трудовая деятельность"}},
     {"private", {"частная"}},
     {"transit", {"транзит"}},
     {"organisation", {"юридическое лицо", "организация"}},
     {"person", {"физическое лицо"}},
 };
+
+// Identity documents as lists name them, in the few boxes the form has for the kind.
+struct DocumentWords {
+    const char* shortName;
+    std::initializer_list<const char*> words; // compared as NormalWord folds them
+    bool prefix = false;                      // the words begin the name («Паспорт гражданина …»)
+};
+const DocumentWords kDocumentWords[] = {
+    {"ПАСПОРТ", {"национальный паспорт", "заграничный паспорт", "паспорт иностранного гражданина"}},
+    {"ПАСПОРТ", {"паспорт гражданина "}, true},
+    {"УДОСТ.ЛИЧН.", {"id карта", "id card", "удостоверение личности"}},
+    {"ВНЖ", {"вид на жительство"}},
+};
+
+// A document type as its short name when the list names it at length.
+QString DocumentName(const QString& value) {
+    const QString word = NormalWord(value);
+    for (const DocumentWords& d : kDocumentWords)
+        for (const char* w : d.words) {
+            const QString known = QString::fromUtf8(w);
+            if (d.prefix ? word.startsWith(known) : word == known)
+                return QString::fromUtf8(d.shortName);
+        }
+    return value;
+}
+
+bool IsDocumentType(const Field& field) { return SourceKey(field).ends_with("id_type"); }
 
 // A mark's option by any of its words, in any case.
 QString SetMark(Declaration& texts, const Field& field, const QString& value) {
@@ -192,8 +219,18 @@ QString SetFieldValue(Declaration& texts, const Field& field, const QString& val
                     *warnings << ForeignPhoneLeftOut(trimmed, field.BoxCount());
                 return {};
             }
-        return SetText(texts, field, trimmed, warnings);
+        return SetText(texts, field, IsDocumentType(field) ? DocumentName(trimmed) : trimmed, warnings);
     }
+}
+
+bool TooLong(const Field& field, const QString& value) {
+    if (field.kind == FieldKind::Date || field.kind == FieldKind::Mark)
+        return false;
+    QString typed = IsDocumentType(field) ? DocumentName(value.trimmed()) : value.trimmed();
+    if (IsPhone(field))
+        if (const std::optional<PhoneDigits> phone = PastedPhone(typed, field.BoxCount()))
+            typed = phone->digits;
+    return FoldToCodePage(typed.toUpper()).text.size() > field.BoxCount();
 }
 
 void CopyFromSources(Declaration& texts, const std::function<bool(const Field&)>& keep) {

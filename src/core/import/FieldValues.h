@@ -20,6 +20,9 @@ inline const QString kMarkText = QStringLiteral("X");
 [[nodiscard]] QString SetFieldValue(Declaration& texts, const Field& field, const QString& value,
                                     QStringList* warnings = nullptr, QDate today = {});
 
+// Whether `value` is refused from the field for its length alone, typed as SetFieldValue types it.
+[[nodiscard]] bool TooLong(const Field& field, const QString& value);
+
 // A date as people and spreadsheets write it: DD.MM.YYYY, D.M.YYYY, DD.MM.YY, DD/MM/YYYY
 // or YYYY-MM-DD. A two-digit year puts a birth date or a date of issue on the latest day not
 // after `today`, any other date in the year nearest to `today`. Invalid when it is no date.

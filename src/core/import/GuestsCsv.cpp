@@ -4,6 +4,7 @@
 #include "declfile/HostDetails.h"
 #include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
+#include "import/ListTitles.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,29 @@
 #include <new>
 #include <utility>
 
+QString ColumnLetters(int number) {
+    QString letters;
+    for (int n = number; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
+QString CsvProblem::Where() const {
+    if (column <= 0)
+        return title;
+    if (title.isEmpty())
+        return QCoreApplication::translate("GuestsCsv", "column %1").arg(ColumnLetters(column));
+    return QCoreApplication::translate("GuestsCsv", "column %1 «%2»").arg(ColumnLetters(column), title);
+}
+
 QString CsvProblem::Text(const QString& file) const {
     QString text = QStringLiteral("%1:%2: ").arg(file).arg(line);
     if (line == 0)
         text = file + QStringLiteral(": ");
-    if (!title.isEmpty())
-        text += title + QStringLiteral(": ");
+    if (!guest.isEmpty())
+        text += guest + QStringLiteral(": ");
+    if (const QString where = Where(); !where.isEmpty())
+        text += where + QStringLiteral(": ");
     if (warning)
         text += QCoreApplication::translate("GuestsCsv", "warning: ");
     return text + cause;
@@ -40,44 +58,103 @@ QString GuestName(int number, const QString& surname) {
 namespace {
 
 struct Column {
-    const Field* field = nullptr;
+    ColumnMeaning meaning;
     QString title; // as the header has it
 };
 
-// The header's columns by number; every mistake in it, as problems. A column with neither
-// a title nor a value is no column.
-std::map<int, Column> ReadHeader(const SheetRows& rows, std::vector<CsvProblem>& problems) {
-    const SheetRow& header = rows.rows.front();
+// Rows above the header that may be titles: a company's name, a list's name, a date.
+constexpr std::size_t kHeaderSearch = 30;
+
+// How many of the row's cells name what a guest's column holds; 0 when the surname (or a
+// full name) is not among them.
+int NamedColumns(const SheetRow& row, const ListTitles& titles) {
+    int named = 0;
+    bool surname = false;
+    for (const SheetCell& cell : row.cells) {
+        const ColumnMeaning meaning = titles.Of(cell.text);
+        if (meaning.use == ColumnUse::None)
+            continue;
+        ++named;
+        surname = surname || meaning.use == ColumnUse::FullName ||
+                  (meaning.field && meaning.field->key == "surname");
+    }
+    return surname ? named : 0;
+}
+
+// The header's index among the rows: the row among the first that names the most fields,
+// the surname and two others at least. A list of our own template's titles may have fewer
+// columns, so a first row naming the surname is the header when no row names more.
+std::optional<std::size_t> FindHeader(const SheetRows& rows, const ListTitles& titles) {
+    std::optional<std::size_t> best;
+    int most = 2;
+    for (std::size_t r = 0; r < rows.rows.size() && r < kHeaderSearch; ++r)
+        if (const int named = NamedColumns(rows.rows[r], titles); named > most) {
+            most = named;
+            best = r;
+        }
+    if (!best && !rows.rows.empty() && NamedColumns(rows.rows.front(), titles) > 0)
+        best = 0;
+    return best;
+}
+
+// The header's columns by number; columns no field takes are left out and said, and two
+// columns for one field stop the list, since either could be the one meant.
+std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, const ListTitles& titles,
+                                 std::vector<CsvProblem>& problems, bool& unusable) {
+    const SheetRow& row = rows.rows[header];
     std::map<int, Column> columns;
-    for (const SheetCell& cell : header.cells)
-        columns[cell.column].title = cell.text.trimmed();
+    for (const SheetCell& cell : row.cells)
+        columns[cell.column] = {titles.Of(cell.text), cell.text.trimmed()};
     QSet<int> untitled;
-    for (std::size_t r = 1; r < rows.rows.size(); ++r)
+    for (std::size_t r = header + 1; r < rows.rows.size(); ++r)
         for (const SheetCell& cell : rows.rows[r].cells)
             if (!columns.contains(cell.column) && !untitled.contains(cell.column)) {
                 untitled.insert(cell.column);
-                problems.push_back({header.line, {},
-                                    QCoreApplication::translate("GuestsCsv", "column %1 has values but no title")
-                                        .arg(cell.column)});
+                CsvProblem p{row.line, {}, QCoreApplication::translate("GuestsCsv", "values with no title: left out"),
+                             true};
+                p.column = cell.column;
+                problems.push_back(p);
             }
-    QHash<const Field*, QString> seen;
-    const QHash<QString, const Field*> titles = TitleIndex();
-    for (auto& [number, column] : columns) {
-        column.field = titles.value(NormalWord(column.title));
-        if (!column.field)
-            problems.push_back({header.line, column.title,
-                                QCoreApplication::translate(
-                                    "GuestsCsv", "no field has this title (brg-render --list-fields lists them)")});
-        else if (seen.contains(column.field))
-            problems.push_back({header.line, column.title,
-                                QCoreApplication::translate("GuestsCsv", "the same field as the column \"%1\"")
-                                    .arg(seen.value(column.field))});
-        else
-            seen.insert(column.field, column.title);
+    QHash<QString, QString> seen;
+    for (const auto& [number, column] : columns) {
+        CsvProblem p{row.line, column.title, {}, true};
+        p.column = number;
+        // What the column fills: a full name fills two fields, each of which one column gives.
+        QStringList fills;
+        switch (column.meaning.use) {
+        case ColumnUse::Field:
+            fills << column.meaning.field->Key();
+            break;
+        case ColumnUse::FullName:
+            fills << QStringLiteral("surname") << QStringLiteral("given_names");
+            break;
+        case ColumnUse::SeriesAndNumber:
+            fills << QStringLiteral("id_series") << QStringLiteral("id_number");
+            break;
+        case ColumnUse::Patronymic:
+            fills << QStringLiteral("patronymic");
+            break;
+        case ColumnUse::None:
+            break;
+        }
+        const auto taken = std::find_if(fills.begin(), fills.end(), [&](const QString& f) { return seen.contains(f); });
+        if (column.meaning.use == ColumnUse::None) {
+            p.cause = QCoreApplication::translate("GuestsCsv", "not on the form, left out");
+        } else if (taken != fills.end()) {
+            p.cause = QCoreApplication::translate("GuestsCsv", "the same field as the column «%1»; "
+                                                               "rename or delete one of them")
+                          .arg(seen.value(*taken));
+            p.warning = false;
+            unusable = true;
+        } else {
+            for (const QString& f : fills)
+                seen.insert(f, column.title);
+            continue;
+        }
+        problems.push_back(p);
     }
-    // Problems in column order, however they were found.
     std::stable_sort(problems.begin(), problems.end(),
-                     [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+                     [](const CsvProblem& a, const CsvProblem& b) { return a.column < b.column; });
     return columns;
 }
 
@@ -94,10 +171,12 @@ struct Sighted {
 
 // A spreadsheet set to English writes dates month first: "12/15/26". One such date shows
 // that the list's "03/12/85" is 12 March, not 3 December; the first one found, or nullopt.
-std::optional<Sighted> MonthFirstDate(const SheetRows& rows, const std::map<int, Column>& columns) {
-    for (std::size_t r = 1; r < rows.rows.size(); ++r)
+std::optional<Sighted> MonthFirstDate(const SheetRows& rows, std::size_t header, const std::map<int, Column>& columns) {
+    for (std::size_t r = header + 1; r < rows.rows.size(); ++r)
         for (const SheetCell& cell : rows.rows[r].cells) {
-            if (columns.at(cell.column).field->kind != FieldKind::Date)
+            const auto column = columns.find(cell.column);
+            if (column == columns.end() || !column->second.meaning.field ||
+                column->second.meaning.field->kind != FieldKind::Date)
                 continue;
             const QRegularExpressionMatch m = SlashDate().match(cell.text);
             if (m.hasMatch() && m.captured(1).toInt() <= 12 && m.captured(2).toInt() > 12 &&
@@ -130,6 +209,105 @@ Declaration GuestsImport::Texts(const Guest& guest) const {
     return Typed(host, guest.values, today);
 }
 
+namespace {
+
+// One value of a row on its way to a field, with the column it came from.
+struct Taken {
+    const Field* field = nullptr;
+    QString text;
+    const SheetCell* cell = nullptr;
+    const QString* title = nullptr;
+};
+
+// Russian lists write the surname first: «Иванов Иван Иванович».
+std::pair<QString, QString> SplitFullName(const QString& text) {
+    const QString simple = text.simplified();
+    const qsizetype space = simple.indexOf(u' ');
+    return space < 0 ? std::pair(simple, QString()) : std::pair(simple.left(space), simple.mid(space + 1));
+}
+
+// «AB 1234567» at its first space; «AB1234567» after its leading letters.
+std::pair<QString, QString> SplitSeriesAndNumber(const QString& text) {
+    const QString simple = text.simplified();
+    if (const qsizetype space = simple.indexOf(u' '); space > 0)
+        return {simple.left(space), simple.mid(space + 1)};
+    qsizetype letters = 0;
+    while (letters < simple.size() && simple[letters].isLetter())
+        ++letters;
+    return {simple.left(letters), simple.mid(letters)};
+}
+
+// The row's values as fields take them: a full name split, a patronymic joined after the
+// given names, a series with its number split; columns no field takes are passed over.
+std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>& columns) {
+    std::vector<Taken> taken;
+    const SheetCell* patronymic = nullptr;
+    const QString* patronymicTitle = nullptr;
+    const auto add = [&](std::string_view key, const QString& text, const SheetCell& cell, const QString& title) {
+        if (!text.trimmed().isEmpty())
+            taken.push_back({FindField(key), text, &cell, &title});
+    };
+    for (const SheetCell& cell : row.cells) {
+        const auto column = columns.find(cell.column);
+        if (column == columns.end())
+            continue;
+        const QString& title = column->second.title;
+        switch (column->second.meaning.use) {
+        case ColumnUse::None:
+            break;
+        case ColumnUse::Field:
+            taken.push_back({column->second.meaning.field, cell.text, &cell, &title});
+            break;
+        case ColumnUse::FullName: {
+            const auto [surname, given] = SplitFullName(cell.text);
+            add("surname", surname, cell, title);
+            add("given_names", given, cell, title);
+            break;
+        }
+        case ColumnUse::Patronymic:
+            patronymic = &cell;
+            patronymicTitle = &title;
+            break;
+        case ColumnUse::SeriesAndNumber: {
+            const auto [series, number] = SplitSeriesAndNumber(cell.text);
+            add("id_series", series, cell, title);
+            add("id_number", number, cell, title);
+            break;
+        }
+        }
+    }
+    if (patronymic) {
+        const auto given = std::find_if(taken.begin(), taken.end(),
+                                        [](const Taken& t) { return t.field->key == "given_names"; });
+        if (given != taken.end())
+            given->text = given->text.trimmed() + u' ' + patronymic->text.trimmed();
+        else
+            add("given_names", patronymic->text, *patronymic, *patronymicTitle);
+    }
+    return taken;
+}
+
+// "3, 24-25": the rows' numbers, runs of them as ranges.
+QString RowRanges(const std::vector<int>& lines) {
+    QStringList ranges;
+    for (std::size_t i = 0; i < lines.size();) {
+        std::size_t j = i;
+        while (j + 1 < lines.size() && lines[j + 1] == lines[j] + 1)
+            ++j;
+        ranges << (i == j ? QString::number(lines[i]) : QStringLiteral("%1-%2").arg(lines[i]).arg(lines[j]));
+        i = j + 1;
+    }
+    return ranges.join(QStringLiteral(", "));
+}
+
+// A Windows-1251 or other 8-bit save writes «?» for each letter it has not got: a name or
+// a document with one in it has lost a letter, not gained a sign.
+bool LostLetter(const Field& field, const QString& text) {
+    return (field.kind == FieldKind::Text || field.kind == FieldKind::Document) && text.contains(u'?');
+}
+
+} // namespace
+
 GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
     GuestsImport out;
     out.note = rows.note;
@@ -140,70 +318,119 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     };
     if (!rows.error.isEmpty())
         return unusable(rows.errorLine, rows.error);
-    if (rows.rows.empty())
-        return unusable(1, QCoreApplication::translate("GuestsCsv", "no header row of column titles"));
+    const ListTitles titles;
+    const std::optional<std::size_t> header = FindHeader(rows, titles);
+    if (!header)
+        return unusable(rows.rows.empty() ? 1 : rows.rows.front().line,
+                        QCoreApplication::translate("GuestsCsv",
+                                                    "no row of column titles: the list needs one, such as «Фамилия», "
+                                                    "«Имя», «Дата рождения», above the guests"));
+    const auto say = [&](const QString& note) {
+        out.note = out.note.isEmpty() ? note : out.note + QStringLiteral("; ") + note;
+    };
+    if (*header > 0)
+        say(QCoreApplication::translate("GuestsCsv", "the column titles are in row %1; the rows above: passed over")
+                .arg(rows.rows[*header].line));
 
-    // A column the form has no field for would be dropped without a word: the whole file
-    // waits until the header is right.
-    const std::map<int, Column> columns = ReadHeader(rows, out.problems);
-    if (!out.problems.empty()) {
+    bool stopped = false;
+    const std::map<int, Column> columns = ReadHeader(rows, *header, titles, out.problems, stopped);
+    if (stopped) {
         out.unusable = true;
         return out;
     }
+    // A list of the surname alone makes forms of the surname alone; else a row of a
+    // surname and nothing else of the guest is a footer's name, not a guest.
+    int guestColumns = 0;
+    for (const auto& [number, column] : columns)
+        guestColumns += column.meaning.use != ColumnUse::None &&
+                        (!column.meaning.field || column.meaning.field->part == FieldPart::Guest);
 
     // Read day first, a month-first list would give wrong dates that look right; every
     // date with slashes in it is refused instead, so the column is written again.
-    const std::optional<Sighted> monthFirst = MonthFirstDate(rows, columns);
+    const std::optional<Sighted> monthFirst = MonthFirstDate(rows, *header, columns);
     out.host = HostsPart(host);
     out.today = today.isValid() ? today : QDate::currentDate();
     // Each value is tried on one form that every row reuses: a value only ever changes its
     // own field's boxes.
     Declaration tried = out.host;
-    out.guests.reserve(rows.rows.size() - 1);
+    out.guests.reserve(rows.rows.size() - *header - 1);
+    std::vector<int> passedOver;
     int number = 0;
-    for (std::size_t r = 1; r < rows.rows.size(); ++r) {
+    for (std::size_t r = *header + 1; r < rows.rows.size(); ++r) {
         const SheetRow& row = rows.rows[r];
+        const std::vector<Taken> taken = TakenValues(row, columns);
+        QString surname;
+        QString given;
+        QSet<int> guestCells;
+        for (const Taken& t : taken) {
+            if (t.field->key == "surname")
+                surname = t.text.trimmed();
+            else if (t.field->key == "given_names")
+                given = t.text.simplified();
+            if (t.field->part == FieldPart::Guest)
+                guestCells.insert(t.cell->column);
+        }
+        if (surname.isEmpty() || (guestCells.size() < 2 && guestColumns > 1)) {
+            passedOver.push_back(row.line);
+            continue;
+        }
         ++number;
         Guest guest{number, row.line, {}, {}, {}};
-        QString surname;
+        QString who = given.isEmpty() ? surname : surname + u' ' + given;
+        // A control character would reach a terminal or the window as it is.
+        who.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+        who = who.simplified();
         bool bad = false;
-        const auto refuse = [&](const SheetCell& cell, const QString& title, const QString& cause) {
-            out.problems.push_back({cell.line, title, cause, false, number});
+        const auto said = [&](const Taken& t, const QString& cause, bool warning) {
+            CsvProblem p{t.cell->line, *t.title, cause, warning, number};
+            p.column = t.cell->column;
+            p.guest = who;
+            return p;
+        };
+        const auto refuse = [&](const Taken& t, const QString& cause) {
+            out.problems.push_back(said(t, cause, false));
             bad = true;
         };
-        for (const SheetCell& cell : row.cells) {
-            const Column& column = columns.at(cell.column);
-            const Field& field = *column.field;
+        for (const Taken& t : taken) {
+            const Field& field = *t.field;
             QStringList warnings;
-            if (cell.error) {
-                refuse(cell, column.title,
-                       QCoreApplication::translate("GuestsCsv", "%1: the spreadsheet shows an error here, not a value")
-                           .arg(cell.text.trimmed()));
+            if (t.cell->error) {
+                refuse(t, QCoreApplication::translate("GuestsCsv", "%1: the spreadsheet shows an error here, not a value")
+                              .arg(t.text.trimmed()));
                 continue;
             }
-            if (monthFirst && field.kind == FieldKind::Date && SlashDate().match(cell.text).hasMatch()) {
-                refuse(cell, column.title,
-                       QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
-                                                                "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
-                           .arg(cell.text.trimmed(), monthFirst->text)
-                           .arg(monthFirst->line));
+            if (monthFirst && field.kind == FieldKind::Date && SlashDate().match(t.text).hasMatch()) {
+                refuse(t, QCoreApplication::translate("GuestsCsv", "\"%1\": this list writes dates month first, as "
+                                                                   "\"%2\" on line %3 shows; write them as DD.MM.YYYY")
+                              .arg(t.text.trimmed(), monthFirst->text)
+                              .arg(monthFirst->line));
                 continue;
             }
-            if (QString cause = SetFieldValue(tried, field, cell.text, &warnings, out.today); !cause.isEmpty()) {
-                refuse(cell, column.title, cause);
+            if (LostLetter(field, t.text)) {
+                refuse(t, QCoreApplication::translate("GuestsCsv",
+                                                      "\"%1\": the spreadsheet lost a letter here (\"?\") when it "
+                                                      "saved the file; save the list as .xlsx or as CSV UTF-8")
+                              .arg(t.text.trimmed()));
                 continue;
             }
-            guest.values.push_back({&field, cell.text});
-            if (field.key == "surname")
-                surname = cell.text;
+            if (QString cause = SetFieldValue(tried, field, t.text, &warnings, out.today); !cause.isEmpty()) {
+                // An optional box is not worth a guest: a foreign telephone goes, the form stays.
+                if (!field.required && TooLong(field, t.text))
+                    guest.warnings.push_back(said(t, QCoreApplication::translate("GuestsCsv", "%1; left out").arg(cause),
+                                                  true));
+                else
+                    refuse(t, cause);
+                continue;
+            }
+            guest.values.push_back({&field, t.text});
             // A spreadsheet shows 01234567 typed into a number cell as 1234567.
-            const int filled = int(cell.text.trimmed().size());
-            if (cell.number && field.kind == FieldKind::Document && filled < field.BoxCount())
+            const int filled = int(t.text.trimmed().size());
+            if (t.cell->number && field.kind == FieldKind::Document && filled < field.BoxCount())
                 warnings << QCoreApplication::translate("GuestsCsv",
                                                         "%1 was a number in the spreadsheet; check for lost leading zeros")
-                                .arg(cell.text.trimmed());
+                                .arg(t.text.trimmed());
             for (const QString& warning : warnings)
-                guest.warnings.push_back({cell.line, column.title, warning, true, number});
+                guest.warnings.push_back(said(t, warning, true));
         }
         if (bad) {
             ++out.rowsWithErrors;
@@ -213,6 +440,8 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
         guest.name = GuestName(number, surname);
         out.guests.push_back(std::move(guest));
     }
+    if (!passedOver.empty())
+        say(QCoreApplication::translate("GuestsCsv", "not guests, passed over: rows %1").arg(RowRanges(passedOver)));
     // A row's errors and another's warnings in the order of the file; within a row, a value
     // over several lines of a CSV by the line it starts on.
     std::stable_sort(out.problems.begin(), out.problems.end(), [](const CsvProblem& a, const CsvProblem& b) {

@@ -18,7 +18,12 @@ struct CsvProblem {
     QString cause;
     bool warning = false; // the value went on the form; the person should look at it
     int row = 0; // the row's number as a guest's (1 for the first after the header); 0 for the file or header
-    // "FILE:LINE: TITLE: cause", as compilers report; a warning says so before the cause.
+    int column = 0; // the spreadsheet's column, from 1; 0 for the row or file
+    QString guest;  // the refused or warned guest's name as the row gives it
+    // "column C «Дата рождения»", or the title alone when the column is not known.
+    [[nodiscard]] QString Where() const;
+    // "FILE:LINE: GUEST: column C «TITLE»: cause", as compilers report; a warning says so
+    // before the cause.
     [[nodiscard]] QString Text(const QString& file) const;
 };
 
@@ -61,6 +66,9 @@ struct GuestsImport {
 [[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {});
 // Why a list was not read when reading it ran out of memory.
 [[nodiscard]] QString ListTooLarge();
+
+// A spreadsheet's name for column `number` (from 1): A, B, … Z, AA, AB, …
+[[nodiscard]] QString ColumnLetters(int number);
 
 // "001-Иванов" for guest 1 of surname "Иванов": characters a file name cannot hold go.
 [[nodiscard]] QString GuestName(int number, const QString& surname);

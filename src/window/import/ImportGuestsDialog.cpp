@@ -50,12 +50,15 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
         int line = 0;
         QStringList said;
         int guest = -1; // index into the guests
+        QString who;    // a refused row's guest, as the row names them
     };
     std::map<int, Row> rows;
     for (const CsvProblem& p : import_.problems) {
         Row& row = rows[p.row];
         row.line = row.said.isEmpty() ? p.line : std::min(row.line, p.line);
-        row.said << (p.title.isEmpty() ? QString() : p.title + QStringLiteral(": ")) +
+        if (!p.guest.isEmpty())
+            row.who = p.guest;
+        row.said << (p.Where().isEmpty() ? QString() : p.Where() + QStringLiteral(": ")) +
                         (p.warning ? tr("warning: ") : QString()) + p.cause;
     }
     for (std::size_t g = 0; g < import_.guests.size(); ++g) {
@@ -74,7 +77,7 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
             item->setData(0, kGuestRole, row.guest);
             item->setCheckState(0, Qt::Checked);
         } else {
-            item->setText(1, tr("not imported"));
+            item->setText(1, row.who.isEmpty() ? tr("not imported") : tr("%1: not imported").arg(row.who));
             item->setData(0, kGuestRole, -1);
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
             item->setForeground(1, palette().brush(QPalette::Disabled, QPalette::Text));
