@@ -637,8 +637,9 @@ TEST(RenderTool, SpreadsheetsAndWindows1251ListsBecomeFormsAndARunWritingNothing
         const QString forms = QString("forms-") + list;
         const ToolRun run = RenderTool({"--guests", list, "--host", "host.brg", "--brg", forms}, dir.path());
         EXPECT_EQ(run.exitCode, 1) << list;
-        EXPECT_EQ(run.errLines, (QStringList{QString(list) + ":4: Date of birth: \"31.02.1990\" is not a date DD.MM.YYYY",
-                                             QString(list) + ":4: Sex: \"x\" is not one of male, female"}));
+        EXPECT_EQ(run.errLines,
+                  (QStringList{QString(list) + ":4: Bad: column B «Date of birth»: \"31.02.1990\" is not a date DD.MM.YYYY",
+                               QString(list) + ":4: Bad: column C «Sex»: \"x\" is not one of male, female"}));
         EXPECT_EQ(run.out, "brg-render: 2 forms written to " + forms + "; 1 row of " + list + " had problems\n");
         EXPECT_EQ(QDir(dir.filePath(forms)).entryList(QDir::Files),
                   QStringList({QString::fromUtf8("001-Иванов.brg"), "002-Smith.brg"}));
@@ -674,9 +675,11 @@ TEST(RenderTool, TemplateFieldListAndHelpInRussian) {
     EXPECT_EQ(again.errLines, QStringList{"brg-render: guests.csv: already exists; not replaced"});
     EXPECT_EQ(Bytes(dir.filePath("guests.csv")), header);
 
-    // The template filled in is a guest list, in either language.
+    // The template filled in is a guest list, in either language (a guest's row has more
+    // than a surname: a footer's name alone is no guest).
     const int columns = int(QString::fromUtf8(header).count(u';')) + 1;
-    WriteBytes(dir.filePath("guests.csv"), header + QString::fromUtf8("Ли").toUtf8() + QByteArray(columns - 1, ';') + "\r\n");
+    WriteBytes(dir.filePath("guests.csv"),
+               header + QString::fromUtf8("Ли;Мин").toUtf8() + QByteArray(columns - 2, ';') + "\r\n");
     for (const char* lang : {"ru_RU.UTF-8", "C"}) {
         const ToolRun filled = RenderTool({"--guests", "guests.csv", "--brg", QString("out-") + lang}, dir.path(), -1, lang);
         EXPECT_EQ(filled.exitCode, 0) << lang << filled.errLines.join('\n').toStdString();

@@ -527,22 +527,6 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>предупреждение: </translation>
     </message>
     <message>
-        <source>column %1 has values but no title</source>
-        <translation>в столбце %1 есть значения, но нет заголовка</translation>
-    </message>
-    <message>
-        <source>no field has this title (brg-render --list-fields lists them)</source>
-        <translation>такого заголовка нет ни у одного поля (их перечисляет brg-render --list-fields)</translation>
-    </message>
-    <message>
-        <source>the same field as the column &quot;%1&quot;</source>
-        <translation>то же поле, что и столбец «%1»</translation>
-    </message>
-    <message>
-        <source>no header row of column titles</source>
-        <translation>нет строки с заголовками столбцов</translation>
-    </message>
-    <message>
         <source>%1 was a number in the spreadsheet; check for lost leading zeros</source>
         <translation>%1 — в таблице это число; проверьте ведущие нули</translation>
     </message>
@@ -557,6 +541,46 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>too large to read: there is not enough memory for this list</source>
         <translation>слишком велик для чтения: для этого списка не хватает памяти</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>столбец %1</translation>
+    </message>
+    <message>
+        <source>column %1 «%2»</source>
+        <translation>столбец %1 «%2»</translation>
+    </message>
+    <message>
+        <source>values with no title: left out</source>
+        <translation>значения без заголовка: пропущены</translation>
+    </message>
+    <message>
+        <source>not on the form, left out</source>
+        <translation>не из бланка, пропущен</translation>
+    </message>
+    <message>
+        <source>the same field as the column «%1»; rename or delete one of them</source>
+        <translation>то же поле, что и столбец «%1»; переименуйте или удалите один из них</translation>
+    </message>
+    <message>
+        <source>no row of column titles: the list needs one, such as «Фамилия», «Имя», «Дата рождения», above the guests</source>
+        <translation>нет строки заголовков: над гостями нужна строка вроде «Фамилия», «Имя», «Дата рождения»</translation>
+    </message>
+    <message>
+        <source>the column titles are in row %1; the rows above: passed over</source>
+        <translation>заголовки столбцов — в строке %1; строки выше пропущены</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the spreadsheet lost a letter here (&quot;?&quot;) when it saved the file; save the list as .xlsx or as CSV UTF-8</source>
+        <translation>«%1»: при сохранении файла таблица потеряла здесь букву («?»); сохраните список как .xlsx или CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>%1; left out</source>
+        <translation>%1; пропущено</translation>
+    </message>
+    <message>
+        <source>not guests, passed over: rows %1</source>
+        <translation>не гости, пропущены: строки %1</translation>
     </message>
 </context>
 <context>
@@ -611,6 +635,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>warning: </source>
         <translation>предупреждение: </translation>
+    </message>
+    <message>
+        <source>%1: not imported</source>
+        <translation>%1: не импортирован</translation>
     </message>
 </context>
 <context>
