@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -144,6 +145,31 @@ TEST(ImportGuests, AListThatCannotBeReadIsOneMessage) {
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.startsWith("bad.csv:1: column B «Surname»: the same field as the column «surname»"))
         << ui.Shown()[0].text.toStdString();
+}
+
+// An HR program's list: what is said of its title rows, its header and its footer is said
+// above the rows, and only guests are rows.
+TEST(ImportGuests, TitleRowsAndLeftOutColumnsAreNoGuestsRows) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("hr.csv");
+    WriteBytes(list, QString::fromUtf8("ООО «Ромашка»;;\r\nСписок работников;;\r\n"
+                                       "Табельный №;Фамилия;Имя;Дата рождения\r\n"
+                                       "101;Каримов;Рустам;12.03.1990\r\n102;Юсупова;Нигора;05.06.1995\r\n"
+                                       ";;;\r\nОтветственный: Петрова А.А.;;;\r\n")
+                         .toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* rows = dialog->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    EXPECT_EQ(rows->topLevelItem(0)->text(1), QString::fromUtf8("001-Каримов"));
+    EXPECT_EQ(rows->topLevelItem(1)->text(1), QString::fromUtf8("002-Юсупова"));
+    const QString summary = dialog->Summary()->text();
+    EXPECT_TRUE(summary.contains(QString::fromUtf8("column A «Табельный №»"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("row 3")) << summary.toStdString();
 }
 
 } // namespace

@@ -53,7 +53,17 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
         QString who;    // a refused row's guest, as the row names them
     };
     std::map<int, Row> rows;
+    // What concerns the file or its header (title rows passed over, a column left out) is
+    // no guest's row: it is said above the rows.
+    QStringList aboutList;
+    if (!import_.note.isEmpty())
+        aboutList << import_.note;
     for (const CsvProblem& p : import_.problems) {
+        if (p.row == 0) {
+            aboutList << (p.Where().isEmpty() ? QString() : p.Where() + QStringLiteral(": ")) +
+                             (p.warning ? tr("warning: ") : QString()) + p.cause;
+            continue;
+        }
         Row& row = rows[p.row];
         row.line = row.said.isEmpty() ? p.line : std::min(row.line, p.line);
         if (!p.guest.isEmpty())
@@ -89,7 +99,8 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
                          "correct them in the list and import it again.")
                           .arg(listName_)
                           .arg(import_.guests.size())
-                          .arg(import_.rowsWithErrors));
+                          .arg(import_.rowsWithErrors) +
+                      (aboutList.isEmpty() ? QString() : u'\n' + aboutList.join(u'\n')));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* write = buttons->addButton(tr("Write chosen…"), QDialogButtonBox::AcceptRole);

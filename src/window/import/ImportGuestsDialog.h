@@ -32,6 +32,7 @@ class ImportGuestsDialog final : public QDialog {
     // Checks or unchecks guest number `number` (1 for the first row after the header).
     void SetChecked(int number, bool checked);
     [[nodiscard]] QTreeWidget* List() const { return list_; }
+    [[nodiscard]] QLabel* Summary() const { return summary_; }
 
   private:
     void WriteClicked();
