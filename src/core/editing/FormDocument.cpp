@@ -3,7 +3,7 @@
 #include "declfile/OfferedName.h"
 #include "files/SafeSave.h"
 
-#include <QFileInfo>
+#include <algorithm>
 #include <vector>
 
 FormDocument::FormDocument(QObject* parent) : QObject(parent) {

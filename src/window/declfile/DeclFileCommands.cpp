@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <algorithm>
 
 QString DeclarationsFilter() {
     return QCoreApplication::translate("TForm1", "Declarations files (*.brg)") + QStringLiteral("|*.BRG");
