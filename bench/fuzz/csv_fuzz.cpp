@@ -10,6 +10,7 @@
 #include "import/ColumnTitles.h"
 #include "import/Spreadsheets.h"
 #include "import/GuestsCsv.h"
+#include "import/ListTitles.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -34,10 +35,26 @@ QByteArray Header(std::uint8_t pick) {
 }
 
 // The titles' index is built once: building it for every cell was most of a run.
-const Field* TitledField(const QString& title) {
-    static const QHash<QString, const Field*> index = TitleIndex();
-    return index.value(NormalWord(title));
+const ListTitles& Titles() {
+    static const ListTitles titles;
+    return titles;
 }
+
+// The fields a column of this title fills: a full name two, a patronymic the given names.
+QList<const Field*> FieldsOf(const QString& title) {
+    const ColumnMeaning meaning = Titles().Of(title);
+    switch (meaning.use) {
+    case ColumnUse::Field: return {meaning.field};
+    case ColumnUse::FullName: return {FindField("surname"), FindField("given_names")};
+    case ColumnUse::Patronymic: return {FindField("given_names")};
+    case ColumnUse::SeriesAndNumber: return {FindField("id_series"), FindField("id_number")};
+    case ColumnUse::None: break;
+    }
+    return {};
+}
+
+// Where the header may be: the rows it is looked for in.
+constexpr std::size_t kHeaderRows = 30;
 
 void CheckImport(const QByteArray& csv, const Declaration& host) {
     const GuestsImport import = ReadGuests(csv, host);
@@ -46,17 +63,19 @@ void CheckImport(const QByteArray& csv, const Declaration& host) {
         Check(import.guests.empty() && !import.problems.empty());
     for (const CsvProblem& p : import.problems) {
         Check(p.line >= 0 && p.line <= lines);
-        Check(p.title.isEmpty() || import.unusable || TitledField(p.title));
+        // A title the list's titles do not know is only ever a column left out, with a warning.
+        Check(p.title.isEmpty() || import.unusable || p.warning || !FieldsOf(p.title).isEmpty());
         Check(!p.cause.isEmpty());
     }
-    // The columns the header names: only their boxes, the host's and the copies of them
+    // The fields a header could name: only their boxes, the host's and the copies of them
     // may hold anything.
     QSet<const Field*> columns;
     if (!import.guests.empty()) {
         const SheetRows rows = RowsOfList(csv);
-        for (const SheetCell& cell : rows.rows.front().cells)
-            if (const Field* f = TitledField(cell.text))
-                columns.insert(f);
+        for (std::size_t r = 0; r < rows.rows.size() && r < kHeaderRows; ++r)
+            for (const SheetCell& cell : rows.rows[r].cells)
+                for (const Field* f : FieldsOf(cell.text))
+                    columns.insert(f);
     }
     int number = 0;
     int line = 0;
