@@ -123,8 +123,12 @@ void BM_ZoomStep(benchmark::State& state) {
     ScriptedUi ui;
     TForm1 form{ui};
     form.SetZoom(100);
+    // Through the document: a box's own assignment moves the focus, which a window not yet
+    // shown cannot take.
+    Declaration full;
     for (int i = 1; i <= kSheet1Cells; ++i)
-        form.Cell(1, i)->SetText(QStringLiteral("Ж"));
+        full.SetText(1, i, QStringLiteral("Ж"));
+    form.Document.Assign(full);
     ShowAndPaint(form);
     double step = 0, repaint = 0;
     int direction = 1;
