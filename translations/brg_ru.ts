@@ -633,10 +633,6 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>Записано уведомлений: %1, в папку %2.</translation>
     </message>
     <message>
-        <source>warning: </source>
-        <translation>предупреждение: </translation>
-    </message>
-    <message>
         <source>%1: not imported</source>
         <translation>%1: не импортирован</translation>
     </message>

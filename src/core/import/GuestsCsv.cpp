@@ -36,6 +36,11 @@ QString CsvProblem::Text(const QString& file) const {
         text = file + QStringLiteral(": ");
     if (!guest.isEmpty())
         text += guest + QStringLiteral(": ");
+    return text + Detail();
+}
+
+QString CsvProblem::Detail() const {
+    QString text;
     if (const QString where = Where(); !where.isEmpty())
         text += where + QStringLiteral(": ");
     if (warning)

@@ -25,6 +25,9 @@ struct CsvProblem {
     // "FILE:LINE: GUEST: column C «TITLE»: cause", as compilers report; a warning says so
     // before the cause.
     [[nodiscard]] QString Text(const QString& file) const;
+    // The column, a warning's word and the cause, without the file, line and guest: what a
+    // list of the rows shows beside each one.
+    [[nodiscard]] QString Detail() const;
 };
 
 struct Field;

@@ -60,16 +60,14 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
         aboutList << import_.note;
     for (const CsvProblem& p : import_.problems) {
         if (p.row == 0) {
-            aboutList << (p.Where().isEmpty() ? QString() : p.Where() + QStringLiteral(": ")) +
-                             (p.warning ? tr("warning: ") : QString()) + p.cause;
+            aboutList << p.Detail();
             continue;
         }
         Row& row = rows[p.row];
         row.line = row.said.isEmpty() ? p.line : std::min(row.line, p.line);
         if (!p.guest.isEmpty())
             row.who = p.guest;
-        row.said << (p.Where().isEmpty() ? QString() : p.Where() + QStringLiteral(": ")) +
-                        (p.warning ? tr("warning: ") : QString()) + p.cause;
+        row.said << p.Detail();
     }
     for (std::size_t g = 0; g < import_.guests.size(); ++g) {
         Row& row = rows[import_.guests[g].number];
