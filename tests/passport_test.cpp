@@ -264,3 +264,137 @@ TEST(Citizenship, NamesTheFormExpects) {
 }
 
 } // namespace
+
+// What a zone gives the form, field by field, and what the form then holds.
+#include "MrzSamples.h"
+#include "cells/Fields.h"
+#include "declfile/Declaration.h"
+#include "passport/PassportFill.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString FieldText(const Declaration& d, const char* key) {
+    const Field* f = FindField(key);
+    QString s;
+    for (int box : f->Boxes())
+        s += d.Text(f->sheet, box).isEmpty() ? QStringLiteral("_") : d.Text(f->sheet, box);
+    while (s.endsWith(u'_'))
+        s.chop(1);
+    return s;
+}
+
+QString ValueOf(const std::vector<PassportValue>& values, std::string_view key) {
+    for (const PassportValue& v : values)
+        if (v.key == key)
+            return v.value;
+    return QStringLiteral("(none)");
+}
+
+} // namespace
+
+TEST(PassportFill, AnUzbekPassportFillsTheGuestsHalf) {
+    const MrzZone z = ReadMrz(Td3Zone(u"UZB"_s, u"KHOLMATOV<<SHUKHRAT<ZHURAEVICH"_s, u"AA1234567"_s, u"UZB"_s,
+                                      u"850312"_s, u'M', u"300101"_s),
+                              kToday);
+    ASSERT_TRUE(z.Accepted()) << z.error.toStdString();
+    Declaration d;
+    // What a zone does not hold stays: the place of birth and the date of issue.
+    d.SetText(1, FindField("birth_place")->FirstBox(), u"Т"_s);
+    d.SetText(1, FindField("id_issued")->FirstBox(), u"1"_s);
+    d.SetText(1, FindField("sex")->Runs()[1].first, u"X"_s); // the last guest's mark goes
+    const std::vector<PassportProblem> problems = ApplyPassport(d, PassportValues(z, false), kToday);
+    EXPECT_TRUE(problems.empty());
+    const struct {
+        const char* key;
+        const char* text;
+    } expected[] = {
+        {"surname", "ХОЛМАТОВ"},
+        {"given_names", "ШУХРАТ ЖУРАЕВИЧ"},
+        {"citizenship", "УЗБЕКИСТАН"},
+        {"birth_date", "12031985"},
+        {"sex", "X"},
+        {"id_type", "ПАСПОРТ"},
+        {"id_series", "AA"},
+        {"id_number", "1234567"},
+        {"id_valid_until", "01012030"},
+        {"birth_place", "Т"},
+        {"id_issued", "1"},
+        {"stay_doc_number", ""},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(FieldText(d, e.key), QString::fromUtf8(e.text)) << e.key;
+}
+
+TEST(PassportFill, WhatEachKindOfZoneGives) {
+    const struct {
+        QString zone;
+        bool latin;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        // Identity cards get the name that fits 11 boxes; a state not known to split its
+        // numbers keeps the number whole.
+        {QString::fromLatin1(kTd1), false, "id_type", "УДОСТ.ЛИЧН."},
+        {QString::fromLatin1(kTd1), false, "id_series", ""},
+        {QString::fromLatin1(kTd1), false, "id_number", "D23145890"},
+        {QString::fromLatin1(kTd3), true, "given_names", "ANNA MARIA"},
+        {QString::fromLatin1(kTd3), false, "given_names", "АННА МАРИЯ"},
+        // A visa is the right to stay: its number and expiry go there, the identity
+        // document is left alone.
+        {QString::fromLatin1(kMrvA), false, "stay_doc", "visa"},
+        {QString::fromLatin1(kMrvA), false, "stay_doc_number", "L8988901C"},
+        {QString::fromLatin1(kMrvA), false, "stay_doc_valid_until", "10.12.1996"},
+        {QString::fromLatin1(kMrvA), false, "id_number", "(none)"},
+        {QString::fromLatin1(kMrvA), false, "citizenship", "НЕ УКАЗАНО"},
+        {Td3Zone(u"D"_s, u"MUELLER<<HANS"_s, u"C01X00T47"_s, u"D<<"_s, u"640812"_s, u'<', u"270101"_s), false,
+         "citizenship", "ГЕРМАНИЯ"},
+        {Td3Zone(u"D"_s, u"MUELLER<<HANS"_s, u"C01X00T47"_s, u"D<<"_s, u"640812"_s, u'<', u"270101"_s), false,
+         "sex", ""},
+        {Td3Zone(u"RUS"_s, u"TSOI<<VIKTOR"_s, u"751234567"_s, u"RUS"_s, u"620621"_s, u'M', u"300101"_s), false,
+         "id_series", "75"},
+        // A year of birth alone is the year alone.
+        {Td3Zone(u"UZB"_s, u"IULDASHEV<<ALI"_s, u"AA1234567"_s, u"UZB"_s, u"85<<<<"_s, u'M', u"300101"_s),
+         false, "birth_date", "1985"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone.toStdString() + " " + c.key);
+        const MrzZone z = ReadMrz(c.zone, kToday);
+        ASSERT_TRUE(z.Accepted()) << z.error.toStdString();
+        EXPECT_EQ(ValueOf(PassportValues(z, c.latin), c.key), QString::fromUtf8(c.value));
+    }
+}
+
+TEST(PassportFill, AValueItsFieldRefusesLeavesThatFieldAndSaysSo) {
+    // A TD1 number of 12 characters does not fit the form's 9 boxes.
+    const MrzZone z = ReadMrz(QString::fromLatin1(kTd1Long), kToday);
+    ASSERT_TRUE(z.Accepted());
+    Declaration d;
+    d.SetText(1, FindField("id_number")->FirstBox(), u"7"_s);
+    const std::vector<PassportProblem> problems = ApplyPassport(d, PassportValues(z, false), kToday);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].key, "id_number");
+    EXPECT_EQ(problems[0].cause, u"12 characters, the form has 9 boxes"_s);
+    EXPECT_EQ(FieldText(d, "id_number"), u"7"_s);
+    EXPECT_EQ(FieldText(d, "surname"), u"ЭРИКССОН"_s);
+}
+
+TEST(PassportFill, SeriesOnlyWhereTheStatesFormatIsKnown) {
+    const struct {
+        const char* state;
+        const char* number;
+        const char* series;
+        const char* rest;
+    } cases[] = {
+        {"UZB", "AA1234567", "AA", "1234567"}, {"BLR", "MP1234567", "MP", "1234567"},
+        {"UKR", "FE123456", "FE", "123456"},   {"RUS", "751234567", "75", "1234567"},
+        {"UZB", "123456789", "", "123456789"}, {"TJK", "400123456", "", "400123456"},
+        {"UTO", "L898902C3", "", "L898902C3"},
+    };
+    for (const auto& c : cases) {
+        const SeriesAndNumber s = SplitDocumentNumber(QString::fromLatin1(c.state), QString::fromLatin1(c.number));
+        EXPECT_EQ(s.series, QString::fromLatin1(c.series)) << c.state << " " << c.number;
+        EXPECT_EQ(s.number, QString::fromLatin1(c.rest)) << c.state << " " << c.number;
+    }
+}

@@ -18,6 +18,7 @@ enum class EditKind {
     Pasted,      // a paste or a drop: gathered into one step by BeginStep and EndStep
     Cleared,     // a field emptied at once
     HostDetails, // the kept host details filled in
+    Passport,    // the guest's fields filled from a passport's zone
     Assigned,    // the program's own writing (a file read, a restore, the next guest): no
                  // step, and the steps before it can no longer be undone
 };
