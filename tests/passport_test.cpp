@@ -398,3 +398,23 @@ TEST(PassportFill, SeriesOnlyWhereTheStatesFormatIsKnown) {
         EXPECT_EQ(s.number, QString::fromLatin1(c.rest)) << c.state << " " << c.number;
     }
 }
+
+TEST(Mrz, WhatReadsAsAPastedZone) {
+    const struct {
+        QString text;
+        bool zone;
+    } cases[] = {
+        {QString::fromLatin1(kTd3), true},
+        {QString::fromLatin1(kTd1), true},
+        // A check digit gone wrong is still a zone: the dialog says which.
+        {Replaced(kTd3, 45 + 9, '5'), true},
+        {u"  p<utoeriksson<<anna<maria<<<<<<<<<<<<<<<<<<<\r\n  L898902C36UTO7408122F1204159ZE184226B<<<<<10\r\n"_s, true},
+        {u"P<UTOERIKSSON<<ANNA<MARIA<<<<<<<<<<<<<<<<<<<"_s, false},
+        {u"Иванов Иван Иванович\n12.03.1985"_s, false},
+        {u"ИВАНОВ<<ИВАН<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\nL898902C36UTO7408122F1204159ZE184226B<<<<<10"_s, false},
+        {u"+7 917 234-56-78"_s, false},
+        {QString(5000, u'<') + u'\n' + QString(5000, u'<'), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksLikeMrz(c.text), c.zone) << c.text.toStdString();
+}

@@ -839,6 +839,53 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>PassportDialog</name>
+    <message>
+        <source>Fill from passport</source>
+        <translation>Заполнить по паспорту</translation>
+    </message>
+    <message>
+        <source>Read the passport&apos;s machine-readable zone with a reader, paste its lines here, or open a scan of the page.</source>
+        <translation>Считайте машиночитаемую зону паспорта считывателем, вставьте сюда её строки или откройте скан страницы.</translation>
+    </message>
+    <message>
+        <source>Open a scan…</source>
+        <translation>Открыть скан…</translation>
+    </message>
+    <message>
+        <source>Keep the names in Latin letters</source>
+        <translation>Оставить имена латиницей</translation>
+    </message>
+    <message>
+        <source>Fill the form</source>
+        <translation>Заполнить бланк</translation>
+    </message>
+    <message>
+        <source>%1: every check digit holds.</source>
+        <translation>%1: все контрольные цифры сходятся.</translation>
+    </message>
+    <message>
+        <source>Read otherwise: %1.</source>
+        <translation>Прочитано иначе: %1.</translation>
+    </message>
+    <message>
+        <source>Fields marked ✗ are left as they are.</source>
+        <translation>Поля с ✗ останутся как есть.</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>In the zone</source>
+        <translation>В зоне</translation>
+    </message>
+    <message>
+        <source>On the form</source>
+        <translation>На бланке</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>list_1</source>
@@ -1604,6 +1651,18 @@ Restore them, or discard them for good?</source>
     <message>
         <source>%1 is short: %2 of the form&apos;s %3 lines. The boxes after them keep what they held (%4 with text), so the form is unsaved and has no name.</source>
         <translation>%1 короче бланка: %2 строк из %3. Клетки после них сохранили прежнее содержимое (%4 с текстом), поэтому бланк не сохранён и не назван.</translation>
+    </message>
+    <message>
+        <source>Fill from passport…</source>
+        <translation>Заполнить по паспорту…</translation>
+    </message>
+    <message>
+        <source>Filled from the passport: %1.</source>
+        <translation>Заполнено по паспорту: %1.</translation>
+    </message>
+    <message>
+        <source>%1 left as it was: %2.</source>
+        <translation>%1 — оставлено как было: %2.</translation>
     </message>
 </context>
 <context>

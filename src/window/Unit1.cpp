@@ -242,6 +242,7 @@ void TForm1::BuildMenu() {
         addAction(turn);
     }
     BuildJournalMenu();
+    BuildPassportMenu();
 }
 
 void TForm1::FormCreate(QObject*) {

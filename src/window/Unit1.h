@@ -31,6 +31,7 @@ class TGuestJournal;
 class TProblemsList;
 class QTimer;
 struct Guest;
+struct PassportValue;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -310,6 +311,16 @@ public:
     // Puts the host's boxes of `host` into the cells as typing would put them, as one step:
     // the tear-off copies follow. Returns whether any cell changed.
     bool FillHostCells(const Declaration& host);
+    // Form > Fill from passport (passport/): the guest's half from a passport's zone.
+    QAction* Fillfrompassport1 = nullptr;
+    void Fillfrompassport1Click(QObject* Sender);
+    void BuildPassportMenu();
+    // The dialog on show with `zone` in it (a paste or a reader's lines); empty: as the
+    // menu opens it.
+    void OpenPassportDialog(const QString& zone);
+    // Writes what a zone gives as one step to undo; the tear-off copies follow as typing's
+    // do. Says on the status line what was filled and what a field refused.
+    void FillFromPassport(const std::vector<PassportValue>& values);
 
     // output/
     void Saveasbitmap1Click(QObject* Sender);

@@ -491,6 +491,25 @@ MrzZone ReadMrz(QStringView text, QDate today) {
     return *first;
 }
 
+bool LooksLikeMrz(QStringView text) {
+    if (text.size() > kMrzMaxText)
+        return false;
+    int lines = 0;
+    for (QStringView line : text.split(u'\n')) {
+        QString packed = line.toString();
+        packed.remove(u' ').remove(u'\r').remove(u'\t');
+        if (packed.isEmpty())
+            continue;
+        ++lines;
+        if (packed.size() < 30 - kMrzLineSlack || packed.size() > 44 + kMrzLineSlack || !packed.contains(u'<'))
+            return false;
+        for (QChar c : packed)
+            if (!(c == u'<' || (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'Z')))
+                return false;
+    }
+    return (lines == 2 || lines == 3) && !GuessMrzLayouts(text).guesses.empty();
+}
+
 QString MrzFormatName(MrzFormat format) {
     switch (format) {
     case MrzFormat::TD1: return QCoreApplication::translate("Mrz", "TD1 (identity card)");

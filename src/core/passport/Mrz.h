@@ -47,6 +47,10 @@ inline constexpr qsizetype kMrzMaxText = 1024;
 // is at most 20 years after it. Bounded work for any text.
 [[nodiscard]] MrzZone ReadMrz(QStringView text, QDate today);
 
+// Whether `text` is two or three lines that read as a zone (a paste of one), whether or not
+// its check digits hold: what the person meant was a passport, not 88 boxes of it.
+[[nodiscard]] bool LooksLikeMrz(QStringView text);
+
 // ICAO's check digit (weights 7, 3, 1; 0-9, A-Z as 10-35, `<` as 0) of zone characters;
 // -1 when `chars` holds anything else.
 [[nodiscard]] int MrzCheckDigit(QStringView chars);

@@ -7,6 +7,7 @@
 #include "cells/Fields.h"
 #include "declfile/Autosave.h"
 #include "editing/FieldTyping.h"
+#include "passport/Mrz.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -64,6 +65,12 @@ std::optional<QString> WholeField(const Field& field, const QString& pasted, boo
 void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
     if (!CellOf(cell).first)
         return;
+    // A passport's zone copied from a reader's program or an e-mail is the guest, not 88
+    // characters for the boxes.
+    if (LooksLikeMrz(pasted)) {
+        OpenPassportDialog(pasted);
+        return;
+    }
     QString text = pasted;
     if (TypeByField)
         if (const Field* field = FieldAt(CellOf(cell).first, CellOf(cell).second)) {
