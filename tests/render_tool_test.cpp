@@ -5,6 +5,7 @@
 #include "SheetChecks.h"
 #include "Posix.h"
 #include "SheetFixtures.h"
+#include "MrzSamples.h"
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
@@ -622,6 +623,52 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
             << field.key;
 }
 
+TEST(RenderTool, PassportsBecomeGuestsOrTheirFieldsAndABadZoneNamesItsField) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("host.brg"), EncodeDeclaration(HostForm()));
+    const QString expiry = QDate::currentDate().addYears(5).toString("yyMMdd");
+    // As a reader's program saves it, or an e-mail with a greeting above the zone.
+    WriteBytes(dir.filePath("uz.txt"), "Passport of our guest:\r\n\r\n" +
+                                           Td3Zone("UZB", "KHOLMATOV<<SHUKHRAT", "AA1234567", "UZB", "850312", u'M', expiry)
+                                               .toUtf8() + "\r\n");
+    WriteBytes(dir.filePath("tj.txt"), Td3Zone("TJK", "SHARIPOVA<<MAVZUNA", "400123456", "TJK", "921103", u'F', expiry).toUtf8());
+    QString bad = Td3Zone("TJK", "RAHIMOV<<ALI", "400123457", "TJK", "900101", u'M', expiry);
+    bad[45 + 9] = bad[45 + 9] == u'0' ? u'1' : u'0';
+    WriteBytes(dir.filePath("bad.txt"), bad.toUtf8());
+    WriteBytes(dir.filePath("none.txt"), "nothing here\n");
+
+    const ToolRun printed = RenderTool({"--passport", "uz.txt"}, dir.path());
+    EXPECT_EQ(printed.exitCode, 0) << printed.errLines.join('\n').toStdString();
+    EXPECT_TRUE(printed.out.startsWith(QString::fromUtf8("surname=ХОЛМАТОВ\ngiven_names=ШУХРАТ\ncitizenship=УЗБЕКИСТАН\n"
+                                                         "birth_date=12.03.1985\nsex=male\n")))
+        << printed.out.toStdString();
+    EXPECT_TRUE(printed.out.contains("id_series=AA\nid_number=1234567\n"));
+    EXPECT_TRUE(RenderTool({"--passport", "--latin", "uz.txt"}, dir.path()).out.startsWith("surname=KHOLMATOV\n"));
+
+    const ToolRun run = RenderTool({"--passport", "uz.txt", "bad.txt", "tj.txt", "none.txt", "--host", "host.brg", "--brg",
+                                    "forms", "--no-journal"},
+                                   dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.errLines.size(), 2) << run.errLines.join('\n').toStdString();
+    EXPECT_TRUE(run.errLines[0].startsWith("brg-render: bad.txt: document number: check digit ")) << run.errLines[0].toStdString();
+    EXPECT_TRUE(run.errLines[1].startsWith("brg-render: none.txt: ")) << run.errLines[1].toStdString();
+    EXPECT_EQ(run.out, "brg-render: 2 forms written to forms; 2 passports not read\n");
+    EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
+              QStringList({QString::fromUtf8("001-ХОЛМАТОВ.brg"), QString::fromUtf8("003-ШАРИПОВА.brg")}));
+    QFile written(dir.filePath(QString::fromUtf8("forms/003-ШАРИПОВА.brg")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const Declaration guest = ReadDeclaration(written);
+    EXPECT_EQ(guest.Text(1, FindField("sex")->Runs()[1].first), "X");
+    EXPECT_EQ(guest.Text(1, FindField("id_number")->FirstBox()), "4");
+    EXPECT_EQ(guest.Text(1, FindField("tear1_surname")->FirstBox()), QString::fromUtf8("Ш"));
+    EXPECT_EQ(guest.Text(2, FindField("stay_city")->FirstBox()), QString::fromUtf8("Т")) << "from --host";
+
+    // --check takes each passport as the form it becomes.
+    const ToolRun checked = RenderTool({"--passport", "tj.txt", "--host", "host.brg", "--check"}, dir.path());
+    EXPECT_TRUE(checked.out.contains(QString::fromUtf8("001-ШАРИПОВА: "))) << checked.out.toStdString();
+    EXPECT_FALSE(checked.out.contains("tj.txt")) << "a passport is no declaration file to read";
+}
+
 TEST(RenderTool, SpreadsheetsAndWindows1251ListsBecomeFormsAndARunWritingNothingMakesNoFolder) {
     QTemporaryDir dir;
     WriteBytes(dir.filePath("host.brg"), EncodeDeclaration(HostForm()));
@@ -789,6 +836,9 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
         {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1;2"}, "X,Y in millimetres"},
         {{"a.brg", "--letters-only", "--pdf", "x.pdf", "--offset", "1,500"}, "more than 100 mm"},
         {{"a.brg", "--bitmap", "out"}, "Unknown option 'bitmap'"},
+        {{"--passport"}, "--passport needs the passports' files"},
+        {{"--passport", "p.txt", "--guests", "g.csv", "--brg", "out"}, "--passport and --guests"},
+        {{"--latin", "a.brg", "--brg", "out"}, "--latin is about a passport's names, so it needs --passport"},
     };
     for (const auto& m : mistakes) {
         const ToolRun run = RenderTool(m.args);
@@ -801,7 +851,8 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
     for (const char* option : {"--check", "--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
-                               "--help", "--version", "--csv", "--host", "--brg", "--list-fields", "--guests", "--template"})
+                               "--help", "--version", "--csv", "--host", "--brg", "--list-fields", "--guests", "--template",
+                               "--passport", "--latin"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);

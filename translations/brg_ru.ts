@@ -886,6 +886,28 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>PassportFile</name>
+    <message>
+        <source>reading a scan is not possible in this build</source>
+        <translation>эта сборка программы не читает сканы</translation>
+    </message>
+    <message>
+        <source>larger than %1 KiB: not a passport&apos;s zone</source>
+        <translation>больше %1 КиБ: это не машиночитаемая зона паспорта</translation>
+    </message>
+    <message>
+        <source>neither a text holding a passport&apos;s zone nor a scan</source>
+        <translation>это ни текст с машиночитаемой зоной паспорта, ни скан</translation>
+    </message>
+</context>
+<context>
+    <name>PassportRun</name>
+    <message>
+        <source>%1 left empty: %2</source>
+        <translation>%1 не заполнено: %2</translation>
+    </message>
+</context>
+<context>
     <name>Places</name>
     <message>
         <source>list_1</source>
@@ -1190,6 +1212,26 @@ could be checked; with an output option, the higher of the two statuses.</source
         <source>Leave the guest journal alone: what --brg writes is not entered in it.</source>
         <translation>Не трогать журнал гостей: записанное по --brg в него не заносится.</translation>
     </message>
+    <message>
+        <source>Each FILE is a passport, an identity card or a visa: a text file holding its machine-readable zone, or a scan or photo of its data page (PNG, JPEG, TIFF, BMP). Each gives one guest, named NNN-SURNAME, written as the output options say (the host from --host). Without an output option, the fields read are printed, KEY=VALUE a line. A zone not found or whose check digit fails is reported, naming the field.</source>
+        <translation>Каждый ФАЙЛ — паспорт, удостоверение личности или виза: текстовый файл с машиночитаемой зоной или скан либо фотография страницы с данными (PNG, JPEG, TIFF, BMP). Каждый даёт одного гостя с именем NNN-ФАМИЛИЯ, записанного так, как велят параметры вывода (принимающая сторона — из --host). Без параметра вывода прочитанные поля печатаются по одному в строке: КЛЮЧ=ЗНАЧЕНИЕ. О зоне, которая не найдена или у которой не сходится контрольная цифра, сообщается с названием поля.</translation>
+    </message>
+    <message>
+        <source>With --passport: keep the names in Latin letters, as the zone writes them, instead of Russian ones.</source>
+        <translation>С --passport: оставить имена латиницей, как в зоне, а не русскими буквами.</translation>
+    </message>
+    <message>
+        <source>--passport and --guests each say where the guests come from; give one</source>
+        <translation>и --passport, и --guests указывают, откуда брать гостей; укажите что-то одно</translation>
+    </message>
+    <message>
+        <source>--passport needs the passports&apos; files</source>
+        <translation>для --passport нужны файлы паспортов</translation>
+    </message>
+    <message>
+        <source>--latin is about a passport&apos;s names, so it needs --passport</source>
+        <translation>--latin относится к именам из паспорта, поэтому нужен --passport</translation>
+    </message>
 </context>
 <context>
     <name>RenderRun</name>
@@ -1288,6 +1330,14 @@ could be checked; with an output option, the higher of the two statuses.</source
     <message>
         <source>the guest journal was damaged; it is kept as %1</source>
         <translation>журнал гостей был повреждён; он сохранён как %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n passport(s) not read</source>
+        <translation>
+            <numerusform>%n паспорт не прочитан</numerusform>
+            <numerusform>%n паспорта не прочитано</numerusform>
+            <numerusform>%n паспортов не прочитано</numerusform>
+        </translation>
     </message>
 </context>
 <context>

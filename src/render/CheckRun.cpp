@@ -25,7 +25,7 @@ int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& 
         anyError = true;
     }
     anyError |= rowsFailed;
-    for (const QString& input : o.inputs) {
+    for (const QString& input : o.Declarations()) {
         const QString shown = QDir::toNativeSeparators(input);
         try {
             const Declaration texts = ReadDeclarationFile(input);

@@ -157,13 +157,27 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QStringLiteral("no-journal"),
         QCoreApplication::translate("RenderOptions",
                                     "Leave the guest journal alone: what --brg writes is not entered in it."));
+    const QCommandLineOption passport(
+        QStringLiteral("passport"),
+        QCoreApplication::translate(
+            "RenderOptions",
+            "Each FILE is a passport, an identity card or a visa: a text file holding its machine-readable "
+            "zone, or a scan or photo of its data page (PNG, JPEG, TIFF, BMP). Each gives one guest, named "
+            "NNN-SURNAME, written as the output options say (the host from --host). Without an output "
+            "option, the fields read are printed, KEY=VALUE a line. A zone not found or whose check digit "
+            "fails is reported, naming the field."));
+    const QCommandLineOption latin(
+        QStringLiteral("latin"),
+        QCoreApplication::translate("RenderOptions",
+                                    "With --passport: keep the names in Latin letters, as the zone writes "
+                                    "them, instead of Russian ones."));
     const QCommandLineOption listFields(
         QStringLiteral("list-fields"),
         QCoreApplication::translate("RenderOptions",
                                     "List every field's key, its number of boxes and its column title, and "
                                     "stop."));
     parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
-                       noJournal, listFields, templateOption});
+                       noJournal, listFields, templateOption, passport, latin});
     parser.addPositionalArgument(QCoreApplication::translate("RenderOptions", "FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QCoreApplication::translate("RenderOptions", "FILE.brg..."));
@@ -203,6 +217,8 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     o.host = parser.value(host);
     o.brgDir = parser.value(brg);
     o.noJournal = parser.isSet(noJournal);
+    o.passport = parser.isSet(passport);
+    o.latin = parser.isSet(latin);
     for (const auto& [option, what] :
          {std::pair{&bitmaps, QT_TRANSLATE_NOOP("RenderOptions", "a folder")},
           std::pair{&pdf, QT_TRANSLATE_NOOP("RenderOptions", "a file or folder")},
@@ -218,12 +234,19 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     if (parser.isSet(offset))
         if (QString error = ParseOffset(parser.value(offset), o.offsetMm); !error.isEmpty())
             return fail(error);
-    if (o.inputs.isEmpty() && o.csv.isEmpty())
+    if (o.inputs.isEmpty() && o.csv.isEmpty() && !o.passport)
         return fail(QCoreApplication::translate("RenderOptions", "no declaration files given (see --help)"));
-    if (!o.host.isEmpty() && o.csv.isEmpty())
+    if (o.passport && !o.csv.isEmpty())
+        return fail(QCoreApplication::translate("RenderOptions",
+                                                "--passport and --guests each say where the guests come from; give one"));
+    if (o.passport && o.inputs.isEmpty())
+        return fail(QCoreApplication::translate("RenderOptions", "--passport needs the passports' files"));
+    if (o.latin && !o.passport)
+        return fail(QCoreApplication::translate("RenderOptions", "--latin is about a passport's names, so it needs --passport"));
+    if (!o.host.isEmpty() && o.csv.isEmpty() && !o.passport)
         return fail(
             QCoreApplication::translate("RenderOptions", "--host gives the host of the --guests rows, so it needs --guests"));
-    if (!o.WritesForms() && !o.check)
+    if (!o.WritesForms() && !o.check && !o.passport)
         return fail(QCoreApplication::translate(
             "RenderOptions",
             "say where the forms go: --bitmaps DIR, --pdf OUT, --print or --brg DIR, or ask for --check "

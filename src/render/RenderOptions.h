@@ -9,6 +9,8 @@
 struct RenderOptions {
     QStringList inputs; // declaration files, in the order given
     QString csv;        // --guests (or --csv): one guest a row, instead of (or beside) declaration files
+    bool passport = false; // --passport: the FILEs are passports (a zone's text or a scan), a guest each
+    bool latin = false;    // --latin: a passport's names as the zone writes them
     QString templateOut; // --template: an empty guest list with the column titles, written here
     QString host;       // --host: the declaration the CSV's host boxes come from
     QString brgDir;     // --brg: NAME.brg written here
@@ -26,6 +28,10 @@ struct RenderOptions {
     bool help = false;
     bool version = false;
 
+    // The FILEs that are declarations: none when they are passports.
+    [[nodiscard]] QStringList Declarations() const { return passport ? QStringList() : inputs; }
+    // --passport without an output or --check: the fields read are printed.
+    [[nodiscard]] bool PrintsPassports() const { return passport && !WritesForms() && !check; }
     [[nodiscard]] bool WritesForms() const { return !bitmapsDir.isEmpty() || !pdfOut.isEmpty() || print || !brgDir.isEmpty(); }
 };
 

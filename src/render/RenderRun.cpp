@@ -1,4 +1,5 @@
 #include "RenderRun.h"
+#include "PassportRun.h"
 
 #include "Errors.h"
 #include "assets/Fonts.h"
@@ -52,10 +53,11 @@ std::vector<Job> PlanJobs(const RenderOptions& o, const std::vector<Guest>& gues
     std::vector<Job> planned;
     planned.reserve(std::size_t(o.inputs.size()) + guests.size());
     jobs.reserve(planned.capacity());
-    for (const QString& input : o.inputs)
+    for (const QString& input : o.Declarations())
         planned.push_back({input, DeclarationName(input), {}, {}, {}});
     for (const Guest& guest : guests)
-        planned.push_back({QStringLiteral("%1:%2").arg(o.csv).arg(guest.line), guest.name, {}, {}, &guest});
+        planned.push_back({guest.source.isEmpty() ? QStringLiteral("%1:%2").arg(o.csv).arg(guest.line) : guest.source,
+                           guest.name, {}, {}, &guest});
     for (Job& job : planned) {
         const QString& input = job.input;
         if (!o.pdfOut.isEmpty())
@@ -164,6 +166,8 @@ QString Summary(const RenderOptions& o, int written, int badRows, int failedFile
     if (!o.csv.isEmpty())
         line += QStringLiteral("; ") +
                 Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n row(s) of %1 had problems"), badRows).arg(Shown(o.csv));
+    if (o.passport && badRows > 0)
+        line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n passport(s) not read"), badRows);
     if (failedFiles > 0)
         line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n file(s) failed"), failedFiles);
     return QStringLiteral("brg-render: ") + line;
@@ -176,6 +180,8 @@ QString Summary(const RenderOptions& o, int written, int badRows, int failedFile
 std::optional<GuestsImport> ReadGuestsFile(const RenderOptions& o, const std::function<void(const QString&)>& say,
                                            const std::function<void(const QString&)>& report, bool& someFailed,
                                            int* rowsWithErrors) {
+    if (o.passport)
+        return ReadPassportFiles(o, QDate::currentDate(), say, report, someFailed, rowsWithErrors);
     if (o.csv.isEmpty())
         return GuestsImport{};
     Declaration host;

@@ -1,5 +1,6 @@
 // brg-render: the window's Save as bitmap and printing from the command line, for batches.
 #include "CheckRun.h"
+#include "PassportRun.h"
 #include "RenderOptions.h"
 #include "RenderRun.h"
 #include "Translations.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
     if (!o.noJournal && !o.brgDir.isEmpty())
         o.journalPath = DefaultJournalPath();
     int status = kAllDone;
+    if (o.PrintsPassports()) {
+        const auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
+        return PrintPassportFields(o, QDate::currentDate(), out, err);
+    }
     if (o.check) {
         const auto out = [](const QString& line) { std::printf("%s\n", line.toLocal8Bit().constData()); };
         // A file that cannot be read is told once: by the writing, when there is any.

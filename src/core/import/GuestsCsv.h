@@ -44,6 +44,7 @@ struct Guest {
     int number = 0; // 1 for the first row after the header
     int line = 0;
     QString name;   // "001-IVANOV": the number and the surname as typed, safe as a file name
+    QString source; // the file the guest came from when it is not a list's row (a passport)
     std::vector<GivenValue> values;   // in column order
     std::vector<CsvProblem> warnings; // this guest's
 };

@@ -1,0 +1,68 @@
+#include "passport/PassportFile.h"
+
+#include "files/FileErrors.h"
+#include "files/RegularFile.h"
+#include "passport/MrzLines.h"
+#include "Errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+bool ZoneLike(const QString& line) {
+    QString packed = line;
+    packed.remove(u' ').remove(u'\r').remove(u'\t');
+    if (packed.size() < 30 - kMrzLineSlack || packed.size() > 44 + kMrzLineSlack || !packed.contains(u'<'))
+        return false;
+    for (QChar c : packed)
+        if (!(c == u'<' || (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'Z')))
+            return false;
+    return true;
+}
+
+MrzZone Refused(const QString& error) {
+    MrzZone zone;
+    zone.error = error;
+    return zone;
+}
+
+} // namespace
+
+bool IsPicture(const QByteArray& head) {
+    return head.startsWith("\x89PNG") || head.startsWith("\xFF\xD8\xFF") || head.startsWith("II*\0") ||
+           head.startsWith(QByteArray("MM\0*", 4)) || head.startsWith("BM");
+}
+
+QString ZoneLinesIn(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        if (ZoneLike(line))
+            lines << line;
+    return lines.isEmpty() ? text : lines.join(u'\n');
+}
+
+MrzZone ReadPassportFile(const QString& path, QDate today) {
+    QFile file(path);
+    QByteArray bytes;
+    try {
+        OpenRegularFile(file);
+        const QByteArray head = file.peek(8);
+        if (IsPicture(head))
+            return Refused(QCoreApplication::translate("PassportFile", "reading a scan is not possible in this build"));
+        if (file.size() > kMaxZoneTextBytes)
+            return Refused(QCoreApplication::translate("PassportFile", "larger than %1 KiB: not a passport's zone")
+                               .arg(kMaxZoneTextBytes / 1024));
+        bytes = file.read(kMaxZoneTextBytes + 1);
+    } catch (const Exception& e) {
+        return Refused(e.Message());
+    }
+    if (bytes.contains('\0'))
+        return Refused(QCoreApplication::translate("PassportFile", "neither a text holding a passport's zone nor a scan"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return ReadMrz(ZoneLinesIn(text), today);
+}
