@@ -6,6 +6,7 @@
 #include "import/FieldValues.h"
 #include "import/GuestsCsv.h"
 #include "import/ListTitles.h"
+#include "MrzSamples.h"
 #include "Posix.h"
 
 #include <QCoreApplication>
@@ -494,6 +495,33 @@ TEST(GuestsCsv, TheHeaderIsFoundUnderTitlesAndOnlyGuestRowsBecomeForms) {
     EXPECT_EQ(Boxes(in.Texts(in.guests[1]), "id_number"), "7654321");
     EXPECT_EQ(Boxes(in.Texts(in.guests[2]), "id_series"), "");
     EXPECT_EQ(Boxes(in.Texts(in.guests[2]), "id_number"), "7654321");
+}
+
+// A hotel's reader keeps each guest's zone in one cell; the row's own columns say the rest.
+TEST(GuestsCsv, AZoneColumnFillsItsRowsGuestAndABadZoneNamesItsField) {
+    const QString good = Td3Zone(U("UZB"), U("KHOLMATOV<<SHUKHRAT"), U("AA1234567"), U("UZB"), U("850312"), u'M', U("300101"));
+    QString bad = Td3Zone(U("TJK"), U("RAHIMOV<<ALI"), U("400123457"), U("TJK"), U("900101"), u'M', U("300101"));
+    bad[45 + 9] = bad[45 + 9] == u'0' ? u'1' : u'0';
+    const QString quoted = [](QString z) { return u'"' + z + u'"'; }(good);
+    const GuestsImport in = ReadGuests((U("№;MRZ;Имя;Дата заезда\n1;") + quoted + U(";Шухрат Журабоевич;14.12.2026\n2;\"") +
+                                        bad + U("\";;14.12.2026\n"))
+                                           .toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_FALSE(in.unusable) << in.problems[0].Text("g").toStdString();
+    ASSERT_EQ(in.guests.size(), 1u);
+    EXPECT_EQ(in.rowsWithErrors, 1);
+    const Declaration guest = in.Texts(in.guests[0]);
+    EXPECT_EQ(Boxes(guest, "surname"), U("ХОЛМАТОВ"));
+    EXPECT_EQ(Boxes(guest, "given_names"), U("ШУХРАТ ЖУРАБОЕВИЧ")) << "the row's own column wins";
+    EXPECT_EQ(Boxes(guest, "citizenship"), U("УЗБЕКИСТАН"));
+    EXPECT_EQ(Boxes(guest, "birth_date"), "12031985");
+    EXPECT_EQ(Marked(guest, "sex"), "male");
+    EXPECT_EQ(Boxes(guest, "id_series") + Boxes(guest, "id_number"), "AA1234567");
+    EXPECT_EQ(in.guests[0].name, U("001-ХОЛМАТОВ"));
+    bool named = false;
+    for (const CsvProblem& p : in.problems)
+        named |= !p.warning && p.row == 2 && p.Text("g.csv").contains(U("column B «MRZ»: document number: check digit"));
+    EXPECT_TRUE(named) << "the refused zone's row and field";
 }
 
 TEST(GuestsCsv, AListWithNoRowOfTitlesSaysWhatItNeeds) {

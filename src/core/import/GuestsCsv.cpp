@@ -5,6 +5,8 @@
 #include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
 #include "import/ListTitles.h"
+#include "passport/Mrz.h"
+#include "passport/PassportFill.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
@@ -80,7 +82,7 @@ int NamedColumns(const SheetRow& row, const ListTitles& titles) {
         if (meaning.use == ColumnUse::None)
             continue;
         ++named;
-        surname = surname || meaning.use == ColumnUse::FullName ||
+        surname = surname || meaning.use == ColumnUse::FullName || meaning.use == ColumnUse::Mrz ||
                   (meaning.field && meaning.field->key == "surname");
     }
     return surname ? named : 0;
@@ -138,6 +140,9 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
             break;
         case ColumnUse::Patronymic:
             fills << QStringLiteral("patronymic");
+            break;
+        case ColumnUse::Mrz: // its fields give way to the row's own columns
+            fills << QStringLiteral("mrz");
             break;
         case ColumnUse::None:
             break;
@@ -222,6 +227,8 @@ struct Taken {
     QString text;
     const SheetCell* cell = nullptr;
     const QString* title = nullptr;
+    QString refused;     // why the cell gives the field nothing (a zone not read)
+    bool zone = false;   // from a passport's zone
 };
 
 // Russian lists write the surname first: «Иванов Иван Иванович».
@@ -244,8 +251,9 @@ std::pair<QString, QString> SplitSeriesAndNumber(const QString& text) {
 
 // The row's values as fields take them: a full name split, a patronymic joined after the
 // given names, a series with its number split; columns no field takes are passed over.
-std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>& columns) {
+std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>& columns, QDate today) {
     std::vector<Taken> taken;
+    std::vector<Taken> fromZone;
     const SheetCell* patronymic = nullptr;
     const QString* patronymicTitle = nullptr;
     const auto add = [&](std::string_view key, const QString& text, const SheetCell& cell, const QString& title) {
@@ -279,8 +287,27 @@ std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>&
             add("id_number", number, cell, title);
             break;
         }
+        case ColumnUse::Mrz: {
+            if (cell.text.trimmed().isEmpty())
+                break;
+            const MrzZone zone = ReadMrz(cell.text, today);
+            // A zone not read still makes the row a guest's, refused with the reason: a
+            // list of zones alone would otherwise lose the row without a word.
+            if (!zone.Accepted()) {
+                fromZone.push_back({FindField("surname"), QStringLiteral("?"), &cell, &title, zone.error, true});
+                break;
+            }
+            for (const PassportValue& v : PassportValues(zone, false))
+                if (!v.value.isEmpty())
+                    fromZone.push_back({FindField(v.key), v.value, &cell, &title, {}, true});
+            break;
+        }
         }
     }
+    // The row's own columns say what the zone does not (a corrected name, a series): they win.
+    for (Taken& z : fromZone)
+        if (std::none_of(taken.begin(), taken.end(), [&](const Taken& t) { return t.field == z.field; }))
+            taken.push_back(std::move(z));
     if (patronymic) {
         const auto given = std::find_if(taken.begin(), taken.end(),
                                         [](const Taken& t) { return t.field->key == "given_names"; });
@@ -363,7 +390,7 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     int number = 0;
     for (std::size_t r = *header + 1; r < rows.rows.size(); ++r) {
         const SheetRow& row = rows.rows[r];
-        const std::vector<Taken> taken = TakenValues(row, columns);
+        const std::vector<Taken> taken = TakenValues(row, columns, out.today);
         QString surname;
         QString given;
         QSet<int> guestCells;
@@ -374,6 +401,9 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                 given = t.text.simplified();
             if (t.field->part == FieldPart::Guest)
                 guestCells.insert(t.cell->column);
+            // A zone is a whole guest in one cell.
+            if (t.zone)
+                guestCells.insert(-1);
         }
         if (surname.isEmpty() || (guestCells.size() < 2 && guestColumns > 1)) {
             passedOver.push_back(row.line);
@@ -399,6 +429,10 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
         for (const Taken& t : taken) {
             const Field& field = *t.field;
             QStringList warnings;
+            if (!t.refused.isEmpty()) {
+                refuse(t, t.refused);
+                continue;
+            }
             if (t.cell->error) {
                 refuse(t, QCoreApplication::translate("GuestsCsv", "%1: the spreadsheet shows an error here, not a value")
                               .arg(t.text.trimmed()));

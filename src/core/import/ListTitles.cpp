@@ -14,6 +14,9 @@ struct ListTitle {
 
 // clang-format off
 constexpr ListTitle kListTitles[] = {
+    {"MRZ", ColumnUse::Mrz},
+    {"Машиночитаемая зона", ColumnUse::Mrz},
+    {"МЧЗ", ColumnUse::Mrz},
     {"ФИО", ColumnUse::FullName},
     {"Ф.И.О.", ColumnUse::FullName},
     {"Фамилия Имя Отчество", ColumnUse::FullName},

@@ -12,6 +12,7 @@ enum class ColumnUse {
     FullName,        // «ФИО»: the surname, then the given names
     Patronymic,      // «Отчество»: joined after the given names
     SeriesAndNumber, // «Серия и номер»: the identity document's series, then its number
+    Mrz,             // «MRZ»: a passport's machine-readable zone, the guest's fields it holds
 };
 
 struct ColumnMeaning {
