@@ -169,4 +169,21 @@ TEST_F(PassportWindow, AZonePastedIntoABoxOpensTheDialogWithIt) {
     EXPECT_EQ(FieldText("surname"), u"ПЕТРОВ"_s);
 }
 
+TEST_F(PassportWindow, AReaderTypingIntoTheBoxesIsTakenBackOutAndGivenToTheDialog) {
+    Type(u"ИВ"_s); // the person's own start of a surname
+    QTest::qWait(100);
+    // The reader types as a keyboard: both lines, a line end after each, at its own pace.
+    for (const QString& line : UzbekZone().split(u'\n')) {
+        Type(line);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() != nullptr; }, 2000));
+    EXPECT_TRUE(Dialog()->Zone().Accepted()) << Dialog()->Status()->text().toStdString();
+    EXPECT_EQ(FieldText("surname"), u"ИВ"_s);
+    EXPECT_EQ(FieldText("given_names"), QString());
+    EXPECT_EQ(FieldText("tear1_surname"), u"ИВ"_s);
+    EXPECT_FALSE(form->Edits.CanRedo()) << "Redo would type the zone into the boxes again";
+    Dialog()->reject();
+}
+
 } // namespace

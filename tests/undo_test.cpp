@@ -218,4 +218,24 @@ TEST(EditingState, TheHistoryIsBounded) {
     EXPECT_EQ(edits.History().count(), EditingState::kHistoryLimit);
 }
 
+TEST(EditingState, DroppedRedoStepsNeverComeBackAndTheSavedPointStays) {
+    EditingState edits;
+    edits.Write({1, 1}, QStringLiteral("A"), EditKind::Typed);
+    edits.MarkSaved();
+    edits.EndRun();
+    edits.Write({1, 2}, QStringLiteral("B"), EditKind::Typed);
+    edits.EndRun();
+    edits.Write({1, 3}, QStringLiteral("C"), EditKind::Typed);
+    ASSERT_TRUE(edits.Undo());
+    ASSERT_TRUE(edits.Undo());
+    EXPECT_TRUE(edits.Saved());
+    edits.DropRedo();
+    EXPECT_FALSE(edits.CanRedo());
+    EXPECT_FALSE(edits.Redo());
+    EXPECT_EQ(edits.Text({1, 2}), QString());
+    EXPECT_TRUE(edits.Saved());
+    ASSERT_TRUE(edits.Undo()) << "the steps before are still there";
+    EXPECT_EQ(edits.Text({1, 1}), QString());
+}
+
 } // namespace

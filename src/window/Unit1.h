@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/Ui.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
@@ -388,4 +389,18 @@ private:
     std::vector<TCellEdit*> flagged_;
     QString fileStateShown_;
     QString recentFirst_; // the file this window last put first among the recent ones
+    // A passport reader typing its zone into the boxes (passport/ReaderKeys.cpp): the keys
+    // of a burst, and the form as it was before it, to take them back out.
+    struct ReaderBurst {
+        QString text;
+        int historyIndex = 0;
+        Declaration before;
+        CellRef box;
+    };
+    ReaderBurst readerBurst_;
+    QElapsedTimer readerClock_;
+    qint64 lastKeyAt_ = -1;
+    QTimer* readerTimer_ = nullptr;
+    void WatchForReader(CellRef box, const QKeyEvent& event);
+    void TakeBackReader();
 };

@@ -164,6 +164,16 @@ bool EditingState::Redo() {
     return true;
 }
 
+void EditingState::DropRedo() {
+    if (!history_.canRedo() || depth_ > 0)
+        return;
+    // A pushed command that is obsolete is never kept, but the push still ends the redo part.
+    auto* nothing = new QUndoCommand;
+    nothing->setObsolete(true);
+    history_.push(nothing);
+    TellSaved();
+}
+
 void EditingState::StartHistory(bool saved) {
     history_.clear();
     pending_.clear();

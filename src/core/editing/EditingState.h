@@ -70,6 +70,9 @@ public:
     // Each returns whether there was a step to take back or do again.
     bool Undo();
     bool Redo();
+    // Forgets the steps undone, as a new step would: what was taken back for good (keys a
+    // passport reader typed into the boxes) must not come back by Redo.
+    void DropRedo();
     [[nodiscard]] bool CanUndo() const { return history_.canUndo(); }
     [[nodiscard]] bool CanRedo() const { return history_.canRedo(); }
     [[nodiscard]] QUndoStack& History() { return history_; }

@@ -41,6 +41,7 @@ CellKeyAnswer TForm1::CellKey(TCellEdit* cell, const QKeyEvent& event) {
     if (!sheet || IsModifierOnly(event.key()))
         return {};
     const CellRef box{sheet, index};
+    WatchForReader(box, event);
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
     if (event.matches(QKeySequence::Undo)) {
         Edits.Undo();
