@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRG_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The guest journal's SQLite driver is a Qt plugin, loaded at run time: no library the
-# programs link names it, so dpkg-shlibdeps cannot find it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# programs link names it, so dpkg-shlibdeps cannot find it. Nor does any name what the
+# passport reader loads at run time: Tesseract's English data and Qt's TIFF plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, tesseract-ocr-eng, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

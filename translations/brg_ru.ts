@@ -839,6 +839,29 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>MrzScan</name>
+    <message>
+        <source>no machine-readable zone found in the picture</source>
+        <translation>на изображении не найдена машиночитаемая зона</translation>
+    </message>
+    <message>
+        <source>the text recognition cannot start: its English data (tesseract-ocr-eng) is missing</source>
+        <translation>распознавание текста не запускается: нет его английских данных (tesseract-ocr-eng)</translation>
+    </message>
+    <message>
+        <source>cannot read the picture: %1</source>
+        <translation>не удаётся прочитать изображение: %1</translation>
+    </message>
+    <message>
+        <source>it is no PNG, JPEG, TIFF or BMP picture, or it is damaged</source>
+        <translation>это не изображение PNG, JPEG, TIFF или BMP, или оно повреждено</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels; an A4 page at 600 dpi is the most)</source>
+        <translation>оно слишком велико (%1 × %2 пикселей; самое большее — лист A4 при 600 dpi)</translation>
+    </message>
+</context>
+<context>
     <name>PassportDialog</name>
     <message>
         <source>Fill from passport</source>
