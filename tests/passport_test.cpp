@@ -164,6 +164,9 @@ TEST(Mrz, ToleratesWhatReadersAndOcrAdd) {
          {"birth date: I read as 1", "expiry date: S read as 5"}},
         {"Z for 2 in the personal number", Replaced(kTd3, 45 + 33, 'Z'), {"personal number: Z read as 2"}},
         {"I for 1 in TD1's number", Replaced(kTd1, 8, 'I'), {"document number: I read as 1"}, kTd1},
+        // OCR of a scan reads a round 0 as Q or D, which have no twin among the letters.
+        {"Q for 0 in the composite", Replaced(kTd3, 45 + 43, 'Q'), {"composite: Q read as 0"}},
+        {"D for 0 in a date", Replaced(kTd3, 45 + 23, 'D'), {"expiry date: D read as 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

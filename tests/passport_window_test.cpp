@@ -1,5 +1,6 @@
 // Form > Fill from passport in the window: a zone typed by a reader, pasted into the dialog
 // or into a box, shown field by field and written as one step to undo.
+#include "MrzPicture.h"
 #include "MrzSamples.h"
 #include "TestSupport.h"
 #include "passport/PassportDialog.h"
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +187,28 @@ TEST_F(PassportWindow, AReaderTypingIntoTheBoxesIsTakenBackOutAndGivenToTheDialo
     EXPECT_EQ(FieldText("tear1_surname"), u"ИВ"_s);
     EXPECT_FALSE(form->Edits.CanRedo()) << "Redo would type the zone into the boxes again";
     Dialog()->reject();
+}
+
+TEST_F(PassportWindow, AScanOfThePageIsReadInTheBackgroundAndItsZoneShown) {
+    QTemporaryDir dir;
+    const QString scan = dir.filePath(u"page.png"_s);
+    ASSERT_TRUE(DrawMrzPicture(UzbekZone().split(u'\n')).save(scan));
+    const QString text = dir.filePath(u"notes.png"_s);
+    ASSERT_TRUE(DrawMrzPicture({}).save(text));
+    form->Fillfrompassport1->trigger();
+    PassportDialog* dialog = Dialog();
+    ASSERT_TRUE(dialog);
+    for (const auto& [path, read] : {std::pair{scan, true}, std::pair{text, false}}) {
+        ui.QueueFile(path);
+        QSignalSpy done(dialog, &PassportDialog::ScanRead);
+        dialog->ScanButton()->click();
+        ASSERT_TRUE(done.wait(30000));
+        EXPECT_EQ(dialog->Zone().Accepted(), read) << dialog->Status()->text().toStdString();
+        if (read)
+            EXPECT_EQ(dialog->SurnameBox()->text(), u"ХОЛМАТОВ"_s);
+        else
+            EXPECT_EQ(dialog->Status()->text(), u"notes.png: no machine-readable zone found in the picture"_s);
+    }
 }
 
 } // namespace

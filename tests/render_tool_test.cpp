@@ -5,6 +5,7 @@
 #include "SheetChecks.h"
 #include "Posix.h"
 #include "SheetFixtures.h"
+#include "MrzPicture.h"
 #include "MrzSamples.h"
 #include "TestSupport.h"
 #include "cells/Fields.h"
@@ -636,6 +637,12 @@ TEST(RenderTool, PassportsBecomeGuestsOrTheirFieldsAndABadZoneNamesItsField) {
     bad[45 + 9] = bad[45 + 9] == u'0' ? u'1' : u'0';
     WriteBytes(dir.filePath("bad.txt"), bad.toUtf8());
     WriteBytes(dir.filePath("none.txt"), "nothing here\n");
+    // A scan of the Tajik guest's page stands for her as well as the zone's text does.
+    ASSERT_TRUE(DrawMrzPicture(Td3Zone("TJK", "SHARIPOVA<<MAVZUNA", "400123456", "TJK", "921103", u'F', expiry).split('\n'))
+                    .save(dir.filePath("tj.jpg"), nullptr, 90));
+    const ToolRun fromScan = RenderTool({"--passport", "tj.jpg"}, dir.path());
+    EXPECT_EQ(fromScan.exitCode, 0) << fromScan.errLines.join('\n').toStdString();
+    EXPECT_EQ(fromScan.out, RenderTool({"--passport", "tj.txt"}, dir.path()).out);
 
     const ToolRun printed = RenderTool({"--passport", "uz.txt"}, dir.path());
     EXPECT_EQ(printed.exitCode, 0) << printed.errLines.join('\n').toStdString();

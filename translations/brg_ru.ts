@@ -907,13 +907,25 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>On the form</source>
         <translation>На бланке</translation>
     </message>
+    <message>
+        <source>Scans and photos (PNG, JPEG, TIFF, BMP)</source>
+        <translation>Сканы и фотографии (PNG, JPEG, TIFF, BMP)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Чтение %1…</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>PassportFile</name>
-    <message>
-        <source>reading a scan is not possible in this build</source>
-        <translation>эта сборка программы не читает сканы</translation>
-    </message>
     <message>
         <source>larger than %1 KiB: not a passport&apos;s zone</source>
         <translation>больше %1 КиБ: это не машиночитаемая зона паспорта</translation>

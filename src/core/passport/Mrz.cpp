@@ -252,7 +252,10 @@ private:
     void Force(Field f, const Positions& at, bool letters) {
         for (int p : at) {
             const char c = zone_[p];
-            const char t = Twin(c);
+            char t = Twin(c);
+            // OCR reads a round 0 as Q or D too; where only a digit can stand, that is what it was.
+            if (!letters && !t && (c == 'Q' || c == 'D'))
+                t = '0';
             if (t && (letters ? IsDigit(c) : IsLetter(c))) {
                 zone_[p] = t;
                 Correct(f, c, t);

@@ -3,6 +3,7 @@
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
 #include "passport/MrzLines.h"
+#include "passport/MrzScan.h"
 #include "Errors.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,10 @@ MrzZone ReadPassportFile(const QString& path, QDate today) {
     try {
         OpenRegularFile(file);
         const QByteArray head = file.peek(8);
-        if (IsPicture(head))
-            return Refused(QCoreApplication::translate("PassportFile", "reading a scan is not possible in this build"));
+        if (IsPicture(head)) {
+            file.close();
+            return ReadMrzImageFile(path, today);
+        }
         if (file.size() > kMaxZoneTextBytes)
             return Refused(QCoreApplication::translate("PassportFile", "larger than %1 KiB: not a passport's zone")
                                .arg(kMaxZoneTextBytes / 1024));

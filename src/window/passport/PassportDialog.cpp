@@ -2,10 +2,14 @@
 
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
+#include "passport/PassportFile.h"
 #include "platform/Settings.h"
 #include "platform/Ui.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QThread>
+#include <memory>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -202,5 +206,37 @@ void PassportDialog::showEvent(QShowEvent* event) {
 }
 
 void PassportDialog::OpenScan() {
-    // Filled in where the scans are read.
+    FileRequest request;
+    request.filter = tr("Scans and photos (PNG, JPEG, TIFF, BMP)") +
+                     QStringLiteral("|*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.bmp|") + tr("All files") + QStringLiteral("|*");
+    request.fileName = scanFolder_;
+    const std::optional<QString> path = ui_.ChooseFile(this, request);
+    if (!path)
+        return;
+    scanFolder_ = QFileInfo(*path).absolutePath() + u'/';
+    ReadScan(*path);
+}
+
+void PassportDialog::ReadScan(const QString& path) {
+    // Reading a page takes a second or so: the dialog stays alive meanwhile.
+    scanButton_->setEnabled(false);
+    status_->setText(tr("Reading %1…").arg(QFileInfo(path).fileName()));
+    auto result = std::make_shared<MrzZone>();
+    QThread* reader = QThread::create([result, path, today = today_] { *result = ReadPassportFile(path, today); });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    connect(reader, &QThread::finished, this, [this, result, name = QFileInfo(path).fileName()] {
+        scanButton_->setEnabled(true);
+        if (!result->Accepted()) {
+            // The zone on show before is no longer what the person asked for: nothing to fill.
+            SetZoneText({});
+            status_->setText(tr("%1: %2").arg(name, result->error));
+            emit ScanRead();
+            return;
+        }
+        SetZoneText(result->lines.join(u'\n'));
+        emit ScanRead();
+    });
+    // A dialog closed mid-read waits for it: the thread writes into what the dialog shares.
+    connect(this, &QObject::destroyed, reader, [reader] { reader->wait(); });
+    reader->start();
 }

@@ -47,6 +47,11 @@ class PassportDialog final : public QDialog {
     [[nodiscard]] QPushButton* ScanButton() const { return scanButton_; }
     // The table's text for one field: what the form gets and why it may not.
     [[nodiscard]] QString Shown(std::string_view key) const;
+    // Reads the zone from a picture of the page, in the background; ScanRead follows.
+    void ReadScan(const QString& path);
+
+  signals:
+    void ScanRead();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,5 +79,6 @@ class PassportDialog final : public QDialog {
     QLineEdit* givenNames_ = nullptr;
     QPushButton* fillButton_ = nullptr;
     QElapsedTimer sinceKey_;
+    QString scanFolder_; // where the last scan was opened from
     int readerGapMs_ = 300;
 };
