@@ -63,6 +63,7 @@ TEST_F(PassportWindow, TheZoneFillsTheGuestsHalfAsOneStepWithItsCopies) {
     EXPECT_TRUE(dialog->FillButton()->isEnabled());
     EXPECT_EQ(dialog->Shown("citizenship"), u"УЗБЕКИСТАН"_s);
     EXPECT_EQ(dialog->Shown("sex"), u"male"_s);
+    EXPECT_EQ(dialog->Shown("id_series"), u"AA"_s);
     ASSERT_TRUE(dialog->SurnameBox());
     EXPECT_EQ(dialog->SurnameBox()->text(), u"ХОЛМАТОВ"_s);
     // The names are a suggestion: the person corrects one before filling.
@@ -157,7 +158,8 @@ TEST_F(PassportWindow, LatinNamesKeptWhenTheOptionSaysSo) {
 TEST_F(PassportWindow, AZonePastedIntoABoxOpensTheDialogWithIt) {
     QWidget* box = form->Cell(1, 1);
     box->setFocus();
-    QApplication::clipboard()->setText(UzbekZone() + u"\r\n"_s);
+    // From an e-mail, the greeting and all.
+    QApplication::clipboard()->setText(u"Добрый день! Паспорт гостя:\r\n\r\n"_s + UzbekZone() + u"\r\n"_s);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
@@ -186,6 +188,7 @@ TEST_F(PassportWindow, AReaderTypingIntoTheBoxesIsTakenBackOutAndGivenToTheDialo
     EXPECT_EQ(FieldText("given_names"), QString());
     EXPECT_EQ(FieldText("tear1_surname"), u"ИВ"_s);
     EXPECT_FALSE(form->Edits.CanRedo()) << "Redo would type the zone into the boxes again";
+    EXPECT_EQ(form->StatusBar1->currentMessage(), QString()) << "what the boxes said of the reader's keys";
     Dialog()->reject();
 }
 

@@ -8,6 +8,7 @@
 #include "declfile/Autosave.h"
 #include "editing/FieldTyping.h"
 #include "passport/Mrz.h"
+#include "passport/PassportFile.h"
 #include "platform/Settings.h"
 
 #include <QApplication>
@@ -67,8 +68,8 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
         return;
     // A passport's zone copied from a reader's program or an e-mail is the guest, not 88
     // characters for the boxes.
-    if (LooksLikeMrz(pasted)) {
-        OpenPassportDialog(pasted);
+    if (const QString zone = ZoneLinesIn(pasted); LooksLikeMrz(zone)) {
+        OpenPassportDialog(zone);
         return;
     }
     QString text = pasted;

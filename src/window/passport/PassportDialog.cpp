@@ -27,6 +27,9 @@ const char kLatinSetting[] = "passport/latinNames";
 
 // A mark's option as the person reads it ("мужской"); nothing marked as a dash.
 QString ValueForPeople(const Field& field, const QString& value) {
+    // An empty value empties its field: the last guest's series must not stay.
+    if (value.isEmpty())
+        return QStringLiteral("—");
     if (field.kind != FieldKind::Mark)
         return value;
     for (const FieldRun& run : field.Runs())
@@ -99,7 +102,8 @@ void PassportDialog::SetZoneText(const QString& text) { zoneBox_->setPlainText(t
 void PassportDialog::ZoneChanged() {
     const QString text = zoneBox_->toPlainText();
     // Nothing to read yet is no error: the person has only opened the dialog.
-    zone_ = text.trimmed().isEmpty() ? MrzZone{} : ReadMrz(text, today_);
+    // A paste of a whole e-mail brings its greeting along: only the zone's lines are read.
+    zone_ = text.trimmed().isEmpty() ? MrzZone{} : ReadMrz(ZoneLinesIn(text), today_);
     values_ = PassportValues(zone_, latin_->isChecked());
     Declaration trial = form_;
     problems_ = ApplyPassport(trial, values_, today_);

@@ -6,6 +6,7 @@
 #include "passport/Mrz.h"
 
 #include <QKeyEvent>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -69,5 +70,7 @@ void TForm1::TakeBackReader() {
         Edits.Write(back, EditKind::Cleared);
     Edits.DropRedo();
     GoToBox(burst.box.sheet, burst.box.index);
+    // What the boxes said of the reader's keys ("all 34 boxes are full") was never the person's.
+    StatusBar1->clearMessage();
     OpenPassportDialog(burst.text);
 }
