@@ -754,7 +754,7 @@ TEST(RenderTool, TemplateFieldListAndHelpInRussian) {
     const ToolRun help = RenderTool({"--help"}, {}, -1, "ru_RU.UTF-8");
     QString words = help.out;
     words.remove(QRegularExpression("--?[a-z][a-z-]*|brg-render|brg-form|\\.(brg|bmp|pdf|csv|xlsx|ods)\\b|"
-                                    "\\b(PDF|A4|CSV|UTF-8|Windows-1251|X|Y|XLSX|ODS)\\b"));
+                                    "\\b(PDF|A4|CSV|UTF-8|Windows-1251|X|Y|XLSX|ODS|PNG|JPEG|TIFF|BMP|NNN)\\b"));
     EXPECT_FALSE(words.contains(QRegularExpression("[A-Za-z]{2,}"))) << words.toStdString();
 }
 
