@@ -259,6 +259,34 @@ TEST(Journal, OverdueOneWorkingDayAfterArrival) {
     EXPECT_EQ(journal.CountOverdue(QDate(2027, 1, 14)), 2);
 }
 
+// Other hosts than hotels have 7 working days; a decree's moved day off counts as none.
+TEST(Journal, TheHostsPeriodAndMovedDaysSetTheDueDay) {
+    const DeadlineRule week{kOtherHostDays, {}};
+    const DeadlineRule movedOff{kHotelDays, {{QDate(2026, 3, 3)}, {}}};
+    const struct {
+        const char* entry;
+        QDate saved;
+        DeadlineRule rule;
+        QDate due;
+    } cases[] = {
+        {"02.03.2026", {2026, 3, 2}, {}, {2026, 3, 3}},
+        {"02.03.2026", {2026, 3, 2}, week, {2026, 3, 11}}, // a decree moving 8 March to 9 March is the user's to add
+        {"02.03.2026", {2026, 3, 2}, movedOff, {2026, 3, 4}},
+        {"12.01.2027", {2026, 12, 17}, week, {2027, 1, 21}},
+        {"", {}, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DueOf(QString::fromLatin1(c.entry), c.saved, c.rule), c.due) << c.entry << " " << c.rule.days;
+
+    Temp temp;
+    Journal journal(temp.Path());
+    journal.Record("/mon.brg", {}, JournalEvent::Saved, At("2026-03-02T10:00:00"));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 4)), 1);
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 4), week), 0);
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 12), week), 1);
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 3, 4), movedOff), 0);
+}
+
 TEST(Journal, ForgetsRowsUntouchedSinceTheCutOff) {
     Temp temp;
     Journal journal(temp.Path());

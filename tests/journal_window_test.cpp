@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -140,6 +141,48 @@ TEST_F(JournalWindow, StartForgetsOldRowsAndCountsOverdueOnes) {
     WriteBytes(dir.filePath("imported.brg"), "x\r\n");
     RecordWrittenInJournal(*form, {{dir.filePath("imported.brg"), EntryOf(Filled({{"surname", "Ли"}}))}});
     EXPECT_TRUE(Rows().contains(U("ЛИ imported.brg saved")));
+}
+
+// The due day is shown beside the notified one, and the host's period in Options moves it and
+// the count on the status line at once.
+TEST_F(JournalWindow, TheDueDayFollowsTheHostsPeriod) {
+    // A day a hotel's guest is overdue from and another host's is not, whatever today is.
+    const QDate today = QDate::currentDate();
+    QDateTime savedOn = QDateTime::currentDateTime();
+    do
+        savedOn = savedOn.addDays(-1);
+    while (!(IsOverdue(savedOn.date(), kHotelDays, today) && !IsOverdue(savedOn.date(), kOtherHostDays, today)));
+    {
+        Journal journal(DefaultJournalPath());
+        journal.Record("/late.brg", {}, JournalEvent::Saved, savedOn);
+    }
+    StartJournal(*form);
+    QApplication::processEvents();
+    const auto overdueShown = [&](const char* text) {
+        for (const QLabel* label : form->StatusBar1->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(overdueShown("Notifications overdue: 1"));
+    Journal journal(DefaultJournalPath());
+    for (const auto& [days, overdue] : {std::pair{kHotelDays, true}, std::pair{kOtherHostDays, false}}) {
+        QAction* period = nullptr;
+        for (QAction* a : form->Notifywithin1->actions())
+            if (a->data().toInt() == days)
+                period = a;
+        ASSERT_TRUE(period);
+        period->trigger();
+        EXPECT_EQ(TGuestJournal::DeadlineSetting().days, days);
+        EXPECT_EQ(overdueShown("Notifications overdue: 1"), overdue) << days;
+        TGuestsDialog dialog(journal, ui, nullptr);
+        const QModelIndex due = dialog.Model->index(0, TGuestsModel::Due);
+        EXPECT_EQ(dialog.Model->data(due).toString(),
+                  DueDate(savedOn.date(), days).toString("dd.MM.yyyy"));
+        EXPECT_EQ(dialog.Model->data(due, Qt::BackgroundRole).isValid(), overdue) << "the colour of an overdue row";
+        EXPECT_EQ(dialog.Model->headerData(TGuestsModel::Due, Qt::Horizontal).toString(), "Due");
+    }
+    TGuestJournal::StoreNotifyWithin(kHotelDays);
 }
 
 TEST_F(JournalWindow, NewDeclarationForTheGuestKeepsThePersonAndEmptiesTheStay) {

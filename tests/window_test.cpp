@@ -137,7 +137,7 @@ TEST(Window, MenusCarryTheirCaptions) {
                                      "Zoom out", "Actual size", "Fit width", "Print", "Print list_1", "Print list_2",
                                      "Print both sides",
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
-                                     "Start with host details", "Language", "Type by field", "Keep guests in the journal", "Form", "Check form", "Next guest",
+                                     "Start with host details", "Language", "Type by field", "Keep guests in the journal", "Notify within", "Form", "Check form", "Next guest",
                                      "Save host details", "Fill host details", "Clear field", "Undo", "Redo", "", "Fill from passport…"}));
     EXPECT_EQ(form->Nextguest1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");

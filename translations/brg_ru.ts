@@ -1749,6 +1749,18 @@ Restore them, or discard them for good?</source>
         <source>%1 left as it was: %2.</source>
         <translation>%1 — оставлено как было: %2.</translation>
     </message>
+    <message>
+        <source>Notify within</source>
+        <translation>Срок уведомления</translation>
+    </message>
+    <message>
+        <source>1 working day (hotels)</source>
+        <translation>1 рабочий день (гостиницы)</translation>
+    </message>
+    <message>
+        <source>7 working days (other hosts)</source>
+        <translation>7 рабочих дней (другие принимающие)</translation>
+    </message>
 </context>
 <context>
     <name>TGuestJournal</name>
@@ -1913,6 +1925,10 @@ Restore them, or discard them for good?</source>
     <message>
         <source>File</source>
         <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Срок</translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,9 @@ public:
     TGuestJournal* Journal1 = nullptr;
     void Guests1Click(QObject* Sender);
     void Keepguests1Click(QObject* Sender);
+    // Options > Notify within: the working days after arrival a notice is due within.
+    QMenu* Notifywithin1 = nullptr;
+    void Notifywithin1Click(QObject* Sender);
     // A new, unnamed form for the guest of the declaration `file`, filled as Open text file
     // fills one; unsaved until the user saves it.
     void NewDeclarationForGuest1(const QString& file, QObject* Sender);

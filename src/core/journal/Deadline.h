@@ -10,6 +10,14 @@ struct WorkCalendar {
     QList<QDate> workingDays; // weekend days worked instead (a Saturday a decree makes one)
 };
 
+// A host's period: hotels notify within 1 working day of arrival, other hosts within 7.
+struct DeadlineRule {
+    int days = 1;
+    WorkCalendar calendar;
+};
+inline constexpr int kHotelDays = 1;
+inline constexpr int kOtherHostDays = 7;
+
 // 1-8 January, 23 February, 8 March, 1 and 9 May, 12 June, 4 November.
 [[nodiscard]] bool IsFixedHoliday(QDate day);
 [[nodiscard]] bool IsWorkingDay(QDate day, const WorkCalendar& calendar = {});

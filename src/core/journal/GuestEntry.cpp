@@ -114,6 +114,10 @@ QDate ArrivalOf(const QString& entryDate, QDate firstSaved) {
     return firstSaved.isValid() ? std::max(entry, firstSaved) : entry;
 }
 
-bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today) {
-    return firstSaved.isValid() && ::IsOverdue(ArrivalOf(entryDate, firstSaved), kNotifyWithinDays, today);
+QDate DueOf(const QString& entryDate, QDate firstSaved, const DeadlineRule& rule) {
+    return DueDate(ArrivalOf(entryDate, firstSaved), rule.days, rule.calendar);
+}
+
+bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today, const DeadlineRule& rule) {
+    return firstSaved.isValid() && ::IsOverdue(ArrivalOf(entryDate, firstSaved), rule.days, today, rule.calendar);
 }

@@ -2,6 +2,7 @@
 // What the guest journal keeps of a declaration, and the dates it reasons with. The .brg
 // file stays the truth; these are the columns a host searches and sorts by.
 #include "declfile/Declaration.h"
+#include "journal/Deadline.h"
 
 #include <QDate>
 #include <QString>
@@ -38,8 +39,8 @@ struct GuestEntry {
 // (when it is a whole date) and the day the form was first saved, since a form made early
 // for a later arrival is no late one.
 [[nodiscard]] QDate ArrivalOf(const QString& entryDate, QDate firstSaved);
-// The working days after arrival a notification is due within.
-constexpr int kNotifyWithinDays = 1;
+// The last day its notice may go out, by the host's rule; invalid with no arrival known.
+[[nodiscard]] QDate DueOf(const QString& entryDate, QDate firstSaved, const DeadlineRule& rule);
 // A form not marked as notified is overdue once the day its notice was due has passed; a
 // guest who has not arrived never is.
-[[nodiscard]] bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today);
+[[nodiscard]] bool IsOverdue(const QString& entryDate, QDate firstSaved, QDate today, const DeadlineRule& rule = {});

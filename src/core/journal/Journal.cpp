@@ -436,14 +436,14 @@ int Journal::Count() const {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
-int Journal::CountOverdue(QDate today) const {
+int Journal::CountOverdue(QDate today, const DeadlineRule& rule) const {
     // Working days and arrivals are beyond SQL: the rule is counted here, row by row.
     QSqlQuery query = Prepare(QStringLiteral(
         "SELECT entry_date, first_saved FROM guests WHERE notified IS NULL AND first_saved IS NOT NULL"));
     Exec(query);
     int count = 0;
     while (query.next())
-        count += IsOverdue(query.value(0).toString(), FromJournalTime(query.value(1).toString()).date(), today);
+        count += IsOverdue(query.value(0).toString(), FromJournalTime(query.value(1).toString()).date(), today, rule);
     return count;
 }
 

@@ -82,8 +82,8 @@ class Journal {
     // Throws EJournal when the journal is Unavailable or the query fails.
     [[nodiscard]] QSqlQuery Find(const QString& typed) const;
     [[nodiscard]] int Count() const;
-    // Rows not marked as notified that are overdue on `today` (IsOverdue).
-    [[nodiscard]] int CountOverdue(QDate today) const;
+    // Rows not marked as notified that are overdue on `today` (IsOverdue) by the host's rule.
+    [[nodiscard]] int CountOverdue(QDate today, const DeadlineRule& rule = {}) const;
 
   private:
     void Open(const QDateTime& now);

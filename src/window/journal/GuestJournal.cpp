@@ -93,7 +93,7 @@ void TGuestJournal::ShowOverdue() {
         return;
     int count = 0;
     try {
-        count = store->CountOverdue(QDate::currentDate());
+        count = store->CountOverdue(QDate::currentDate(), DeadlineSetting());
     } catch (const EJournal&) {
         // The count is a reminder; a journal that cannot be read now shows none.
     }
@@ -112,6 +112,30 @@ int TGuestJournal::KeepYearsSetting() {
 }
 
 void TGuestJournal::StoreKeepYears(int years) { AppSettings().setValue(kKeepSetting, years); }
+
+namespace {
+
+const char kNotifySetting[] = "journal/notifyWithin";
+
+QList<QDate> DatesSetting(const char* key) {
+    QList<QDate> dates;
+    for (const QString& text : AppSettings().value(QLatin1String(key)).toStringList())
+        if (const QDate day = QDate::fromString(text.trimmed(), QStringLiteral("dd.MM.yyyy")); day.isValid())
+            dates << day;
+    return dates;
+}
+
+} // namespace
+
+DeadlineRule TGuestJournal::DeadlineSetting() {
+    DeadlineRule rule;
+    rule.days = AppSettings().value(kNotifySetting, kHotelDays).toInt() == kOtherHostDays ? kOtherHostDays : kHotelDays;
+    rule.calendar.daysOff = DatesSetting("journal/daysOff");
+    rule.calendar.workingDays = DatesSetting("journal/workingDays");
+    return rule;
+}
+
+void TGuestJournal::StoreNotifyWithin(int days) { AppSettings().setValue(kNotifySetting, days); }
 
 void RecordInJournal(TForm1& form, const QString& file, JournalEvent event) {
     if (form.Journal1)

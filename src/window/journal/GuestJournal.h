@@ -34,6 +34,11 @@ class TGuestJournal : public QObject {
     // Options > Keep guests in the journal: 0 for always, else years.
     [[nodiscard]] static int KeepYearsSetting();
     static void StoreKeepYears(int years);
+    // The host's period (Options > Notify within, 1 or 7 working days) and the year's moved
+    // days, which the settings file lists as dates DD.MM.YYYY under journal/daysOff and
+    // journal/workingDays.
+    [[nodiscard]] static DeadlineRule DeadlineSetting();
+    static void StoreNotifyWithin(int days);
 
   private:
     void Say(const QString& text);

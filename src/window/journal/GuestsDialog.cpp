@@ -2,6 +2,7 @@
 
 #include "files/FileErrors.h"
 #include "files/SafeSave.h"
+#include "journal/GuestJournal.h"
 #include "journal/GuestsModel.h"
 #include "platform/Ui.h"
 
@@ -31,7 +32,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(Search);
 
-    Model = new TGuestsModel(journal_, QDate::currentDate(), this);
+    Model = new TGuestsModel(journal_, QDate::currentDate(), TGuestJournal::DeadlineSetting(), this);
     Table = new QTableView(this);
     Table->setModel(Model);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -9,8 +9,8 @@ namespace {
 const QString kShownDate = QStringLiteral("dd.MM.yyyy");
 } // namespace
 
-TGuestsModel::TGuestsModel(Journal& journal, QDate today, QObject* parent)
-    : QSqlQueryModel(parent), journal_(journal), today_(today) {}
+TGuestsModel::TGuestsModel(Journal& journal, QDate today, DeadlineRule rule, QObject* parent)
+    : QSqlQueryModel(parent), journal_(journal), today_(today), rule_(std::move(rule)) {}
 
 void TGuestsModel::Search(const QString& typed) {
     typed_ = typed;
@@ -40,7 +40,7 @@ bool TGuestsModel::IsGone(int row) const {
 bool TGuestsModel::IsOverdue(int row) const {
     const QString first = Raw(row, JournalColumn::FirstSaved);
     return Raw(row, JournalColumn::Notified).isEmpty() && !first.isEmpty() &&
-           ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_);
+           ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_, rule_);
 }
 
 QString TGuestsModel::Shown(int row, int column) const {
@@ -54,6 +54,11 @@ QString TGuestsModel::Shown(int row, int column) const {
     case Entry: return Raw(row, J::EntryDate);
     case StayUntil: return Raw(row, J::StayUntil);
     case Departure: return Raw(row, J::DepartureDate);
+    case Due: {
+        const QString first = Raw(row, J::FirstSaved);
+        return first.isEmpty() ? QString()
+                               : DueOf(Raw(row, J::EntryDate), FromJournalTime(first).date(), rule_).toString(kShownDate);
+    }
     case Notified: {
         const QString notified = Raw(row, J::Notified);
         if (!notified.isEmpty())
@@ -84,11 +89,11 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
         }
         return Shown(row, index.column());
     case Qt::BackgroundRole:
-        if (index.column() == Notified && IsOverdue(row))
+        if ((index.column() == Notified || index.column() == Due) && IsOverdue(row))
             return QBrush(QColor(0xff, 0xd0, 0xd0));
         return {};
     case Qt::ForegroundRole:
-        if (index.column() == Notified && IsOverdue(row))
+        if ((index.column() == Notified || index.column() == Due) && IsOverdue(row))
             return QBrush(QColor(0xa0, 0, 0));
         if (index.column() == File && IsGone(row))
             return QBrush(Qt::gray);
@@ -104,7 +109,8 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
 
 QStringList TGuestsModel::Titles() const {
     return {tr("Surname"),    tr("Given names"), tr("Citizenship"), tr("Birth date"), tr("Document"),
-            tr("Entry"),      tr("Stay until"),  tr("Departure"),   tr("Notified"),   tr("File")};
+            tr("Entry"),      tr("Stay until"),  tr("Departure"),   tr("Due"),        tr("Notified"),
+            tr("File")};
 }
 
 QVariant TGuestsModel::headerData(int section, Qt::Orientation orientation, int role) const {

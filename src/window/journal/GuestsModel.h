@@ -8,9 +8,10 @@
 class TGuestsModel : public QSqlQueryModel {
     Q_OBJECT
   public:
-    enum Column { Surname, GivenNames, Citizenship, BirthDate, Document, Entry, StayUntil, Departure, Notified, File, Count };
+    enum Column { Surname, GivenNames, Citizenship, BirthDate, Document, Entry, StayUntil, Departure, Due, Notified, File, Count };
 
-    TGuestsModel(Journal& journal, QDate today, QObject* parent = nullptr);
+    // `rule` says when each guest's notice is due.
+    TGuestsModel(Journal& journal, QDate today, DeadlineRule rule = {}, QObject* parent = nullptr);
     // Shows the rows `typed` finds (Journal::Find); throws EJournal.
     void Search(const QString& typed);
     // The same search again, after a change to the journal.
@@ -38,6 +39,7 @@ class TGuestsModel : public QSqlQueryModel {
     [[nodiscard]] QString Shown(int row, int column) const;
     Journal& journal_;
     QDate today_;
+    DeadlineRule rule_;
     QString typed_;
     mutable QHash<int, bool> gone_; // asked of the disk once a row, when first shown
 };

@@ -31,6 +31,26 @@ void TForm1::BuildJournalMenu() {
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, action] { RunCommand([&] { Keepguests1Click(action); }); });
     }
+
+    Notifywithin1 = Options1->addMenu(tr("Notify within"));
+    auto* periods = new QActionGroup(this);
+    const int days = TGuestJournal::DeadlineSetting().days;
+    for (const auto& [period, caption] : {std::pair{kHotelDays, tr("1 working day (hotels)")},
+                                          std::pair{kOtherHostDays, tr("7 working days (other hosts)")}}) {
+        QAction* action = Notifywithin1->addAction(caption);
+        action->setCheckable(true);
+        action->setChecked(period == days);
+        action->setData(period);
+        periods->addAction(action);
+        connect(action, &QAction::triggered, this, [this, action] { RunCommand([&] { Notifywithin1Click(action); }); });
+    }
+}
+
+void TForm1::Notifywithin1Click(QObject* Sender) {
+    if (const auto* action = qobject_cast<const QAction*>(Sender))
+        TGuestJournal::StoreNotifyWithin(action->data().toInt());
+    // The count on the status line follows the new period at once.
+    Journal1->ShowOverdue();
 }
 
 void TForm1::Keepguests1Click(QObject* Sender) {
