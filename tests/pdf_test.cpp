@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -230,6 +231,7 @@ TEST_F(BothSides, SaveAsPdfIsTwoA4PagesWithTheLettersAsTextOnTheirPages) {
     EXPECT_TRUE(asked.confirmOverwrite) << "the dialog asks before replacing a file";
     const QString pdf = out.filePath("anna.pdf");
     ASSERT_TRUE(QFileInfo(pdf).isFile()) << "\".pdf\" is added";
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "PDF written: " + QDir::toNativeSeparators(pdf));
     const QString info = Tool("pdfinfo", {"-f", "1", "-l", "2", pdf});
     EXPECT_EQ(PageCount(pdf), 2);
     EXPECT_EQ(info.count(QRegularExpression(R"(Page\s+\d size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")), 2) << info.toStdString();

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -65,6 +66,8 @@ TEST_F(SaveAsBitmap, EmptyCellsWriteBothScansUnchanged) {
     EXPECT_EQ(form->SD1.Filter, "Two bitmaps files (*.bmp)|*.BMP");
     EXPECT_EQ(Messages(), QStringList());
     EXPECT_EQ(Written(), (QStringList{"form_1.bmp", "form_2.bmp"}));
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "Pictures written: " + QDir::toNativeSeparators(out.filePath("form_1.bmp")) + ", form_2.bmp");
     EXPECT_EQ(Bytes(out.filePath("form_1.bmp")), Bytes(start.filePath("1.bmp")));
     EXPECT_EQ(Bytes(out.filePath("form_2.bmp")), Bytes(start.filePath("2.bmp")));
 }

@@ -1761,6 +1761,14 @@ Restore them, or discard them for good?</source>
         <source>7 working days (other hosts)</source>
         <translation>7 рабочих дней (другие принимающие)</translation>
     </message>
+    <message>
+        <source>Pictures written: %1, %2</source>
+        <translation>Рисунки записаны: %1, %2</translation>
+    </message>
+    <message>
+        <source>PDF written: %1</source>
+        <translation>PDF записан: %1</translation>
+    </message>
 </context>
 <context>
     <name>TGuestJournal</name>

@@ -323,7 +323,8 @@ public:
     // do. Says on the status line what was filled and what a field refused.
     void FillFromPassport(const std::vector<PassportValue>& values);
 
-    // output/
+    // output/: each says on the status line, this long, what it wrote where.
+    static constexpr int kWrittenNoteMs = 8000;
     void Saveasbitmap1Click(QObject* Sender);
     void Printall1Click(QObject* Sender);
     void Printlist21Click(QObject* Sender);

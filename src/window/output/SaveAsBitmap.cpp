@@ -2,7 +2,9 @@
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     SD1.Filter = tr("Two bitmaps files (*.bmp)") + QStringLiteral("|*.BMP");
@@ -31,4 +33,8 @@ void TForm1::Saveasbitmap1Click(QObject* /*Sender*/) {
     RenderSheet(scan, tile, texts, 2);
     bmp::WriteFile(scan, SD1.FileName + QStringLiteral("_2.bmp"));
     RecordInJournal(*this, Document.Path(), JournalEvent::Output);
+    StatusBar1->showMessage(tr("Pictures written: %1, %2")
+                                .arg(QDir::toNativeSeparators(SD1.FileName + QStringLiteral("_1.bmp")),
+                                     QFileInfo(SD1.FileName + QStringLiteral("_2.bmp")).fileName()),
+                            kWrittenNoteMs);
 }

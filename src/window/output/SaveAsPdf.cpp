@@ -5,7 +5,9 @@
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     LetterTile tile = CellLetterTile();
@@ -38,4 +40,6 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     WritePdf(canvas.Fill(tile, texts), {texts, 1, {}}, path, QFileInfo(path).completeBaseName(),
              QStringLiteral("brg-form"));
     RecordInJournal(*this, Document.Path(), JournalEvent::Output);
+    // Nothing else shows that the file was written, or where.
+    StatusBar1->showMessage(tr("PDF written: %1").arg(QDir::toNativeSeparators(path)), kWrittenNoteMs);
 }
