@@ -58,7 +58,7 @@ TEST_F(Russian, MenusUseTheOfficesWords) {
         {form->File1->title(), "Файл"},
         {form->Saveastext1->text(), "Сохранить бланк как…"},
         {form->Opentextfile1->text(), "Открыть бланк…"},
-        {form->Show1->title(), "Показать"},
+        {form->Show1->title(), "Вид"},
         {form->list11->text(), "Лист 1"},
         {form->list21->text(), "Лист 2"},
         {form->ZoomIn1->text(), "Увеличить"},

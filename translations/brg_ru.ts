@@ -1471,7 +1471,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Show</source>
-        <translation>Показать</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Print</source>
