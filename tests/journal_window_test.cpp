@@ -391,6 +391,9 @@ TEST_F(GuestsDialogRows, AHeaderClickSortsAndEnterOpensTheRowShown) {
     click(TGuestsModel::BirthDate);
     EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"adams", "BAKER", "DAVIS", "CLARK"}))
         << "descending";
+    click(TGuestsModel::BirthDate);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"CLARK", "adams", "BAKER", "DAVIS"}))
+        << "a third click: the journal's order again";
     click(TGuestsModel::Surname);
     EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"adams", "BAKER", "CLARK", "DAVIS"}))
         << "text regardless of case";
