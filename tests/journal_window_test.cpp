@@ -12,6 +12,7 @@
 #include "journal/Journal.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -276,7 +277,7 @@ TEST_F(GuestsDialogKeys, EnterEndsADateEditAndDeleteAsksFirst) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    const QModelIndex date = dialog.Model->index(0, TGuestsModel::Notified);
+    const QModelIndex date = dialog.Shown->index(0, TGuestsModel::Notified);
     dialog.Table->setCurrentIndex(date);
     dialog.Table->edit(date);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -299,6 +300,168 @@ TEST_F(GuestsDialogKeys, EnterEndsADateEditAndDeleteAsksFirst) {
     dialog.Delete->click();
     EXPECT_EQ(journal.Count(), 0);
     EXPECT_TRUE(QFile::exists(dir.filePath("Anna.brg")));
+}
+
+// Four guests: one notified, two overdue, one who arrives later. Their birth dates are a
+// late one, an earlier one that sorts after it as text, an incomplete one and none.
+struct GuestsDialogRows : GuestsDialogKeys {
+    void SetUp() override {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString later = QDate::currentDate().addDays(60).toString("dd.MM.yyyy");
+        struct Row {
+            const char* surname;
+            const char* birth;
+            QString entry;
+            int savedDaysAgo;
+        };
+        // Saved in this order, so the journal shows CLARK, adams, BAKER, DAVIS.
+        for (const Row& r : {Row{"adams", "02.01.2026", "", 30}, Row{"BAKER", "15.12.2025", "", 31},
+                             Row{"DAVIS", "..1990", "", 32}, Row{"CLARK", "", later, 0}}) {
+            const QString file = dir.filePath(QString(r.surname) + ".brg");
+            WriteBytes(file, "x\r\n");
+            GuestEntry e;
+            e.surname = r.surname;
+            e.birthDate = r.birth;
+            e.entryDate = r.entry;
+            journal.Record(file, e, JournalEvent::Saved, now.addDays(-r.savedDaysAgo));
+        }
+        journal.SetNotified({dir.filePath("adams.brg")}, notifiedBefore);
+    }
+    [[nodiscard]] std::unique_ptr<TGuestsDialog> Opened() {
+        auto dialog = std::make_unique<TGuestsDialog>(journal, ui, nullptr);
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        return dialog;
+    }
+    [[nodiscard]] static QStringList Column(const TGuestsDialog& dialog, int column) {
+        QStringList out;
+        for (int row = 0; row < dialog.Shown->rowCount(); ++row)
+            out << dialog.Shown->data(dialog.Shown->index(row, column)).toString();
+        return out;
+    }
+    [[nodiscard]] QString NotifiedOf(const char* surname) {
+        QSqlQuery rows = journal.Find(surname);
+        return rows.next() ? rows.value(int(JournalColumn::Notified)).toString() : "no row";
+    }
+    Journal journal{dir.filePath("journal.sqlite")};
+    const QDate notifiedBefore = QDate::currentDate().addDays(-20);
+};
+
+TEST_F(GuestsDialogRows, FiltersKeepTheirRowsAndCombineWithTheSearch) {
+    auto dialog = Opened();
+    EXPECT_TRUE(dialog->ShowAll->isChecked()) << "all rows at first";
+    struct Case {
+        QPushButton* TGuestsDialog::*filter;
+        const char* typed;
+        QStringList shown;
+    };
+    for (const Case& c : {Case{&TGuestsDialog::ShowAll, "", {"CLARK", "adams", "BAKER", "DAVIS"}},
+                          Case{&TGuestsDialog::ShowNotNotified, "", {"CLARK", "BAKER", "DAVIS"}},
+                          Case{&TGuestsDialog::ShowOverdue, "", {"BAKER", "DAVIS"}},
+                          Case{&TGuestsDialog::ShowOverdue, "bak", {"BAKER"}},
+                          Case{&TGuestsDialog::ShowOverdue, "clark", {}},
+                          Case{&TGuestsDialog::ShowNotNotified, "c", {"CLARK"}},
+                          Case{&TGuestsDialog::ShowAll, "ada", {"adams"}}}) {
+        (dialog.get()->*c.filter)->click();
+        dialog->Search->setText(c.typed);
+        EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), c.shown) << c.typed;
+        EXPECT_EQ(dialog->Table->currentIndex().row(), c.shown.isEmpty() ? -1 : 0) << "the first row shown is current";
+    }
+    // Ctrl+A from a filter button picks the rows shown too.
+    dialog->ShowNotNotified->click();
+    dialog->Search->clear();
+    dialog->ShowNotNotified->setFocus();
+    QTest::keyClick(dialog->ShowNotNotified, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialog->Table->selectionModel()->selectedRows().size(), 3);
+}
+
+// Dates sort as dates, an unknown part as the earliest; a sort outlives a new search, and
+// Enter opens the row where it is shown.
+TEST_F(GuestsDialogRows, AHeaderClickSortsAndEnterOpensTheRowShown) {
+    auto dialog = Opened();
+    QHeaderView* header = dialog->Table->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), -1) << "the journal's order until a click";
+    const auto click = [&](int column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+    };
+    click(TGuestsModel::BirthDate);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::BirthDate), QStringList({"", "..1990", "15.12.2025", "02.01.2026"}));
+    click(TGuestsModel::BirthDate);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"adams", "BAKER", "DAVIS", "CLARK"}))
+        << "descending";
+    click(TGuestsModel::BirthDate);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"CLARK", "adams", "BAKER", "DAVIS"}))
+        << "a third click: the journal's order again";
+    click(TGuestsModel::Surname);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"adams", "BAKER", "CLARK", "DAVIS"}))
+        << "text regardless of case";
+    click(TGuestsModel::Entry);
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname).last(), "CLARK") << "the one entry date after none";
+
+    click(TGuestsModel::BirthDate);
+    ASSERT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QTest::keyClicks(dialog->Search, "a");
+    EXPECT_EQ(Column(*dialog, TGuestsModel::Surname), QStringList({"CLARK", "DAVIS", "BAKER", "adams"}))
+        << "still by birth date after the search";
+    QTest::keyClick(dialog->Search, Qt::Key_Down);
+    QTest::keyClick(dialog->Search, Qt::Key_Return);
+    EXPECT_EQ(dialog->Chosen(), TGuestsDialog::Choice::Open);
+    EXPECT_EQ(QFileInfo(dialog->ChosenFile()).fileName(), "DAVIS.brg");
+}
+
+// Ctrl+A in the search field picks its own text first, then every row shown; Mark as notified
+// then marks those and no row the filter hides.
+TEST_F(GuestsDialogRows, CtrlAPicksTheRowsShownForMarking) {
+    auto dialog = Opened();
+    dialog->ShowOverdue->click();
+    dialog->Search->setFocus();
+    QTest::keyClicks(dialog->Search, "a");
+    QTest::keyClick(dialog->Search, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialog->Search->selectedText(), "a");
+    EXPECT_EQ(dialog->Table->selectionModel()->selectedRows().size(), 1);
+    QTest::keyClick(dialog->Search, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialog->Table->selectionModel()->selectedRows().size(), 2);
+    EXPECT_EQ(dialog->Search->text(), "a") << "the text is kept";
+    QTest::keyClick(dialog->Search, Qt::Key_M, Qt::ControlModifier);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NotifiedOf("baker") == today; }));
+    EXPECT_EQ(NotifiedOf("davis"), today);
+    EXPECT_EQ(NotifiedOf("clark"), "") << "hidden by the filter";
+    EXPECT_EQ(NotifiedOf("adams"), notifiedBefore.toString(Qt::ISODate));
+    EXPECT_EQ(dialog->Shown->rowCount(), 0) << "no row overdue now";
+
+    // After a sort, Delete takes the rows picked where they are shown.
+    dialog->ShowAll->click();
+    dialog->Search->clear();
+    dialog->Table->sortByColumn(TGuestsModel::BirthDate, Qt::DescendingOrder);
+    dialog->Table->selectionModel()->setCurrentIndex(dialog->Shown->index(0, 0), // adams
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui.QueueDeleteRows(true);
+    dialog->Delete->click();
+    EXPECT_EQ(ui.DeleteQuestions(), std::vector<int>{1});
+    EXPECT_EQ(NotifiedOf("adams"), "no row");
+    EXPECT_EQ(journal.Count(), 3);
+}
+
+// Export writes the rows shown, in their order, and says where.
+TEST_F(GuestsDialogRows, ExportWritesTheRowsShownAndSaysWhere) {
+    auto dialog = Opened();
+    dialog->ShowNotNotified->click();
+    dialog->Table->sortByColumn(TGuestsModel::Surname, Qt::DescendingOrder);
+    const QString path = dir.filePath("out.csv");
+    ui.QueueFile(path);
+    dialog->Export->click();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QStringList surnames;
+    for (const QByteArray& line : written.readAll().split('\n').mid(1))
+        if (!line.trimmed().isEmpty())
+            surnames << QString::fromUtf8(line.split(';').first()).remove(u'"').remove(u'\xfeff');
+    EXPECT_EQ(surnames, QStringList({"DAVIS", "CLARK", "BAKER"}));
+    EXPECT_TRUE(dialog->Note->isVisible());
+    EXPECT_TRUE(dialog->Note->text().contains(QDir::toNativeSeparators(path))) << dialog->Note->text().toStdString();
 }
 
 } // namespace

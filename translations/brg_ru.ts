@@ -1883,6 +1883,26 @@ Restore them, or discard them for good?</source>
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Not notified</source>
+        <translation>Без уведомления</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>Просроченные</translation>
+    </message>
+    <message numerus="yes">
+        <source>The export was written to %1 (rows: %n).</source>
+        <translation>
+            <numerusform>Выгрузка записана в %1 (строк: %n).</numerusform>
+            <numerusform>Выгрузка записана в %1 (строк: %n).</numerusform>
+            <numerusform>Выгрузка записана в %1 (строк: %n).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TGuestsModel</name>

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,7 +35,8 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
 
     Model = new TGuestsModel(journal_, QDate::currentDate(), TGuestJournal::DeadlineSetting(), this);
     Table = new QTableView(this);
-    Table->setModel(Model);
+    Shown = new TGuestsProxy(Model, this);
+    Table->setModel(Shown);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -42,10 +44,32 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAlternatingRowColors(true);
     Table->setWordWrap(false);
+    // The journal's own order (most recent first) until a header is clicked; a third click
+    // on it goes back to that order.
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    Table->horizontalHeader()->setSortIndicatorClearable(true);
+    Table->setSortingEnabled(true);
+
+    const auto showButton = [this](const QString& caption, TGuestsProxy::Show show) {
+        auto* made = new QPushButton(caption, this);
+        made->setAutoDefault(false);
+        made->setCheckable(true);
+        made->setAutoExclusive(true);
+        connect(made, &QPushButton::toggled, this, [this, show](bool on) {
+            if (!on)
+                return;
+            Shown->SetShow(show);
+            SelectFirst();
+        });
+        return made;
+    };
+    ShowAll = showButton(tr("All"), TGuestsProxy::Show::All);
+    ShowNotNotified = showButton(tr("Not notified"), TGuestsProxy::Show::NotNotified);
+    ShowOverdue = showButton(tr("Overdue"), TGuestsProxy::Show::Overdue);
+    ShowAll->setChecked(true);
 
     Note = new QLabel(this);
     Note->setWordWrap(true);
-    Note->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
     Note->hide();
 
     const auto button = [this](const QString& caption, void (TGuestsDialog::*handler)()) {
@@ -71,6 +95,9 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(Search, 1);
+    searchRow->addSpacing(12);
+    for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue})
+        searchRow->addWidget(b);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete})
         buttons->addWidget(b);
@@ -85,10 +112,8 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     const bool writable = journal_.GetState() == Journal::State::Ready;
     for (QPushButton* b : {MarkNotified, AddFolder, Delete})
         b->setEnabled(writable);
-    if (!writable) {
-        Note->setText(journal_.Problem());
-        Note->show();
-    }
+    if (!writable)
+        Say(journal_.Problem());
     connect(Search, &QLineEdit::textChanged, this, &TGuestsDialog::Filter);
     connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         // The notified date is edited by a double-click; every other cell opens the file.
@@ -96,11 +121,13 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
             Choose(Choice::Open);
     });
     connect(Model, &TGuestsModel::WriteFailed, this, [this](const QString& message) {
-        Note->setText(tr("The guest journal could not be written: %1").arg(message));
-        Note->show();
+        Say(tr("The guest journal could not be written: %1").arg(message));
     });
     Search->installEventFilter(this);
     Table->installEventFilter(this);
+    // Ctrl+A wherever the focus is, a filter button's too; the search field's own Ctrl+A
+    // comes first (eventFilter).
+    connect(new QShortcut(QKeySequence::SelectAll, this), &QShortcut::activated, Table, &QTableView::selectAll);
 
     Filter();
     // The columns fit the first rows once; sizing them at each letter typed would cost more
@@ -120,21 +147,26 @@ void TGuestsDialog::Filter() {
         Model->Search(Search->text());
         SelectFirst();
     } catch (const EJournal& e) {
-        Note->setText(e.Message());
-        Note->show();
+        Say(e.Message());
     }
 }
 
+void TGuestsDialog::Say(const QString& text, bool problem) {
+    Note->setStyleSheet(problem ? QStringLiteral("QLabel { color: #a00000; }") : QString());
+    Note->setText(text);
+    Note->show();
+}
+
 void TGuestsDialog::SelectFirst() {
-    if (Model->rowCount() > 0)
-        Table->selectionModel()->setCurrentIndex(Model->index(0, 0), QItemSelectionModel::ClearAndSelect |
+    if (Shown->rowCount() > 0)
+        Table->selectionModel()->setCurrentIndex(Shown->index(0, 0), QItemSelectionModel::ClearAndSelect |
                                                                           QItemSelectionModel::Rows);
 }
 
 QStringList TGuestsDialog::SelectedFiles() const {
     QStringList files;
     for (const QModelIndex& index : Table->selectionModel()->selectedRows())
-        files << Model->FileAt(index.row());
+        files << Model->FileAt(Shown->mapToSource(index).row());
     return files;
 }
 
@@ -142,10 +174,10 @@ void TGuestsDialog::Choose(Choice choice) {
     const QModelIndex current = Table->currentIndex();
     if (!current.isValid())
         return;
-    chosenFile_ = Model->FileAt(current.row());
-    if (Model->IsGone(current.row())) {
-        Note->setText(tr("%1 is gone; the row can be deleted from the journal.").arg(ShownPath(chosenFile_)));
-        Note->show();
+    const int row = Shown->mapToSource(current).row();
+    chosenFile_ = Model->FileAt(row);
+    if (Model->IsGone(row)) {
+        Say(tr("%1 is gone; the row can be deleted from the journal.").arg(ShownPath(chosenFile_)));
         return;
     }
     chosen_ = choice;
@@ -159,6 +191,15 @@ bool TGuestsDialog::eventFilter(QObject* watched, QEvent* event) {
     // The search field takes some Ctrl keys for itself before a shortcut sees them.
     if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_M)) {
         MarkNotifiedClick();
+        return true;
+    }
+    // Ctrl+A picks every row shown, for Mark as notified or Delete. In the search field it
+    // does so once there is no text of its own left to pick: when the field is empty or all
+    // its text is picked already (so a first Ctrl+A still picks the typed text).
+    if (key->matches(QKeySequence::SelectAll)) {
+        if (watched == Search && !Search->text().isEmpty() && Search->selectedText() != Search->text())
+            return QDialog::eventFilter(watched, event);
+        Table->selectAll();
         return true;
     }
     switch (key->key()) {
@@ -191,12 +232,11 @@ void TGuestsDialog::ApplyChange(const std::function<void()>& change) {
         change();
         Note->hide();
     } catch (const EJournal& e) {
-        Note->setText(tr("The guest journal could not be written: %1").arg(e.Message()));
-        Note->show();
+        Say(tr("The guest journal could not be written: %1").arg(e.Message()));
     }
     const int row = Table->currentIndex().row();
     Filter();
-    if (row > 0 && row < Model->rowCount())
+    if (row > 0 && row < Shown->rowCount())
         Table->selectRow(row);
 }
 
@@ -242,10 +282,14 @@ void TGuestsDialog::ExportClick() {
     const std::optional<QString> path = ui_.ChooseFile(this, request);
     if (!path)
         return;
+    // The rows as they are shown: those the filter keeps, in the table's order.
+    const QList<QStringList> all = Model->AllRows();
     QList<QStringList> rows{Model->Titles()};
-    rows += Model->AllRows();
+    for (int row = 0; row < Shown->rowCount(); ++row)
+        rows += all.at(Shown->SourceRow(row));
     try {
         SaveTextFile(*path, SemicolonCsv(rows));
+        Say(tr("The export was written to %1 (rows: %n).", nullptr, int(rows.size()) - 1).arg(ShownPath(*path)), false);
     } catch (const Exception& e) {
         ui_.ShowMessage(this, tr("Export"), ShownPath(*path) + QStringLiteral(": ") + e.Message(), MsgIcon::Error);
     }

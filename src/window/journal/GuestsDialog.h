@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class TGuestsModel;
+class TGuestsProxy;
 class Ui;
 
 class TGuestsDialog : public QDialog {
@@ -26,12 +27,18 @@ class TGuestsDialog : public QDialog {
     QLineEdit* Search = nullptr;
     QTableView* Table = nullptr;
     QLabel* Note = nullptr;
+    // Which rows the table shows: one of these is checked at a time.
+    QPushButton* ShowAll = nullptr;
+    QPushButton* ShowNotNotified = nullptr;
+    QPushButton* ShowOverdue = nullptr;
     QPushButton* NewForGuest = nullptr;
     QPushButton* MarkNotified = nullptr;
     QPushButton* AddFolder = nullptr;
     QPushButton* Export = nullptr;
     QPushButton* Delete = nullptr;
     TGuestsModel* Model = nullptr;
+    // What the table shows of Model: filtered and sorted; its rows are the table's.
+    TGuestsProxy* Shown = nullptr;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +55,8 @@ class TGuestsDialog : public QDialog {
     [[nodiscard]] QStringList SelectedFiles() const;
     [[nodiscard]] bool Writable() const;
     void SelectFirst();
+    // A line under the table: a problem in red, anything else in the usual colour.
+    void Say(const QString& text, bool problem = true);
 
     Journal& journal_;
     Ui& ui_;

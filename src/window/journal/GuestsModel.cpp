@@ -18,6 +18,12 @@ void TGuestsModel::Search(const QString& typed) {
     setQuery(journal_.Find(typed));
     if (lastError().isValid())
         throw EJournal(lastError().text());
+    FetchAll();
+}
+
+void TGuestsModel::FetchAll() {
+    while (canFetchMore())
+        fetchMore();
 }
 
 void TGuestsModel::Refresh() { Search(typed_); }
@@ -41,6 +47,42 @@ bool TGuestsModel::IsOverdue(int row) const {
     const QString first = Raw(row, JournalColumn::FirstSaved);
     return Raw(row, JournalColumn::Notified).isEmpty() && !first.isEmpty() &&
            ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_, rule_);
+}
+
+bool TGuestsModel::IsNotified(int row) const { return !Raw(row, JournalColumn::Notified).isEmpty(); }
+
+namespace {
+// "DD.MM.YYYY" as typed, perhaps with parts missing or not numbers, as "yyyyMMdd" with an
+// unknown part as zeros; nothing known at all is an empty key.
+QString DateKey(const QString& shown) {
+    const QStringList parts = shown.split(u'.');
+    int day = 0, month = 0, year = 0;
+    if (parts.size() == 3) {
+        day = parts[0].trimmed().toInt();
+        month = parts[1].trimmed().toInt();
+        year = parts[2].trimmed().toInt();
+    }
+    if (day == 0 && month == 0 && year == 0)
+        return {};
+    return QStringLiteral("%1%2%3").arg(year, 4, 10, QChar(u'0')).arg(month, 2, 10, QChar(u'0')).arg(day, 2, 10, QChar(u'0'));
+}
+} // namespace
+
+QString TGuestsModel::SortKey(int row, int column) const {
+    switch (column) {
+    case BirthDate:
+    case Entry:
+    case StayUntil:
+    case Departure:
+    case Due: return DateKey(Shown(row, column));
+    case Notified: {
+        // The word "overdue" shown in place of a date is no date.
+        const QString notified = Raw(row, JournalColumn::Notified);
+        return notified.isEmpty() ? QString() : QDate::fromString(notified, Qt::ISODate).toString(QStringLiteral("yyyyMMdd"));
+    }
+    case File: return FileAt(row).toCaseFolded();
+    default: return Shown(row, column).toCaseFolded();
+    }
 }
 
 QString TGuestsModel::Shown(int row, int column) const {
@@ -98,6 +140,8 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
         if (index.column() == File && IsGone(row))
             return QBrush(Qt::gray);
         return {};
+    case SortRole:
+        return SortKey(row, index.column());
     case Qt::ToolTipRole:
         if (index.column() == File)
             return FileAt(row);
@@ -154,8 +198,7 @@ bool TGuestsModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 QList<QStringList> TGuestsModel::AllRows() {
-    while (canFetchMore())
-        fetchMore();
+    FetchAll();
     QList<QStringList> rows;
     rows.reserve(rowCount());
     for (int row = 0; row < rowCount(); ++row) {
@@ -165,4 +208,27 @@ QList<QStringList> TGuestsModel::AllRows() {
         rows.append(cells);
     }
     return rows;
+}
+
+TGuestsProxy::TGuestsProxy(TGuestsModel* source, QObject* parent) : QSortFilterProxyModel(parent), source_(source) {
+    setSourceModel(source);
+    setSortRole(TGuestsModel::SortRole);
+}
+
+void TGuestsProxy::SetShow(Show show) {
+    if (show == show_)
+        return;
+    show_ = show;
+    invalidateFilter();
+}
+
+int TGuestsProxy::SourceRow(int row) const { return mapToSource(index(row, 0)).row(); }
+
+bool TGuestsProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    switch (show_) {
+    case Show::NotNotified: return !source_->IsNotified(sourceRow);
+    case Show::Overdue: return source_->IsOverdue(sourceRow);
+    case Show::All: break;
+    }
+    return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The journal's rows as the Guests… table shows them, fetched as the view scrolls to them.
+// The journal's rows as the Guests… table shows them. Every row of a search is fetched at
+// once: the table sorts and filters them all, and a journal holds some thousands at most.
 #include "journal/Journal.h"
 
 #include <QDate>
+#include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 
 class TGuestsModel : public QSqlQueryModel {
@@ -20,6 +22,7 @@ class TGuestsModel : public QSqlQueryModel {
     [[nodiscard]] QString FileAt(int row) const;
     [[nodiscard]] bool IsGone(int row) const;
     [[nodiscard]] bool IsOverdue(int row) const;
+    [[nodiscard]] bool IsNotified(int row) const;
     // Every row of the search, fetched to the end, as the table shows them.
     [[nodiscard]] QList<QStringList> AllRows();
     [[nodiscard]] QStringList Titles() const;
@@ -31,15 +34,42 @@ class TGuestsModel : public QSqlQueryModel {
     // The notified date is typed as DD.MM.YYYY; an empty one clears it.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // Qt::UserRole: what a column sorts by. A date's key is "yyyyMMdd" with an unknown part as
+    // zeros, so an incomplete date sorts before the whole dates of its year (or month), and an
+    // empty one before them all; any other column sorts by its text, case folded.
+    static constexpr int SortRole = Qt::UserRole;
+
   signals:
     void WriteFailed(const QString& message);
 
   private:
     [[nodiscard]] QString Raw(int row, JournalColumn column) const;
     [[nodiscard]] QString Shown(int row, int column) const;
+    [[nodiscard]] QString SortKey(int row, int column) const;
+    void FetchAll();
     Journal& journal_;
     QDate today_;
     DeadlineRule rule_;
     QString typed_;
     mutable QHash<int, bool> gone_; // asked of the disk once a row, when first shown
+};
+
+// The rows the table shows of a TGuestsModel: those the chosen filter keeps, in the order of
+// the header last clicked (the journal's own, most recent first, until one is).
+class TGuestsProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+  public:
+    enum class Show { All, NotNotified, Overdue };
+    explicit TGuestsProxy(TGuestsModel* source, QObject* parent = nullptr);
+    void SetShow(Show show);
+    [[nodiscard]] Show Showing() const { return show_; }
+    // The source model's row under a row of this one.
+    [[nodiscard]] int SourceRow(int row) const;
+
+  protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+  private:
+    TGuestsModel* source_;
+    Show show_ = Show::All;
 };
