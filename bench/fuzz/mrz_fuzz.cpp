@@ -1,8 +1,11 @@
 // The zone reader: any text is refused with a reason or accepted with every check digit
 // holding when worked out again here, its lines the format's widths, and names whose Russian
-// letters a .brg file can hold.
+// letters a .brg file can hold; what it fills puts one character a box, in both alphabets.
 #include "declfile/BrgFormat.h"
+#include "cells/Layout.h"
+#include "declfile/Declaration.h"
 #include "passport/Mrz.h"
+#include "passport/PassportFill.h"
 #include "passport/Transliteration.h"
 
 #include <QString>
@@ -75,6 +78,13 @@ void Verify(const MrzZone& z) {
         Check(KeptByFile(russian));
         for (QChar c : russian)
             Check(c == u' ' || (c >= u'А' && c <= u'я') || c == u'Ё');
+    }
+    for (bool latin : {false, true}) {
+        Declaration form;
+        (void)ApplyPassport(form, PassportValues(z, latin), QDate(2024, 6, 1));
+        for (int sheet : {1, 2})
+            for (int i = 1; i <= CellCount(sheet); ++i)
+                Check(form.Text(sheet, i).size() <= 1 && KeptByFile(form.Text(sheet, i)));
     }
 }
 
