@@ -524,6 +524,28 @@ TEST(GuestsCsv, AZoneColumnFillsItsRowsGuestAndABadZoneNamesItsField) {
     EXPECT_TRUE(named) << "the refused zone's row and field";
 }
 
+// A tour operator writes the citizenship as the passport does; the form wants the country's name.
+TEST(GuestsCsv, ACountrysCodeIsWrittenAsItsName) {
+    const GuestsImport in = ReadGuests(U("Фамилия;Имя;Гражданство;Country of birth\n"
+                                         "Каримов;Рустам;uzb;TJK\n"
+                                         "Ли;Мин;Китай;КНР\n"
+                                         "Смит;Джон;USA;XYZ\n")
+                                           .toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_EQ(in.guests.size(), 3u) << (in.problems.empty() ? "" : in.problems[0].Text("g").toStdString());
+    const struct {
+        std::size_t guest;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {0, "citizenship", "УЗБЕКИСТАН"}, {0, "birth_country", "ТАДЖИКИСТАН"}, {1, "citizenship", "КИТАЙ"},
+        {1, "birth_country", "КНР"},      {2, "citizenship", "США"},          {2, "birth_country", "XYZ"},
+        {0, "tear1_citizenship", "УЗБЕКИСТАН"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Boxes(in.Texts(in.guests[c.guest]), c.key), U(c.text)) << c.guest << " " << c.key;
+}
+
 TEST(GuestsCsv, AListWithNoRowOfTitlesSaysWhatItNeeds) {
     for (const char* csv : {"", "Список;гостей\nИванов;Иван\n", "nickname,city\nA,B\n"}) {
         const GuestsImport in = ReadGuests(csv, {});

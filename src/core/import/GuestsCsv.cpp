@@ -5,6 +5,7 @@
 #include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
 #include "import/ListTitles.h"
+#include "passport/Citizenship.h"
 #include "passport/Mrz.h"
 #include "passport/PassportFill.h"
 #include "import/Spreadsheets.h"
@@ -332,6 +333,19 @@ QString RowRanges(const std::vector<int>& lines) {
     return ranges.join(QStringLiteral(", "));
 }
 
+// Tour operators' lists write a country as its ISO code, as the passport does (UZB, TJK):
+// the form wants its name.
+QString CountryByCode(const Field& field, const QString& text) {
+    if (field.key != "citizenship" && field.key != "birth_country")
+        return text;
+    const QString code = text.trimmed().toUpper();
+    static const QRegularExpression threeLetters(QStringLiteral("^[A-Z]{3}$"));
+    if (!threeLetters.match(code).hasMatch())
+        return text;
+    const QString name = CitizenshipName(code);
+    return name.isEmpty() ? text : name;
+}
+
 // A Windows-1251 or other 8-bit save writes «?» for each letter it has not got: a name or
 // a document with one in it has lost a letter, not gained a sign.
 bool LostLetter(const Field& field, const QString& text) {
@@ -452,16 +466,17 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                               .arg(t.text.trimmed()));
                 continue;
             }
-            if (QString cause = SetFieldValue(tried, field, t.text, &warnings, out.today); !cause.isEmpty()) {
+            const QString value = CountryByCode(field, t.text);
+            if (QString cause = SetFieldValue(tried, field, value, &warnings, out.today); !cause.isEmpty()) {
                 // An optional box is not worth a guest: a foreign telephone goes, the form stays.
-                if (!field.required && TooLong(field, t.text))
+                if (!field.required && TooLong(field, value))
                     guest.warnings.push_back(said(t, QCoreApplication::translate("GuestsCsv", "%1; left out").arg(cause),
                                                   true));
                 else
                     refuse(t, cause);
                 continue;
             }
-            guest.values.push_back({&field, t.text});
+            guest.values.push_back({&field, value});
             // A spreadsheet shows 01234567 typed into a number cell as 1234567.
             const int filled = int(t.text.trimmed().size());
             if (t.cell->number && field.kind == FieldKind::Document && filled < field.BoxCount())
