@@ -210,6 +210,28 @@ struct GuestsDialogKeys : ::testing::Test {
     ScriptedUi ui;
 };
 
+// Rows of files moved or deleted elsewhere go in one action, after a question, whatever the
+// search shows; the files that are there keep their rows.
+TEST_F(GuestsDialogKeys, RowsWhoseFileIsGoneGoAtOnce) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    WriteBytes(dir.filePath("here.brg"), "x\r\n");
+    for (const char* name : {"here.brg", "gone-1.brg", "gone-2.brg"})
+        journal.Record(dir.filePath(name), {}, JournalEvent::Saved);
+    TGuestsDialog dialog(journal, ui, nullptr);
+    QTest::keyClicks(dialog.Search, "here");
+    ui.QueueDeleteRows(false);
+    dialog.RemoveGone->click();
+    EXPECT_EQ(journal.Count(), 3) << "No keeps every row";
+    ui.QueueDeleteRows(true);
+    dialog.RemoveGone->click();
+    EXPECT_EQ(journal.Count(), 1);
+    EXPECT_EQ(ui.DeleteQuestions(), (std::vector<int>{2, 2})) << "each question names the rows";
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("here.brg")));
+    EXPECT_EQ(dialog.Note->text(), "Rows removed whose file was gone: 2.");
+    dialog.RemoveGone->click();
+    EXPECT_EQ(dialog.Note->text(), "Every row's file is there; nothing was removed.");
+}
+
 TEST_F(GuestsDialogKeys, SearchMovesEnterOpensShiftEnterStartsAndCtrlMMarks) {
     Journal journal(dir.filePath("journal.sqlite"));
     for (const char* name : {"Anna", "Boris", "Borisov"}) {

@@ -1903,6 +1903,22 @@ Restore them, or discard them for good?</source>
             <numerusform>Выгрузка записана в %1 (строк: %n).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Remove rows whose file is gone</source>
+        <translation>Удалить строки без файлов</translation>
+    </message>
+    <message>
+        <source>Every row&apos;s file is there; nothing was removed.</source>
+        <translation>Файлы всех строк на месте; ничего не удалено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rows removed whose file was gone: %n.</source>
+        <translation>
+            <numerusform>Удалена %n строка без файла.</numerusform>
+            <numerusform>Удалено %n строки без файлов.</numerusform>
+            <numerusform>Удалено %n строк без файлов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TGuestsModel</name>

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -88,6 +90,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     AddFolder = button(tr("Add a folder…"), &TGuestsDialog::AddFolderClick);
     Export = button(tr("Export…"), &TGuestsDialog::ExportClick);
     Delete = button(tr("Delete from journal"), &TGuestsDialog::DeleteClick);
+    RemoveGone = button(tr("Remove rows whose file is gone"), &TGuestsDialog::RemoveGoneClick);
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,7 +102,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue})
         searchRow->addWidget(b);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete})
+    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -110,7 +113,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     layout->addLayout(buttons);
 
     const bool writable = journal_.GetState() == Journal::State::Ready;
-    for (QPushButton* b : {MarkNotified, AddFolder, Delete})
+    for (QPushButton* b : {MarkNotified, AddFolder, Delete, RemoveGone})
         b->setEnabled(writable);
     if (!writable)
         Say(journal_.Problem());
@@ -251,6 +254,33 @@ void TGuestsDialog::DeleteClick() {
     if (files.isEmpty() || !Writable() || !ui_.AskDeleteRows(this, int(files.size())))
         return;
     ApplyChange([&] { journal_.Remove(files); });
+}
+
+// Every row of the journal, not only those a search shows: files moved or deleted elsewhere
+// leave rows that can never be opened again.
+void TGuestsDialog::RemoveGoneClick() {
+    if (!Writable())
+        return;
+    QStringList gone;
+    try {
+        QSqlQuery rows = journal_.Find(QString());
+        while (rows.next()) {
+            const QString file = rows.value(int(JournalColumn::File)).toString();
+            if (!QFileInfo(file).isFile())
+                gone << file;
+        }
+    } catch (const EJournal& e) {
+        Say(e.Message());
+        return;
+    }
+    if (gone.isEmpty()) {
+        Say(tr("Every row's file is there; nothing was removed."), false);
+        return;
+    }
+    if (!ui_.AskDeleteRows(this, int(gone.size())))
+        return;
+    ApplyChange([&] { journal_.Remove(gone); });
+    Say(tr("Rows removed whose file was gone: %n.", nullptr, int(gone.size())), false);
 }
 
 void TGuestsDialog::AddFolderClick() {

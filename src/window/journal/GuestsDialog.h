@@ -36,6 +36,7 @@ class TGuestsDialog : public QDialog {
     QPushButton* AddFolder = nullptr;
     QPushButton* Export = nullptr;
     QPushButton* Delete = nullptr;
+    QPushButton* RemoveGone = nullptr;
     TGuestsModel* Model = nullptr;
     // What the table shows of Model: filtered and sorted; its rows are the table's.
     TGuestsProxy* Shown = nullptr;
@@ -50,6 +51,7 @@ class TGuestsDialog : public QDialog {
     void AddFolderClick();
     void ExportClick();
     void DeleteClick();
+    void RemoveGoneClick();
     // Runs a change to the journal; a failure is said in the dialog, with no box.
     void ApplyChange(const std::function<void()>& change);
     [[nodiscard]] QStringList SelectedFiles() const;
