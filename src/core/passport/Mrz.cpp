@@ -2,6 +2,7 @@
 #include "passport/MrzLines.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <tuple>
@@ -494,21 +495,37 @@ MrzZone ReadMrz(QStringView text, QDate today) {
     return *first;
 }
 
+namespace {
+
+QString Packed(QStringView line) {
+    QString packed = line.toString();
+    packed.remove(u' ').remove(u'\r').remove(u'\t');
+    return packed;
+}
+
+} // namespace
+
+bool IsMrzCharacter(QChar c) {
+    const QChar upper = c.toUpper();
+    return c == u'<' || (c >= u'0' && c <= u'9') || (upper >= u'A' && upper <= u'Z');
+}
+
+bool IsMrzLine(QStringView line) {
+    const QString packed = Packed(line);
+    return packed.size() >= 30 - kMrzLineSlack && packed.size() <= 44 + kMrzLineSlack && packed.contains(u'<') &&
+           std::all_of(packed.begin(), packed.end(), IsMrzCharacter);
+}
+
 bool LooksLikeMrz(QStringView text) {
     if (text.size() > kMrzMaxText)
         return false;
     int lines = 0;
     for (QStringView line : text.split(u'\n')) {
-        QString packed = line.toString();
-        packed.remove(u' ').remove(u'\r').remove(u'\t');
-        if (packed.isEmpty())
+        if (Packed(line).isEmpty())
             continue;
         ++lines;
-        if (packed.size() < 30 - kMrzLineSlack || packed.size() > 44 + kMrzLineSlack || !packed.contains(u'<'))
+        if (!IsMrzLine(line))
             return false;
-        for (QChar c : packed)
-            if (!(c == u'<' || (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'Z')))
-                return false;
     }
     return (lines == 2 || lines == 3) && !GuessMrzLayouts(text).guesses.empty();
 }

@@ -47,6 +47,12 @@ inline constexpr qsizetype kMrzMaxText = 1024;
 // is at most 20 years after it. Bounded work for any text.
 [[nodiscard]] MrzZone ReadMrz(QStringView text, QDate today);
 
+// A zone's character in either case: A-Z, 0-9 or the filler `<`.
+[[nodiscard]] bool IsMrzCharacter(QChar c);
+// One line that reads as a zone's, spaces, tabs and CR aside: of a zone line's width give or
+// take the fillers readers add or drop, with a filler, and nothing but zone characters.
+[[nodiscard]] bool IsMrzLine(QStringView line);
+
 // Whether `text` is two or three lines that read as a zone (a paste of one), whether or not
 // its check digits hold: what the person meant was a passport, not 88 boxes of it.
 [[nodiscard]] bool LooksLikeMrz(QStringView text);

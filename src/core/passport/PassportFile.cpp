@@ -2,7 +2,6 @@
 
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
-#include "passport/MrzLines.h"
 #include "passport/MrzScan.h"
 #include "Errors.h"
 
@@ -11,17 +10,6 @@
 #include <QStringDecoder>
 
 namespace {
-
-bool ZoneLike(const QString& line) {
-    QString packed = line;
-    packed.remove(u' ').remove(u'\r').remove(u'\t');
-    if (packed.size() < 30 - kMrzLineSlack || packed.size() > 44 + kMrzLineSlack || !packed.contains(u'<'))
-        return false;
-    for (QChar c : packed)
-        if (!(c == u'<' || (c >= u'0' && c <= u'9') || (c.toUpper() >= u'A' && c.toUpper() <= u'Z')))
-            return false;
-    return true;
-}
 
 MrzZone Refused(const QString& error) {
     MrzZone zone;
@@ -39,7 +27,7 @@ bool IsPicture(const QByteArray& head) {
 QString ZoneLinesIn(const QString& text) {
     QStringList lines;
     for (const QString& line : text.split(u'\n'))
-        if (ZoneLike(line))
+        if (IsMrzLine(line))
             lines << line;
     return lines.isEmpty() ? text : lines.join(u'\n');
 }

@@ -18,12 +18,7 @@ constexpr int kReaderDoneMs = 150;
 // Two lines of the shortest zone before a burst is worth a look.
 constexpr qsizetype kShortestZone = 2 * 30;
 
-bool ZoneCharacter(const QString& typed) {
-    if (typed.size() != 1)
-        return false;
-    const char16_t c = typed[0].toUpper().unicode();
-    return c == u'<' || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z');
-}
+bool ZoneCharacter(const QString& typed) { return typed.size() == 1 && IsMrzCharacter(typed[0]); }
 
 } // namespace
 
