@@ -49,6 +49,11 @@ bool TGuestsModel::IsOverdue(int row) const {
            ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_, rule_);
 }
 
+QDate TGuestsModel::DueDay(int row) const {
+    const QString first = Raw(row, JournalColumn::FirstSaved);
+    return first.isEmpty() ? QDate() : DueOf(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), rule_);
+}
+
 bool TGuestsModel::IsNotified(int row) const { return !Raw(row, JournalColumn::Notified).isEmpty(); }
 
 namespace {
@@ -73,8 +78,8 @@ QString TGuestsModel::SortKey(int row, int column) const {
     case BirthDate:
     case Entry:
     case StayUntil:
-    case Departure:
-    case Due: return DateKey(Shown(row, column));
+    case Departure: return DateKey(Shown(row, column));
+    case Due: return DueDay(row).toString(QStringLiteral("yyyyMMdd"));
     case Notified: {
         // The word "overdue" shown in place of a date is no date.
         const QString notified = Raw(row, JournalColumn::Notified);
@@ -96,11 +101,7 @@ QString TGuestsModel::Shown(int row, int column) const {
     case Entry: return Raw(row, J::EntryDate);
     case StayUntil: return Raw(row, J::StayUntil);
     case Departure: return Raw(row, J::DepartureDate);
-    case Due: {
-        const QString first = Raw(row, J::FirstSaved);
-        return first.isEmpty() ? QString()
-                               : DueOf(Raw(row, J::EntryDate), FromJournalTime(first).date(), rule_).toString(kShownDate);
-    }
+    case Due: return DueDay(row).toString(kShownDate);
     case Notified: {
         const QString notified = Raw(row, J::Notified);
         if (!notified.isEmpty())

@@ -23,6 +23,8 @@ class TGuestsModel : public QSqlQueryModel {
     [[nodiscard]] bool IsGone(int row) const;
     [[nodiscard]] bool IsOverdue(int row) const;
     [[nodiscard]] bool IsNotified(int row) const;
+    // The last day the row's notice may go out; invalid before its form was first saved.
+    [[nodiscard]] QDate DueDay(int row) const;
     // Every row of the search, fetched to the end, as the table shows them.
     [[nodiscard]] QList<QStringList> AllRows();
     [[nodiscard]] QStringList Titles() const;
