@@ -46,9 +46,9 @@ TEST_F(CheckWindow, TheFormMenuComesAfterOptionsWithCheckFormOnF7) {
     ASSERT_GE(menus.size(), 2);
     EXPECT_EQ(menus.last(), form->FormMenu1->menuAction());
     EXPECT_EQ(menus[menus.size() - 2], form->Options1->menuAction());
-    EXPECT_EQ(form->FormMenu1->title(), "Form");
+    EXPECT_EQ(Caption(form->FormMenu1), "Form");
     EXPECT_EQ(form->FormMenu1->actions().value(0), form->Checkform1);
-    EXPECT_EQ(form->Checkform1->text(), "Check form");
+    EXPECT_EQ(Caption(form->Checkform1), "Check form");
     EXPECT_EQ(form->Checkform1->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(form->ProblemsList1->isHidden()) << "the list waits to be asked for";
 }
@@ -176,6 +176,9 @@ TEST_F(CheckWindow, FramesShowWhileTheListIsOpenOnScreenOnly) {
     Mark(d, "sex", "male", "V");
     SyncCopies(d);
     Open(d);
+    // Wide enough that the list leaves the sheet at its own size.
+    form->resize(1800, 1000);
+    QApplication::processEvents();
     const auto frame = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
     EXPECT_EQ(Cell(1, 20)->Flagged(), TCellEdit::Flag::None) << "no frames before the list opens";
     form->Checkform1->trigger();

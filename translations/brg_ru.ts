@@ -981,6 +981,35 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Ярлык</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Файл %1</translation>
+    </message>
+</context>
+<context>
     <name>QtUi</name>
     <message>
         <source>Replace file?</source>
@@ -1455,7 +1484,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as bitmap</source>
-        <translation>Сохранить как рисунок</translation>
+        <translation>Сохранить как рисунок…</translation>
     </message>
     <message>
         <source>Save as text</source>
@@ -1467,7 +1496,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation>Сохранить как PDF</translation>
+        <translation>Сохранить как PDF…</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1479,15 +1508,15 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Print list_1</source>
-        <translation>Печать листа 1</translation>
+        <translation>Печать листа 1…</translation>
     </message>
     <message>
         <source>Print list_2</source>
-        <translation>Печать листа 2</translation>
+        <translation>Печать листа 2…</translation>
     </message>
     <message>
         <source>Print both sides</source>
-        <translation>Печать обеих сторон</translation>
+        <translation>Печать обеих сторон…</translation>
     </message>
     <message>
         <source>About</source>
@@ -1768,6 +1797,18 @@ Restore them, or discard them for good?</source>
     <message>
         <source>PDF written: %1</source>
         <translation>PDF записан: %1</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later. The fonts PT Sans and PT Sans Narrow built into it are ParaType&apos;s, under the ParaType Free Font License.</source>
+        <translation>Свободная программа, распространяется на условиях GNU General Public License версии 3 или более поздней. Встроенные шрифты PT Sans и PT Sans Narrow принадлежат компании ParaType и распространяются на условиях ParaType Free Font License.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Zoom: %1%</source>
+        <translation>Масштаб: %1 %</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,17 @@ public:
     void ZoomOut1Click(QObject* Sender);
     void ActualSize1Click(QObject* Sender);
     void FitWidth1Click(QObject* Sender);
+    // Show > the zoom on show, which the status line also gives while it is not 100%.
+    QAction* Zoomshown1 = nullptr;
+    QLabel* StatusZoom = nullptr;
     void SetZoom(int percent);
+    // The zoom at which the sheet's width fills the view.
+    [[nodiscard]] int FittingZoom() const;
+    // The problems list docked beside the sheet never hides a box: the sheet is shown at the
+    // zoom that fits while it is open, and at the zoom before when it closes, unless the user
+    // chose one since.
+    void FitBesideList();
+    void ListClosed();
     [[nodiscard]] static int StoredZoom();
     void KeepZoom() const;
     // Ctrl with the wheel: one step a notch, in or out.
@@ -355,6 +365,9 @@ private:
     // A menu item whose handler runs as a menu command: what it raises goes to the error box.
     QAction* AddItem(QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*));
     void BuildMenu();
+    void SheetKeys(int sheet);
+    void ShowZoom();
+    int zoomBeforeList_ = 0; // the zoom to go back to when the problems list closes
     void BuildHostDetailsMenu();
     void BuildJournalMenu();
     QAction* fileTail_ = nullptr; // the separator above Exit

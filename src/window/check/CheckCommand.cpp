@@ -21,7 +21,15 @@ void TForm1::BuildCheck() {
     addDockWidget(Qt::RightDockWidgetArea, ProblemsList1);
     RestoreListPlace();
     // Closed, the list takes its frames with it; opened, it brings them back.
-    connect(ProblemsList1, &QDockWidget::visibilityChanged, this, [this] { CheckNow(); });
+    connect(ProblemsList1, &QDockWidget::visibilityChanged, this, [this] {
+        if (ProblemsList1->isHidden())
+            ListClosed();
+        CheckNow();
+    });
+    // Floated, the list leaves the sheet its width; docked again, it may take it.
+    connect(ProblemsList1, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        floating ? ListClosed() : FitBesideList();
+    });
     // A file read or a paste changes hundreds of boxes: one check after them all.
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);

@@ -5,7 +5,9 @@
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,6 +47,8 @@ void PrintSheets(TForm1& form, int first, int last) {
     const QString printerBefore = dialog.Printer().printerName();
     if (bothSides)
         AskLongEdgeDuplex(dialog.Printer());
+    const QString offered = form.OfferedName();
+    dialog.FileName = offered.isEmpty() ? QString() : offered + QStringLiteral(".pdf");
     if (!dialog.Execute(&form))
         return;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
@@ -55,6 +59,12 @@ void PrintSheets(TForm1& form, int first, int last) {
         PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
                                               std::size_t(first - 1), std::size_t(last - first + 1)));
         RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+        // A print to a file shows nothing else of where it went.
+        if (const QString file = dialog.ChosenFile(); !file.isEmpty()) {
+            form.RememberFolder(file);
+            form.StatusBar1->showMessage(TForm1::tr("PDF written: %1").arg(QDir::toNativeSeparators(file)),
+                                         TForm1::kWrittenNoteMs);
+        }
     };
     if (dialog.Options.lettersOnly) {
         // brg-render --letters-only --offset's own pages.
