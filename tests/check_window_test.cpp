@@ -122,7 +122,8 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
     EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(QRect(right->mapTo(viewport, QPoint(0, 0)), right->size())))
         << "the list opening beside the sheet keeps the box in view";
     ASSERT_GE(form->ProblemsList1->Count(), 1);
-    EXPECT_EQ(Row(0), QString::fromUtf8("warning | Staying until | 01.05.2024 is before the date of entry, 01.06.2024"));
+    EXPECT_EQ(Row(0), QString::fromUtf8("error | Staying until | the stay ends (01.05.2024) before the date of entry "
+                                        "(01.06.2024)"));
     const QTreeWidgetItem* item = View()->topLevelItem(0);
     const QRect message = View()->visualRect(View()->indexFromItem(item, 0));
     EXPECT_GE(message.left(), 0);
