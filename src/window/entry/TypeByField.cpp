@@ -127,10 +127,11 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         Advanced(from, to);
         return {CellKeyAnswer::Taken};
     }
-    if (!folded.folds.isEmpty())
-        SayFolded(folded);
-    if (taken.size() == 1)
+    if (taken.size() == 1) {
+        if (!folded.folds.isEmpty())
+            SayFolded(folded);
         return {CellKeyAnswer::Replace, taken};
+    }
     // A letter folded into two (ß as SS) takes two boxes, each typed as its own key.
     for (QChar c : taken) {
         QWidget* focused = QApplication::focusWidget();
@@ -139,6 +140,9 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(focused, &press);
     }
+    // Said after those keys, which would take a note said before them for their own.
+    if (!folded.folds.isEmpty())
+        SayFolded(folded);
     return {CellKeyAnswer::Taken};
 }
 
