@@ -2,6 +2,8 @@
 // Russian desktop shows them, and the choice of language kept between runs.
 #include "TestSupport.h"
 
+#include "CheckFixtures.h"
+
 #include "Errors.h"
 #include "Translations.h"
 #include "check/Check.h"
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -173,6 +176,30 @@ TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
     form->Sheet1Cells[434]->SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
+}
+
+// The passport that expired before the guest entered, as the desk saw it, and the telephone
+// typed with its 8.
+TEST_F(Russian, DatesComparedAndATelephoneShiftedReadAsRussian) {
+    Declaration d = ValidDeclaration();
+    Put(d, "id_valid_until", "14052025");
+    Put(d, "entry_date", "14122026");
+    Put(d, "stay_until", "20122026");
+    Put(d, "departure_date", "20122026");
+    SyncCopies(d);
+    const std::vector<Problem> problems = CheckDeclaration(d, QDate(2026, 12, 18));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(ProblemLine("анна.brg", problems[0]),
+              "анна.brg: ошибка: Срок действия (лист 1, клетки 213–220): срок действия документа, удостоверяющего "
+              "личность (14.05.2025), истёк до даты въезда (14.12.2026)");
+
+    const auto form = ShownForm(ui);
+    form->list21->trigger();
+    const Field& phone = *FindField("stay_phone");
+    form->CurrentCell = phone.FirstBox();
+    form->Cell(2, phone.FirstBox())->SetFocus();
+    Type("89172345678");
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Тел.: цифра 8, набранная перед номером, убрана: 9172345678");
 }
 
 // No internal names, no English: the sheet and its boxes in words, the program by its name,

@@ -80,10 +80,6 @@
         <translation>%1 — не позже даты выдачи (%2)</translation>
     </message>
     <message>
-        <source>%1 is before the date of entry, %2</source>
-        <translation>%1 — раньше даты въезда (%2)</translation>
-    </message>
-    <message>
         <source>give a street or a house</source>
         <translation>укажите улицу или дом</translation>
     </message>
@@ -125,8 +121,44 @@
         <translation>%1: %2: %4 (%3): %5</translation>
     </message>
     <message>
-        <source>%1: the document had expired before the date of entry, %2</source>
-        <translation>%1: срок действия документа истёк до даты въезда, %2</translation>
+        <source>the identity document expired (%1) before the date of entry (%2)</source>
+        <translation>срок действия документа, удостоверяющего личность (%1), истёк до даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay expired (%1) before the date of entry (%2)</source>
+        <translation>срок действия документа на право пребывания (%1) истёк до даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the identity document was issued (%1) before the date of birth (%2)</source>
+        <translation>документ, удостоверяющий личность, выдан (%1) до даты рождения (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay was issued (%1) before the date of birth (%2)</source>
+        <translation>документ на право пребывания выдан (%1) до даты рождения (%2)</translation>
+    </message>
+    <message>
+        <source>the identity document was issued (%1) after the date of entry (%2)</source>
+        <translation>документ, удостоверяющий личность, выдан (%1) после даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay was issued (%1) after the date of entry (%2)</source>
+        <translation>документ на право пребывания выдан (%1) после даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the date of birth (%1) is after the date of entry (%2)</source>
+        <translation>дата рождения (%1) позже даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the stay ends (%1) before the date of entry (%2)</source>
+        <translation>срок пребывания (до %1) истекает раньше даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the stay (until %1) outlasts the document for the stay (valid until %2)</source>
+        <translation>срок пребывания (до %1) дольше срока действия документа на право пребывания (до %2)</translation>
+    </message>
+    <message>
+        <source>the date of departure (%1) is before the date of entry (%2)</source>
+        <translation>дата убытия (%1) раньше даты въезда (%2)</translation>
     </message>
 </context>
 <context>
@@ -1809,6 +1841,10 @@ Restore them, or discard them for good?</source>
     <message>
         <source>Zoom: %1%</source>
         <translation>Масштаб: %1 %</translation>
+    </message>
+    <message>
+        <source>%1: the %2 dialled before the number is left out: %3</source>
+        <translation>%1: цифра %2, набранная перед номером, убрана: %3</translation>
     </message>
 </context>
 <context>

@@ -390,6 +390,13 @@ private:
     // a paste reads them.
     bool refusedFull_ = false, refused_ = false;
     void SayFolded(const FoldedText& folded);
+    // What the boxes say of a key or a paste (a letter folded, a field full, what a field
+    // takes) answers that key alone: the next key or click gives the line back to the place.
+    void SayPassing(const QString& note, int ms);
+    void ClearPassingNote();
+    QString passingNote_;
+    // An 11th digit after a full telephone begun with the 8 or 7 dialled before a number.
+    bool ShiftPhone(const Field& phone, QChar digit);
     void ScrollToBox(int sheet, int index);
     void PlaceCells(int sheet);
     [[nodiscard]] QFont ZoomedCellFont() const;

@@ -92,13 +92,18 @@ void TForm1::ShowFlags(const std::vector<Problem>& problems) {
     for (const Problem& p : problems) {
         const TCellEdit::Flag flag =
             p.severity == Severity::Error ? TCellEdit::Flag::Error : TCellEdit::Flag::Warning;
-        for (int box : p.field->Boxes()) {
-            TCellEdit* cell = Cell(p.field->sheet, box);
-            if (std::find(now.begin(), now.end(), cell) == now.end()) {
-                now.push_back(cell);
-                cell->SetFlag(flag);
-            } else if (flag == TCellEdit::Flag::Error) {
-                cell->SetFlag(flag);
+        // Two dates that cannot stand together are both framed: either may be the slip.
+        for (const Field* field : {p.field, p.other}) {
+            if (!field)
+                continue;
+            for (int box : field->Boxes()) {
+                TCellEdit* cell = Cell(field->sheet, box);
+                if (std::find(now.begin(), now.end(), cell) == now.end()) {
+                    now.push_back(cell);
+                    cell->SetFlag(flag);
+                } else if (flag == TCellEdit::Flag::Error) {
+                    cell->SetFlag(flag);
+                }
             }
         }
     }
