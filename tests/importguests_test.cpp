@@ -8,6 +8,7 @@
 #include "import/ImportGuestsDialog.h"
 
 #include <QDir>
+#include <QStatusBar>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,8 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     QDir().mkpath(out);
     EXPECT_EQ(dialog->WriteChecked(out), 1);
     EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QString::fromUtf8("001-Иванов.brg")});
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Declarations written: 1, into " + QDir::toNativeSeparators(out))
+        << "the window says where they went, once the dialog is gone too";
 
     // Opening the written guest opens its file, the form's own host replaced by the guest's.
     rows->setCurrentItem(rows->topLevelItem(0));

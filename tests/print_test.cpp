@@ -237,12 +237,19 @@ TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
 // says on the status line what it wrote.
 TEST_F(PrintSheet, APrintToAFileIsOfferedTheFormsNameAndSaysWhereItWent) {
     form->PD1.Printer().setOutputFormat(QPrinter::NativeFormat);
+    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Я"));
+    ui.QueuePrint(false);
+    form->RunCommand([&] { form->Printall1Click(nullptr); });
+    ASSERT_EQ(ui.OfferedPrintFiles().size(), 1u);
+    EXPECT_EQ(ui.OfferedPrintFiles()[0], QDir::home().filePath(QString::fromUtf8("Я.pdf")))
+        << "no folder used yet: home, never a name relative to wherever the program started";
+    form->Sheet1Cells[1]->SetText("");
     ui.QueueFile(out.filePath("guest1"));
     form->RunCommand([&] { form->Saveastext1Click(nullptr); });
     ui.QueuePrintToFile();
     form->RunCommand([&] { form->Printall1Click(nullptr); });
-    ASSERT_EQ(ui.OfferedPrintFiles().size(), 1u);
-    EXPECT_EQ(ui.OfferedPrintFiles()[0], out.filePath("guest1.pdf"));
+    ASSERT_EQ(ui.OfferedPrintFiles().size(), 2u);
+    EXPECT_EQ(ui.OfferedPrintFiles()[1], out.filePath("guest1.pdf"));
     EXPECT_EQ(PageCount(out.filePath("guest1.pdf")), 1);
     EXPECT_EQ(form->StatusBar1->currentMessage(),
               "PDF written: " + QDir::toNativeSeparators(out.filePath("guest1.pdf")));

@@ -216,11 +216,13 @@ TEST(Window, AddressesAndVersionsAreNeverBrokenInAMessage) {
         const char* text;
         const char* html;
     } cases[] = {
-        {"Support : support@brg-form.invalid\r\nVersion 1.2.0-rc1",
-         "Support : <span style=\"white-space:nowrap\">support@brg-form.invalid</span><br>"
-         "Version <span style=\"white-space:nowrap\">1.2.0-rc1</span>"},
-        {"a < b & c@d-e", "a &lt; b &amp; <span style=\"white-space:nowrap\">c@d-e</span>"},
+        {"Support : support@brg-form.invalid\r\nVersion 1.2.0-rc1\r\nFree software, and long.",
+         "<div style=\"white-space:pre\">Support : support@brg-form.invalid</div>"
+         "<div style=\"white-space:pre\">Version 1.2.0-rc1</div><div>Free software, and long.</div>"},
+        {"a < b & c@d-e", "<div style=\"white-space:pre\">a &lt; b &amp; c@d-e</div>"},
         {"Invalid file!!!!", ""},
+        {"1.bmp: cannot be read", ""},
+        {"01.02.1990.brg is not a declaration.", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UnbrokenHtml(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;

@@ -1836,15 +1836,23 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Zoom: %1%</source>
-        <translation>Масштаб: %1 %</translation>
+        <translation>Масштаб: %1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: the %2 dialled before the number is left out: %3</source>
         <translation>%1: цифра %2, набранная перед номером, убрана: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Declarations written: %n, into %1</source>
+        <translation>
+            <numerusform>Записано %n уведомление в %1</numerusform>
+            <numerusform>Записано %n уведомления в %1</numerusform>
+            <numerusform>Записано %n уведомлений в %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

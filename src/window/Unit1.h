@@ -32,6 +32,7 @@ class TGuestJournal;
 class TProblemsList;
 class QTimer;
 struct Guest;
+struct GuestEntry;
 struct PassportValue;
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
@@ -313,6 +314,7 @@ public:
     QAction* Importguests1 = nullptr;
     void Importguests1Click(QObject* Sender);
     void OpenGuest(const Declaration& texts, const QString& written, QObject* Sender);
+    void SayGuestsWritten(const QList<std::pair<QString, GuestEntry>>& files);
     void BuildImportMenu();
     void Savehostdetails1Click(QObject* Sender);
     void Fillhostdetails1Click(QObject* Sender);

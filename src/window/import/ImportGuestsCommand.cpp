@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <cerrno>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QGuiApplication>
 
 namespace {
@@ -61,9 +63,19 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                           },
                                           [this](const ImportGuestsDialog::Written& files) {
                                               RecordWrittenInJournal(*this, files);
+                                              SayGuestsWritten(files);
                                           });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+// The dialog lists what it wrote, but it may be closed at once: the status line keeps it.
+void TForm1::SayGuestsWritten(const QList<std::pair<QString, GuestEntry>>& files) {
+    if (files.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(files.front().first).absolutePath());
+    StatusBar1->showMessage(tr("Declarations written: %n, into %1", nullptr, int(files.size())).arg(folder),
+                            kWrittenNoteMs);
 }
 
 void TForm1::OpenGuest(const Declaration& texts, const QString& written, QObject* Sender) {

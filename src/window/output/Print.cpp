@@ -47,8 +47,10 @@ void PrintSheets(TForm1& form, int first, int last) {
     const QString printerBefore = dialog.Printer().printerName();
     if (bothSides)
         AskLongEdgeDuplex(dialog.Printer());
+    // Before any folder was used the offered name has none: the file goes home, not into
+    // wherever the program happened to start.
     const QString offered = form.OfferedName();
-    dialog.FileName = offered.isEmpty() ? QString() : offered + QStringLiteral(".pdf");
+    dialog.FileName = offered.isEmpty() ? QString() : QDir::home().absoluteFilePath(offered + QStringLiteral(".pdf"));
     if (!dialog.Execute(&form))
         return;
     if (bothSides && dialog.Printer().printerName() != printerBefore)

@@ -122,20 +122,18 @@ bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& optio
 }
 
 QString UnbrokenHtml(const QString& text) {
-    static const QRegularExpression unbroken(QStringLiteral(R"(^(\S+@\S+|\d+\.\d+\S*)$)"));
-    QStringList lines;
+    // Qt's rich text keeps whole blocks from wrapping, not words: a line holding an address or
+    // a version is kept whole, the others wrap as before.
+    static const QRegularExpression unbroken(QStringLiteral(R"((^|\s)(\S+@\S+(\s|$)|\d+\.\d+[\w.+~-]*$))"));
+    QString html;
     bool any = false;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")))) {
-        QStringList words = line.split(u' ');
-        for (QString& word : words) {
-            const bool keep = unbroken.match(word).hasMatch();
-            any |= keep;
-            word = keep ? QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(word.toHtmlEscaped())
-                        : word.toHtmlEscaped();
-        }
-        lines << words.join(u' ');
+        const bool keep = unbroken.match(line).hasMatch();
+        any |= keep;
+        html += (keep ? QStringLiteral("<div style=\"white-space:pre\">%1</div>") : QStringLiteral("<div>%1</div>"))
+                    .arg(line.toHtmlEscaped());
     }
-    return any ? lines.join(QStringLiteral("<br>")) : QString();
+    return any ? html : QString();
 }
 
 void QtUi::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) {

@@ -72,8 +72,8 @@ class QtUi final : public Ui {
     bool AskDeleteRows(QWidget* parent, int rows) override;
 };
 
-// `text` as rich text in which no e-mail address or version number is broken over two lines,
-// or an empty string when it holds neither.
+// `text` as rich text in which no line holding an e-mail address or a version number is broken
+// over two, or an empty string when it holds neither.
 [[nodiscard]] QString UnbrokenHtml(const QString& text);
 
 // Qt's file dialog set up as `request` asks, as the window shows it.
