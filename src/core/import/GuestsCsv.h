@@ -57,6 +57,9 @@ struct GuestsImport {
     int rowsWithErrors = 0;           // rows left out for their problems
     Declaration host;                 // the host's part every guest starts from
     QDate today;                      // what settled two-digit years
+    // The group's values given once (brg-render --set, the window's "for all guests"): each
+    // fills its field for every guest whose row leaves it empty; taken by GroupValue.
+    std::vector<GivenValue> group;
 
     // The guest's declaration, as typing the row's values into the host's part would make it.
     [[nodiscard]] Declaration Texts(const Guest& guest) const;
@@ -70,6 +73,11 @@ struct GuestsImport {
 [[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {});
 // Why a list was not read when reading it ran out of memory.
 [[nodiscard]] QString ListTooLarge();
+
+// The value `text` for field `key` (its key or its title) given once for a whole list, read
+// as a list's cell is (a country's code, a document's long name, a date); `out` set, or why
+// not: no such field, or the field refuses the value (a lost letter, too long, no date).
+[[nodiscard]] QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDate today = {});
 
 // A spreadsheet's name for column `number` (from 1): A, B, … Z, AA, AB, …
 [[nodiscard]] QString ColumnLetters(int number);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class Ui;
@@ -33,8 +35,16 @@ class ImportGuestsDialog final : public QDialog {
     void SetChecked(int number, bool checked);
     [[nodiscard]] QTreeWidget* List() const { return list_; }
     [[nodiscard]] QLabel* Summary() const { return summary_; }
+    // Gives every guest whose row leaves the field empty the value, as a list's cell would
+    // give it; returns why not (no such field, a value it refuses), or an empty string. The
+    // rows are checked again, those with errors unticked.
+    QString SetForAll(const QString& key, const QString& value);
+    // The line that tells why a value for all guests was refused, or what is given.
+    [[nodiscard]] QLabel* GroupStatus() const { return groupStatus_; }
 
   private:
+    // The rows again: each guest's form checked as the form's check checks it.
+    void Fill();
     void WriteClicked();
     void OpenClicked();
     [[nodiscard]] const Guest* Current() const;
@@ -48,5 +58,9 @@ class ImportGuestsDialog final : public QDialog {
     std::vector<QString> written_; // per guest, the file it was written to
     QTreeWidget* list_ = nullptr;
     QLabel* summary_ = nullptr;
+    QStringList aboutList_; // what concerns the file or its header, not a row
+    QComboBox* groupField_ = nullptr;
+    QLineEdit* groupValue_ = nullptr;
+    QLabel* groupStatus_ = nullptr;
     QPushButton* openButton_ = nullptr;
 };
