@@ -710,11 +710,11 @@ TEST(GuestsCsv, AGroupValueIsReadAsACellIsOrRefusedWithItsCause) {
         {"citizenship", "UZB", nullptr, "УЗБЕКИСТАН"},
         {"id_type", "Национальный паспорт", nullptr, "ПАСПОРТ"},
         {"nope", "x", "no field \"nope\" on the form", nullptr},
-        {"birth_date", "31.02.1990", "birth_date: \"31.02.1990\" is not a date", nullptr},
-        {"purpose", "отдых", "purpose: \"отдых\" is not one of", nullptr},
+        {"birth_date", "31.02.1990", "\"31.02.1990\" is not a date", nullptr},
+        {"purpose", "отдых", "\"отдых\" is not one of", nullptr},
         {"surname", "?одиров", "\"?\" where a letter should be", nullptr},
         {"tear1_surname", "Иванов", "copies another field", nullptr},
-        {"purpose", " ", "purpose: no value given", nullptr},
+        {"purpose", " ", "no value given", nullptr},
         {"given_names", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", "characters, the form has", nullptr},
     };
     for (const auto& c : cases) {

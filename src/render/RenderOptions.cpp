@@ -264,7 +264,7 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
                             .arg(given));
         GivenValue value;
         if (QString error = GroupValue(given.left(equals), given.mid(equals + 1), value); !error.isEmpty())
-            return fail(QStringLiteral("--set ") + error);
+            return fail(QStringLiteral("--set %1: %2").arg(given, error));
         // The last of one field's values is the one meant, as with any repeated option.
         std::erase_if(o.group, [&](const GivenValue& v) { return v.field == value.field; });
         o.group.push_back(value);

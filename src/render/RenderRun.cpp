@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStandardPaths>
 #include <QPrinterInfo>
 #include <QThread>
 #include <atomic>
@@ -192,9 +193,12 @@ std::optional<Declaration> GuestsHost(const RenderOptions& o, const std::functio
             return std::nullopt;
         }
     }
-    // What a new form in the window starts from; one that cannot be read costs a line.
+    // What a new form in the window starts from, in the window's data folder (organisation
+    // and application both "brg-form"), not brg-render's; one that cannot be read costs a line.
+    const QString keptPath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/brg-form/brg-form/host.brg");
     try {
-        if (const std::optional<Declaration> kept = ReadHostDetails())
+        if (const std::optional<Declaration> kept = ReadHostDetails(keptPath))
             return HostsPart(*kept);
     } catch (const Exception& e) {
         say(QCoreApplication::translate("RenderRun", "the kept host details were not read: %1").arg(e.Message()));

@@ -568,15 +568,15 @@ QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDa
         return QCoreApplication::translate("GuestsCsv", "\"%1\" copies another field; give that one")
             .arg(field->Key());
     if (LostLetter(*field, text))
-        return QCoreApplication::translate("GuestsCsv", "%1: \"%2\" has a \"?\" where a letter should be")
-            .arg(field->Key(), text.trimmed());
+        return QCoreApplication::translate("GuestsCsv", "\"%1\" has a \"?\" where a letter should be")
+            .arg(text.trimmed());
     if (text.trimmed().isEmpty())
-        return QCoreApplication::translate("GuestsCsv", "%1: no value given").arg(field->Key());
+        return QCoreApplication::translate("GuestsCsv", "no value given");
     const QString value = CountryByCode(*field, text);
     Declaration tried;
     if (QString cause = SetFieldValue(tried, *field, value, nullptr, today.isValid() ? today : QDate::currentDate());
         !cause.isEmpty())
-        return field->Key() + QStringLiteral(": ") + cause;
+        return cause;
     out = {field, value};
     return {};
 }

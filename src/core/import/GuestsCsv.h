@@ -76,7 +76,8 @@ struct GuestsImport {
 
 // The value `text` for field `key` (its key or its title) given once for a whole list, read
 // as a list's cell is (a country's code, a document's long name, a date); `out` set, or why
-// not: no such field, or the field refuses the value (a lost letter, too long, no date).
+// not, without the key: no such field, or the field refuses the value (a lost letter, too
+// long, no date).
 [[nodiscard]] QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDate today = {});
 
 // A spreadsheet's name for column `number` (from 1): A, B, … Z, AA, AB, …
