@@ -129,9 +129,11 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QCoreApplication::translate(
             "RenderOptions",
             "Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon "
-            "or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column "
-            "titles: field keys or titles (see --list-fields); every later row is one guest, named "
-            "NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it."),
+            "or tab), an .xlsx or an .ods file (its first sheet whose header names the fields). The "
+            "header is the row, among the first 30, that names the most fields (field keys or titles, "
+            "see --list-fields, or the titles lists use); title rows above it and rows below that are "
+            "no guest's are passed over. Every guest's row becomes a form, named NNN-SURNAME. With "
+            "--pdf, OUT is a folder. --csv is another name for it."),
         QCoreApplication::translate("RenderOptions", "LIST"));
     const QCommandLineOption templateOption(
         QStringLiteral("template"),
@@ -143,8 +145,8 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QStringLiteral("host"),
         QCoreApplication::translate("RenderOptions",
                                     "With --guests: the place of stay and the host come from this declaration "
-                                    "(a saved host details file or any form); the list's own host columns "
-                                    "take their place."),
+                                    "(a saved host details file or any form), else from the host details "
+                                    "brg-form keeps; the list's own host columns take their place."),
         QCoreApplication::translate("RenderOptions", "FILE.brg"));
     const QCommandLineOption brg(
         QStringLiteral("brg"),
