@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QComboBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -253,6 +255,55 @@ TEST(ImportGuests, TheGroupsValuesAreGivenOnceAndTheReadyFormsTicked) {
     const auto nextButtons = next->findChildren<QPushButton*>();
     (*std::find_if(nextButtons.begin(), nextButtons.end(), [](QPushButton* b) { return b->text() == "Write chosen…"; }))->click();
     EXPECT_EQ(ui.FolderStarts().back(), out);
+}
+
+// Above the rows, each column with what it gives, changeable: «Паспорт» holding the series
+// and the number is chosen to be split, the list is read again, and the next list with the
+// same header is read so at once. A choice that gives one field twice is refused, the list
+// left as it was.
+TEST(ImportGuests, AColumnsMeaningIsChosenAndRememberedForTheSameHeader) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("tour.csv");
+    WriteBytes(list, QString::fromUtf8("Фамилия;Имя;Паспорт;Примечание\r\nКаримов;Рустам;FA 1234567;VIP\r\n"
+                                       "Юсупова;Нигора;FB 7654321;\r\n")
+                         .toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    const auto open = [&] {
+        ui.QueueFile(list);
+        form->Importguests1->trigger();
+        return form->findChildren<ImportGuestsDialog*>().back();
+    };
+    ImportGuestsDialog* dialog = open();
+    QTableWidget* columns = dialog->Columns();
+    ASSERT_EQ(columns->rowCount(), 4);
+    EXPECT_EQ(columns->item(2, 0)->text(), QString::fromUtf8("C «Паспорт»"));
+    auto* passport = qobject_cast<QComboBox*>(columns->cellWidget(2, 1));
+    ASSERT_NE(passport, nullptr);
+    EXPECT_EQ(passport->currentData().toString(), "field:id_number");
+    EXPECT_EQ(qobject_cast<QComboBox*>(columns->cellWidget(3, 1))->currentData().toString(), "none");
+    EXPECT_TRUE(dialog->List()->topLevelItem(0)->text(2).contains("characters, the form has")) << "too long for the number's boxes";
+
+    EXPECT_EQ(dialog->ChooseColumn(3, "series-number"), QString());
+    ASSERT_EQ(dialog->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(1), QString::fromUtf8("001-Каримов"));
+    EXPECT_FALSE(dialog->List()->topLevelItem(0)->text(2).contains("characters, the form has"))
+        << dialog->List()->topLevelItem(0)->text(2).toStdString();
+    const QString twice = dialog->ChooseColumn(2, "field:surname");
+    EXPECT_TRUE(twice.contains("the same field as the column")) << twice.toStdString();
+    EXPECT_EQ(dialog->List()->topLevelItem(1)->text(1), QString::fromUtf8("002-Юсупова")) << "the list as it was";
+    EXPECT_EQ(dialog->ChooseColumn(4, "field:profession"), QString());
+
+    // The same header again: read as chosen, and said so.
+    dialog->close();
+    ImportGuestsDialog* again = open();
+    ASSERT_NE(again, dialog);
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Columns()->cellWidget(2, 1))->currentData().toString(), "series-number");
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Columns()->cellWidget(3, 1))->currentData().toString(), "field:profession");
+    EXPECT_TRUE(again->Summary()->text().contains("as chosen for this header before")) << again->Summary()->text().toStdString();
+    const QString guest = again->List()->topLevelItem(0)->text(2);
+    EXPECT_FALSE(guest.contains("characters, the form has")) << guest.toStdString();
+    EXPECT_FALSE(guest.contains("«Identity document: series»")) << "the series is given";
 }
 
 } // namespace

@@ -629,6 +629,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>no value given</source>
         <translation>значение не задано</translation>
     </message>
+    <message>
+        <source>left out, as chosen</source>
+        <translation>пропущен, как выбрано</translation>
+    </message>
 </context>
 <context>
     <name>HostDetails</name>
@@ -702,6 +706,46 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>For every guest whose row leaves it empty: %1</source>
         <translation>Для каждого гостя, у которого в строке это поле пустое: %1</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Gives</source>
+        <translation>Что даёт</translation>
+    </message>
+    <message>
+        <source>leave out</source>
+        <translation>пропустить</translation>
+    </message>
+    <message>
+        <source>Full name: surname, then given names</source>
+        <translation>ФИО: фамилия, затем имя и отчество</translation>
+    </message>
+    <message>
+        <source>Patronymic, after the given names</source>
+        <translation>Отчество, после имени</translation>
+    </message>
+    <message>
+        <source>Identity document: series and number</source>
+        <translation>Документ: серия и номер</translation>
+    </message>
+    <message>
+        <source>Passport&apos;s machine-readable zone</source>
+        <translation>Машиночитаемая зона паспорта</translation>
+    </message>
+    <message>
+        <source>the columns are read as chosen for this header before</source>
+        <translation>столбцы прочитаны так, как их выбрали для этих заголовков раньше</translation>
+    </message>
+    <message>
+        <source>this list cannot be read again</source>
+        <translation>этот список нельзя прочитать заново</translation>
+    </message>
+    <message>
+        <source>the list cannot be read so</source>
+        <translation>так список прочитать нельзя</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,7 @@ struct Column {
     ColumnMeaning meaning;
     QString title; // as the header has it
     bool leftOut = false; // said already
+    bool chosen = false;  // a person chose its meaning
 };
 
 // Rows above the header that may be titles: a company's name, a list's name, a date.
@@ -109,11 +110,14 @@ std::optional<std::size_t> FindHeader(const SheetRows& rows, const ListTitles& t
 // The header's columns by number; columns no field takes are left out and said, and two
 // columns for one field stop the list, since either could be the one meant.
 std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, const ListTitles& titles,
-                                 std::vector<CsvProblem>& problems, bool& unusable) {
+                                 const ColumnChoices& choices, std::vector<CsvProblem>& problems, bool& unusable) {
     const SheetRow& row = rows.rows[header];
     std::map<int, Column> columns;
-    for (const SheetCell& cell : row.cells)
-        columns[cell.column] = {titles.Of(cell.text), cell.text.trimmed()};
+    for (const SheetCell& cell : row.cells) {
+        const auto chosen = choices.find(cell.column);
+        columns[cell.column] = {chosen != choices.end() ? chosen->second : titles.Of(cell.text), cell.text.trimmed(), false,
+                                chosen != choices.end()};
+    }
     QSet<int> untitled;
     for (std::size_t r = header + 1; r < rows.rows.size(); ++r)
         for (const SheetCell& cell : rows.rows[r].cells)
@@ -131,7 +135,7 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
     });
     if (surnameColumn != columns.end())
         for (auto& [number, column] : columns)
-            if (column.meaning.use == ColumnUse::FullName) {
+            if (column.meaning.use == ColumnUse::FullName && !column.chosen) {
                 column.meaning = {};
                 CsvProblem p{row.line, column.title,
                              QCoreApplication::translate("GuestsCsv", "the column %1 gives the surname; left out")
@@ -170,7 +174,8 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
         }
         const auto taken = std::find_if(fills.begin(), fills.end(), [&](const QString& f) { return seen.contains(f); });
         if (column.meaning.use == ColumnUse::None) {
-            p.cause = QCoreApplication::translate("GuestsCsv", "not on the form, left out");
+            p.cause = column.chosen ? QCoreApplication::translate("GuestsCsv", "left out, as chosen")
+                                    : QCoreApplication::translate("GuestsCsv", "not on the form, left out");
         } else if (taken != fills.end()) {
             p.cause = QCoreApplication::translate("GuestsCsv", "the same field as the column «%1»; "
                                                                "rename or delete one of them")
@@ -386,7 +391,7 @@ bool LostLetter(const Field& field, const QString& text) {
 
 } // namespace
 
-GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
+GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices) {
     GuestsImport out;
     out.note = rows.note;
     const auto unusable = [&](int line, const QString& cause) {
@@ -413,7 +418,9 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                 .arg(rows.rows[*header].line));
 
     bool stopped = false;
-    const std::map<int, Column> columns = ReadHeader(rows, *header, titles, out.problems, stopped);
+    const std::map<int, Column> columns = ReadHeader(rows, *header, titles, choices, out.problems, stopped);
+    for (const auto& [number, column] : columns)
+        out.columns.push_back({number, column.title, column.meaning});
     if (stopped) {
         out.unusable = true;
         return out;
@@ -581,16 +588,55 @@ QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDa
     return {};
 }
 
+QString MeaningWord(const ColumnMeaning& meaning) {
+    switch (meaning.use) {
+    case ColumnUse::None:
+        return QStringLiteral("none");
+    case ColumnUse::Field:
+        return QStringLiteral("field:") + meaning.field->Key();
+    case ColumnUse::FullName:
+        return QStringLiteral("fullname");
+    case ColumnUse::Patronymic:
+        return QStringLiteral("patronymic");
+    case ColumnUse::SeriesAndNumber:
+        return QStringLiteral("series-number");
+    case ColumnUse::Mrz:
+        return QStringLiteral("mrz");
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<ColumnMeaning> MeaningOfWord(const QString& word) {
+    if (word.startsWith(QStringLiteral("field:"))) {
+        const Field* field = FindField(word.mid(6).toStdString());
+        if (!field)
+            return std::nullopt;
+        return ColumnMeaning{ColumnUse::Field, field};
+    }
+    for (const ColumnUse use : {ColumnUse::None, ColumnUse::FullName, ColumnUse::Patronymic, ColumnUse::SeriesAndNumber,
+                                ColumnUse::Mrz})
+        if (MeaningWord({use, nullptr}) == word)
+            return ColumnMeaning{use, nullptr};
+    return std::nullopt;
+}
+
+QString HeaderKey(const std::vector<ListColumn>& columns) {
+    QStringList parts;
+    for (const ListColumn& c : columns)
+        parts << QStringLiteral("%1=%2").arg(c.column).arg(NormalWord(c.title));
+    return parts.join(u'|');
+}
+
 QString ListTooLarge() {
     return QCoreApplication::translate("GuestsCsv", "too large to read: there is not enough memory for this list");
 }
 
-GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today) {
+GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today, const ColumnChoices& choices) {
     try {
         const ListTitles titles;
         return ImportGuests(
             RowsOfList(bytes, {}, [&](const SheetRows& rows) { return FindHeader(rows, titles).has_value(); }), host,
-            today);
+            today, choices);
     } catch (const std::bad_alloc&) {
         GuestsImport out;
         out.problems.push_back({0, {}, ListTooLarge()});

@@ -51,8 +51,10 @@ void TForm1::Importguests1Click(QObject* Sender) {
         }
     }
     GuestsImport import;
+    QByteArray bytes;
     try {
-        import = ReadGuests(file.readAll(), host);
+        bytes = file.readAll();
+        import = ReadGuests(bytes, host);
     } catch (const std::bad_alloc&) {
         import = GuestsImport{};
         import.problems.push_back({0, {}, ListTooLarge()});
@@ -72,6 +74,7 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                           [this](const ImportGuestsDialog::Written& files) {
                                               RecordWrittenInJournal(*this, files);
                                           });
+    dialog->AllowColumnChoices(std::move(bytes), host);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -12,6 +12,8 @@
 #include "import/GuestChecks.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QTableWidget>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -74,6 +76,20 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     connect(setButton, &QPushButton::clicked, this, set);
     connect(groupValue_, &QLineEdit::returnPressed, this, set);
 
+    // What each column gives, shown once the list can be read again (AllowColumnChoices).
+    columns_ = new QTableWidget(0, 2, this);
+    columns_->setHorizontalHeaderLabels({tr("Column"), tr("Gives")});
+    columns_->horizontalHeader()->setStretchLastSection(true);
+    columns_->verticalHeader()->hide();
+    columns_->setMaximumHeight(150);
+    columns_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    columns_->hide();
+    layout->addWidget(columns_);
+    columnStatus_ = new QLabel(this);
+    columnStatus_->setWordWrap(true);
+    columnStatus_->hide();
+    layout->addWidget(columnStatus_);
+
     list_ = new QTreeWidget(this);
     list_->setColumnCount(3);
     list_->setHeaderLabels({tr("Row"), tr("Guest"), tr("Problems")});
@@ -83,19 +99,11 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     list_->header()->setStretchLastSection(true);
     layout->addWidget(list_, 1);
 
-    // What concerns the file or its header (title rows passed over, a column left out) is
-    // no guest's row: it is said above the rows.
-    if (!import_.note.isEmpty())
-        aboutList_ << import_.note;
-    for (const CsvProblem& p : import_.problems)
-        if (p.row == 0)
-            aboutList_ << p.Detail();
-    Fill();
-
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* write = buttons->addButton(tr("Write chosen…"), QDialogButtonBox::AcceptRole);
+    QPushButton* write = writeButton_ = buttons->addButton(tr("Write chosen…"), QDialogButtonBox::AcceptRole);
     openButton_ = buttons->addButton(tr("Open in the form"), QDialogButtonBox::ActionRole);
-    write->setEnabled(!import_.guests.empty());
+    AboutList();
+    Fill();
     openButton_->setEnabled(false);
     layout->addWidget(buttons);
     // Accepting would close the dialog before the folder is chosen.
@@ -106,6 +114,123 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { openButton_->setEnabled(Current() != nullptr); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenClicked(); });
     resize(760, 460);
+}
+
+void ImportGuestsDialog::AboutList() {
+    // What concerns the file or its header (title rows passed over, a column left out) is
+    // no guest's row: it is said above the rows.
+    aboutList_.clear();
+    if (!import_.note.isEmpty())
+        aboutList_ << import_.note;
+    for (const CsvProblem& p : import_.problems)
+        if (p.row == 0)
+            aboutList_ << p.Detail();
+}
+
+namespace {
+
+QString SettingsKey(const std::vector<ListColumn>& columns) {
+    return QStringLiteral("import/columns/") +
+           QString::fromLatin1(QCryptographicHash::hash(HeaderKey(columns).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// What a column may be chosen to give: nothing, the uses that split or join, every field
+// that does not copy another.
+std::vector<std::pair<QString, QString>> Meanings() {
+    std::vector<std::pair<QString, QString>> out{
+        {QStringLiteral("none"), ImportGuestsDialog::tr("leave out")},
+        {QStringLiteral("fullname"), ImportGuestsDialog::tr("Full name: surname, then given names")},
+        {QStringLiteral("patronymic"), ImportGuestsDialog::tr("Patronymic, after the given names")},
+        {QStringLiteral("series-number"), ImportGuestsDialog::tr("Identity document: series and number")},
+        {QStringLiteral("mrz"), ImportGuestsDialog::tr("Passport's machine-readable zone")},
+    };
+    for (const Field& field : Fields())
+        if (!SourceField(field))
+            out.emplace_back(QStringLiteral("field:") + field.Key(), ColumnTitle(field));
+    return out;
+}
+
+} // namespace
+
+void ImportGuestsDialog::AllowColumnChoices(QByteArray list, Declaration host) {
+    bytes_ = std::move(list);
+    host_ = std::move(host);
+    if (import_.columns.empty())
+        return;
+    // The choices made for this header last time, when they still make a usable list.
+    const QStringList kept = AppSettings().value(SettingsKey(import_.columns)).toStringList();
+    ColumnChoices remembered;
+    for (const QString& item : kept)
+        if (const qsizetype equals = item.indexOf(u'='); equals > 0)
+            if (const std::optional<ColumnMeaning> meaning = MeaningOfWord(item.mid(equals + 1)))
+                remembered[item.left(equals).toInt()] = *meaning;
+    if (!remembered.empty()) {
+        GuestsImport again = ReadGuests(bytes_, host_, import_.today, remembered);
+        if (!again.unusable) {
+            again.group = import_.group;
+            import_ = std::move(again);
+            written_.assign(import_.guests.size(), {});
+            choices_ = remembered;
+            AboutList();
+            aboutList_.prepend(tr("the columns are read as chosen for this header before"));
+            Fill();
+        }
+    }
+    FillColumns();
+}
+
+void ImportGuestsDialog::FillColumns() {
+    const std::vector<std::pair<QString, QString>> meanings = Meanings();
+    columns_->setRowCount(int(import_.columns.size()));
+    for (std::size_t i = 0; i < import_.columns.size(); ++i) {
+        const ListColumn& column = import_.columns[i];
+        auto* name = new QTableWidgetItem(QStringLiteral("%1 «%2»").arg(ColumnLetters(column.column), column.title));
+        columns_->setItem(int(i), 0, name);
+        auto* box = new QComboBox(columns_);
+        for (const auto& [word, shown] : meanings)
+            box->addItem(shown, word);
+        box->setCurrentIndex(box->findData(MeaningWord(column.meaning)));
+        const int number = column.column;
+        connect(box, &QComboBox::activated, this, [this, box, number] {
+            if (!ChooseColumn(number, box->currentData().toString()).isEmpty())
+                FillColumns(); // back to what the list is read as
+        });
+        columns_->setCellWidget(int(i), 1, box);
+    }
+    columns_->resizeColumnToContents(0);
+    columns_->show();
+}
+
+QString ImportGuestsDialog::ChooseColumn(int column, const QString& meaning) {
+    const std::optional<ColumnMeaning> chosen = MeaningOfWord(meaning);
+    if (!chosen || bytes_.isEmpty())
+        return tr("this list cannot be read again");
+    ColumnChoices choices = choices_;
+    choices[column] = *chosen;
+    GuestsImport again = ReadGuests(bytes_, host_, import_.today, choices);
+    if (again.unusable) {
+        QStringList why;
+        for (const CsvProblem& p : again.problems)
+            if (!p.warning)
+                why << p.Detail();
+        const QString error = why.join(u'\n');
+        columnStatus_->setText(error);
+        columnStatus_->show();
+        return error.isEmpty() ? tr("the list cannot be read so") : error;
+    }
+    columnStatus_->hide();
+    again.group = import_.group;
+    import_ = std::move(again);
+    choices_ = std::move(choices);
+    written_.assign(import_.guests.size(), {});
+    QStringList kept;
+    for (const auto& [number, m] : choices_)
+        kept << QStringLiteral("%1=%2").arg(number).arg(MeaningWord(m));
+    AppSettings().setValue(SettingsKey(import_.columns), kept);
+    AboutList();
+    Fill();
+    FillColumns();
+    return {};
 }
 
 void ImportGuestsDialog::Fill() {
@@ -175,6 +300,7 @@ void ImportGuestsDialog::Fill() {
     if (!aboutList_.isEmpty())
         summary += u'\n' + aboutList_.join(u'\n');
     summary_->setText(summary);
+    writeButton_->setEnabled(!import_.guests.empty());
     // The field most forms lack is the one to give first.
     if (!readiness.empty.empty() && groupValue_->text().isEmpty()) {
         const auto most = std::max_element(readiness.empty.begin(), readiness.empty.end(), [](const auto& a, const auto& b) {
