@@ -527,7 +527,7 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>
             <numerusform>%n бланк готов к печати</numerusform>
             <numerusform>%n бланка готовы к печати</numerusform>
-            <numerusform>%n бланков готовы к печати</numerusform>
+            <numerusform>%n бланков готово к печати</numerusform>
         </translation>
     </message>
     <message>
@@ -664,8 +664,8 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>не импортирован</translation>
     </message>
     <message>
-        <source>%1: %2 guests ready, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
-        <translation>%1: готово гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
+        <source>%1: %2 guests read, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
+        <translation>%1: прочитано гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
     </message>
     <message>
         <source>Write chosen…</source>

@@ -288,7 +288,7 @@ void ImportGuestsDialog::Fill() {
     }
     list_->resizeColumnToContents(0);
     list_->resizeColumnToContents(1);
-    QString summary = tr("%1: %2 guests ready, %3 rows with problems. Rows with problems are not imported; "
+    QString summary = tr("%1: %2 guests read, %3 rows with problems. Rows with problems are not imported; "
                          "correct them in the list and import it again.")
                           .arg(listName_)
                           .arg(import_.guests.size())
