@@ -391,7 +391,10 @@ bool LostLetter(const Field& field, const QString& text) {
 
 } // namespace
 
-GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices) {
+namespace {
+
+GuestsImport ImportWith(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices,
+                        const ListTitles& titles) {
     GuestsImport out;
     out.note = rows.note;
     const auto unusable = [&](int line, const QString& cause) {
@@ -401,7 +404,6 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     };
     if (!rows.error.isEmpty())
         return unusable(rows.errorLine, rows.error);
-    const ListTitles titles;
     const std::optional<std::size_t> header = FindHeader(rows, titles);
     if (!header)
         return unusable(rows.rows.empty() ? 1 : rows.rows.front().line,
@@ -565,6 +567,12 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     return out;
 }
 
+} // namespace
+
+GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices) {
+    return ImportWith(rows, host, today, choices, ListTitles());
+}
+
 QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDate today) {
     const Field* field = FindField(key.trimmed().toStdString());
     if (const ColumnMeaning meaning = ListTitles().Of(key); !field && meaning.use == ColumnUse::Field)
@@ -634,9 +642,10 @@ QString ListTooLarge() {
 GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today, const ColumnChoices& choices) {
     try {
         const ListTitles titles;
-        return ImportGuests(
+        // The titles' index is built once for the sheets tried and the import.
+        return ImportWith(
             RowsOfList(bytes, {}, [&](const SheetRows& rows) { return FindHeader(rows, titles).has_value(); }), host,
-            today, choices);
+            today, choices, titles);
     } catch (const std::bad_alloc&) {
         GuestsImport out;
         out.problems.push_back({0, {}, ListTooLarge()});
