@@ -43,6 +43,8 @@ class ScriptedUi : public Ui {
     [[nodiscard]] const std::vector<QString>& RestoreQuestions() const { return restoreAsked_; }
     [[nodiscard]] bool HasPending() const { return !files_.empty() || !prints_.empty(); }
     [[nodiscard]] const std::vector<ShownMessage>& Shown() const { return shown_; }
+    // Where each folder dialog opened, in order.
+    [[nodiscard]] const std::vector<QString>& FolderStarts() const { return folderStarts_; }
     // The file dialogs as they were asked, in order.
     [[nodiscard]] const std::vector<FileRequest>& FileRequests() const { return requests_; }
     void ClearShown() { shown_.clear(); }
@@ -56,7 +58,8 @@ class ScriptedUi : public Ui {
     std::function<void(const char*)> Unanswered;
 
     // A folder dialog takes its answer from the files' queue.
-    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString& start) override {
+        folderStarts_.push_back(start);
         if (files_.empty()) {
             Report("a folder dialog was shown with no answer queued");
             return std::nullopt;
@@ -155,6 +158,7 @@ class ScriptedUi : public Ui {
     }
 
   private:
+    std::vector<QString> folderStarts_;
     void Report(const char* what) {
         if (Unanswered)
             Unanswered(what);

@@ -168,6 +168,63 @@ inline QByteArray OdsOfRows(const std::vector<QStringList>& rows) {
     return Ods(xml);
 }
 
+using NamedSheets = std::vector<std::pair<QString, std::vector<QStringList>>>;
+
+// A workbook of several sheets, each its name and rows of inline strings, in that order.
+inline QByteArray XlsxOfSheets(const NamedSheets& sheets) {
+    QString book = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"%1\" "
+                                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>")
+                       .arg(kMain);
+    QString rels = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
+                                  "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">");
+    Members members{{QStringLiteral("[Content_Types].xml"), "<Types/>"}};
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const int n = int(i) + 1;
+        book += QStringLiteral("<sheet name=\"%1\" sheetId=\"%2\" r:id=\"rId%2\"/>").arg(Escaped(sheets[i].first)).arg(n);
+        rels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                               "relationships/worksheet\" Target=\"worksheets/sheet%1.xml\"/>")
+                    .arg(n);
+        QString data;
+        for (std::size_t r = 0; r < sheets[i].second.size(); ++r) {
+            data += QStringLiteral("<row r=\"%1\">").arg(r + 1);
+            for (qsizetype c = 0; c < sheets[i].second[r].size(); ++c)
+                if (!sheets[i].second[r][c].isEmpty())
+                    data += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>")
+                                .arg(CellRef(int(c) + 1, int(r) + 1), Escaped(sheets[i].second[r][c]));
+            data += QStringLiteral("</row>");
+        }
+        members.push_back({QStringLiteral("xl/worksheets/sheet%1.xml").arg(n),
+                           QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>%2</sheetData></worksheet>")
+                               .arg(kMain, data)
+                               .toUtf8()});
+    }
+    members.push_back({QStringLiteral("xl/workbook.xml"), (book + QStringLiteral("</sheets></workbook>")).toUtf8()});
+    members.push_back({QStringLiteral("xl/_rels/workbook.xml.rels"), (rels + QStringLiteral("</Relationships>")).toUtf8()});
+    return Zip(members);
+}
+
+inline QByteArray OdsOfSheets(const NamedSheets& sheets) {
+    QString tables;
+    for (const auto& [name, rows] : sheets) {
+        tables += QStringLiteral("<table:table table:name=\"%1\">").arg(Escaped(name));
+        for (const QStringList& row : rows) {
+            tables += QStringLiteral("<table:table-row>");
+            for (const QString& text : row)
+                tables += text.isEmpty() ? QStringLiteral("<table:table-cell/>") : OdsText(text);
+            tables += QStringLiteral("</table:table-row>");
+        }
+        tables += QStringLiteral("</table:table>");
+    }
+    const QString content =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><office:document-content %1><office:body>"
+                       "<office:spreadsheet>%2</office:spreadsheet></office:body></office:document-content>")
+            .arg(QString::fromLatin1(kOdsNamespaces), tables);
+    return Zip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
+                {QStringLiteral("META-INF/manifest.xml"), "<manifest/>"},
+                {QStringLiteral("content.xml"), content.toUtf8()}},
+               1);
+}
+
 // The same rows as a CSV in UTF-8, every value quoted. Each row ends with a separator, so
 // that a header of one column still shows which it is; the empty column after is none.
 inline QByteArray CsvOfRows(const std::vector<QStringList>& rows) {

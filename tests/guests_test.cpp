@@ -4,6 +4,7 @@
 #include "import/ColumnTitles.h"
 #include "import/Csv.h"
 #include "import/FieldValues.h"
+#include "import/GuestChecks.h"
 #include "import/GuestsCsv.h"
 #include "import/ListTitles.h"
 #include "MrzSamples.h"
@@ -665,3 +666,114 @@ TEST(GuestsCsv, ColumnsAreNamedByTheirSpreadsheetLetters) {
     for (const auto& c : cases)
         EXPECT_EQ(ColumnLetters(c.column), c.letters) << c.column;
 }
+
+namespace {
+
+// An HR program's list may give the full name beside its parts: the parts are read (they
+// say where a two-word surname ends) and «ФИО» is left out with a word. A patronymic column
+// beside a full name that already ends with it is not written twice.
+TEST(GuestsCsv, AFullNameBesideItsPartsIsLeftOutAndAPatronymicIsNotWrittenTwice) {
+    const GuestsImport parts = ImportGuests(
+        RowsOfCsv(U("ФИО;Фамилия;Имя;Отчество;Дата рождения\r\n"
+                    "Абду Рахимов Фарход Алиевич;Абду Рахимов;Фарход;Алиевич;01.02.1990\r\n")
+                      .toUtf8()),
+        {});
+    ASSERT_FALSE(parts.unusable) << parts.problems[0].Text("l").toStdString();
+    ASSERT_EQ(parts.guests.size(), 1u);
+    EXPECT_EQ(Boxes(parts.Texts(parts.guests[0]), "surname").trimmed(), U("АБДУ РАХИМОВ"));
+    EXPECT_EQ(Boxes(parts.Texts(parts.guests[0]), "given_names").trimmed(), U("ФАРХОД АЛИЕВИЧ"));
+    ASSERT_EQ(parts.problems.size(), 1u);
+    EXPECT_EQ(parts.problems[0].Text("l"), U("l:1: column A «ФИО»: warning: the column B gives the surname; left out"));
+
+    const GuestsImport joined = ImportGuests(
+        RowsOfCsv(U("ФИО;Отчество;Дата рождения\r\nРахимов Фарход Алиевич;Алиевич;01.02.1990\r\n"
+                    "Юсупова Нигора;Бахтиёровна;05.06.1995\r\n")
+                      .toUtf8()),
+        {});
+    ASSERT_EQ(joined.guests.size(), 2u);
+    EXPECT_EQ(Boxes(joined.Texts(joined.guests[0]), "given_names").trimmed(), U("ФАРХОД АЛИЕВИЧ"));
+    EXPECT_EQ(Boxes(joined.Texts(joined.guests[1]), "given_names").trimmed(), U("НИГОРА БАХТИЁРОВНА"));
+}
+
+// --set and the window's "for all guests": a field by its key or title, a value read as a
+// list's cell is; a bad key or a value the field refuses is said, naming the field.
+TEST(GuestsCsv, AGroupValueIsReadAsACellIsOrRefusedWithItsCause) {
+    const struct {
+        const char* key;
+        const char* value;
+        const char* error;  // a part of the refusal; nullptr: taken
+        const char* typed;  // what the field then holds, for a text field
+    } cases[] = {
+        {"purpose", "Туризм", nullptr, nullptr},
+        {"Цель визита", "работа", nullptr, nullptr},
+        {"entry_date", "14.12.2026", nullptr, "14122026"},
+        {"citizenship", "UZB", nullptr, "УЗБЕКИСТАН"},
+        {"id_type", "Национальный паспорт", nullptr, "ПАСПОРТ"},
+        {"nope", "x", "no field \"nope\" on the form", nullptr},
+        {"birth_date", "31.02.1990", "\"31.02.1990\" is not a date", nullptr},
+        {"purpose", "отдых", "\"отдых\" is not one of", nullptr},
+        {"surname", "?одиров", "\"?\" where a letter should be", nullptr},
+        {"tear1_surname", "Иванов", "copies another field", nullptr},
+        {"purpose", " ", "no value given", nullptr},
+        {"given_names", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ", "characters, the form has", nullptr},
+    };
+    for (const auto& c : cases) {
+        GivenValue given;
+        const QString error = GroupValue(U(c.key), U(c.value), given, QDate(2026, 12, 17));
+        if (c.error) {
+            EXPECT_TRUE(error.contains(U(c.error))) << c.key << ": " << error.toStdString();
+            EXPECT_EQ(given.field, nullptr);
+            continue;
+        }
+        ASSERT_EQ(error, QString()) << c.key;
+        ASSERT_NE(given.field, nullptr);
+        if (c.typed) {
+            Declaration d;
+            ASSERT_EQ(SetFieldValue(d, *given.field, given.text, nullptr, QDate(2026, 12, 17)), QString());
+            EXPECT_EQ(Boxes(d, given.field->key).trimmed(), U(c.typed)) << c.key;
+        }
+    }
+}
+
+// A tour operator's list lacks what is the same for the whole group: the import tells how
+// many forms are ready and what the others lack; the group's values given once fill the
+// forms whose rows leave them empty, a row's own value kept.
+TEST(GuestsCsv, WhatTheFormsLackIsToldAndTheGroupsValuesFillIt) {
+    const QByteArray list = U("surname;given_names;citizenship;birth_date;sex;id_type;id_number;id_issued;"
+                              "id_valid_until;stay_until;purpose;entry_date\r\n"
+                              "Иванов;Иван;Германия;01.02.1990;М;Паспорт;123456789;01.01.2020;01.01.2030;15.06.2024;"
+                              "работа;01.06.2024\r\n"
+                              "Петров;Петр;Германия;01.02.1991;М;Паспорт;223456789;01.01.2020;01.01.2030;15.06.2024;;\r\n"
+                              "Сидоров;Олег;Германия;01.02.1992;М;Паспорт;323456789;01.01.2020;01.01.2030;15.06.2024;;\r\n")
+                              .toUtf8();
+    Declaration host;
+    for (const auto& [key, value] :
+         {std::pair{"stay_region", "Москва"}, {"stay_city", "Москва"}, {"stay_street", "Тверская"}, {"stay_house", "1А"},
+          {"stay_phone", "4951234567"}, {"host_type", "person"}, {"host_surname", "Петров"}, {"host_given_names", "Петр"},
+          {"host_inn", "500100732259"}})
+        ASSERT_EQ(SetFieldValue(host, *FindField(key), U(value)), QString()) << key;
+    CopyFromSources(host);
+    GuestsImport in = ImportGuests(RowsOfCsv(list), host, QDate(2024, 6, 10));
+    ASSERT_EQ(in.guests.size(), 3u);
+    for (const Problem& p : CheckGuest(in, in.guests[0]))
+        EXPECT_NE(p.severity, Severity::Error) << p.field->key << ": " << p.message.toStdString();
+    const std::vector<Problem> second = CheckGuest(in, in.guests[1]);
+    ASSERT_FALSE(second.empty());
+    const Declaration secondTexts = in.Texts(in.guests[1]);
+    EXPECT_TRUE(std::all_of(second.begin(), second.end(), [&](const Problem& p) { return LeftEmpty(secondTexts, p); }));
+    EXPECT_EQ(ReadinessText(Readiness(in), true, "give them"),
+              "1 form ready to print; forms without «Purpose of the visit» (purpose): 2, "
+              "«Date of entry» (entry_date): 2; give them");
+
+    for (const auto& [key, value] : {std::pair{"purpose", "туризм"}, {"entry_date", "01.06.2024"}}) {
+        GivenValue given;
+        ASSERT_EQ(GroupValue(U(key), U(value), given), QString());
+        in.group.push_back(given);
+    }
+    EXPECT_EQ(ReadinessText(Readiness(in), true, "give them"), "3 forms ready to print");
+    EXPECT_EQ(Marked(in.Texts(in.guests[0]), "purpose"), "work") << "the row's own value stays";
+    EXPECT_EQ(Marked(in.Texts(in.guests[2]), "purpose"), "tourism");
+    EXPECT_EQ(Boxes(in.Texts(in.guests[2]), "entry_date"), "01062024");
+}
+
+} // namespace

@@ -6,14 +6,20 @@
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
 #include "import/ImportGuestsDialog.h"
+#include "CheckFixtures.h"
+#include "declfile/BrgFormat.h"
+#include "declfile/HostDetails.h"
 
 #include <QDir>
-#include <QStatusBar>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QComboBox>
+#include <QTableWidget>
 
 namespace {
 
@@ -52,6 +58,12 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     EXPECT_EQ(rows->topLevelItem(1)->text(1), "Bad: not imported") << "a refused row names its guest";
     EXPECT_FALSE(rows->topLevelItem(1)->flags() & Qt::ItemIsUserCheckable) << "a row with problems cannot be chosen";
 
+    // What the form still lacks is told with its row, and a form with errors is not ticked.
+    EXPECT_TRUE(rows->topLevelItem(0)->text(2).contains("«Citizenship»: must be filled in"))
+        << rows->topLevelItem(0)->text(2).toStdString();
+    EXPECT_EQ(rows->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_TRUE(dialog->Summary()->text().contains("0 forms ready to print; forms without ")) << dialog->Summary()->text().toStdString();
+    dialog->SetChecked(1, true);
     dialog->SetChecked(3, false);
     const QString out = dir.filePath("forms");
     QDir().mkpath(out);
@@ -95,7 +107,8 @@ TEST(ImportGuests, RowsThatShareARowNumberAreEachAGuest) {
     EXPECT_EQ(rows->topLevelItem(2)->text(0), "2");
     EXPECT_EQ(rows->topLevelItem(2)->text(1), "003-Sidorov");
 
-    dialog->SetChecked(3, false);
+    dialog->SetChecked(1, true); // incomplete forms, chosen all the same
+    dialog->SetChecked(2, true);
     const QString out = dir.filePath("forms");
     QDir().mkpath(out);
     EXPECT_EQ(dialog->WriteChecked(out), 2);
@@ -173,6 +186,127 @@ TEST(ImportGuests, TitleRowsAndLeftOutColumnsAreNoGuestsRows) {
     const QString summary = dialog->Summary()->text();
     EXPECT_TRUE(summary.contains(QString::fromUtf8("column A «Табельный №»"))) << summary.toStdString();
     EXPECT_TRUE(summary.contains("row 3")) << summary.toStdString();
+}
+
+// A tour group's list lacks what is the same for all: given once in the dialog, it fills
+// every form whose row leaves it empty, the rows are checked again and the ready ones
+// ticked; a value the field refuses is said and changes nothing. The folder is chosen
+// before anything is written, and the next import opens where the last one went.
+TEST(ImportGuests, TheGroupsValuesAreGivenOnceAndTheReadyFormsTicked) {
+    QTemporaryDir dir;
+    const QDate today = QDate::currentDate();
+    const QString list = dir.filePath("group.csv");
+    WriteBytes(list, QString::fromUtf8("ФИО;Гражданство;Дата рождения;Пол;Вид документа;Номер паспорта;Дата выдачи;"
+                                       "Паспорт действителен до;Срок пребывания до;Цель визита\r\n"
+                                       "Иванов Иван;DEU;01.02.1990;М;Национальный паспорт;123456789;01.01.2020;01.01.2035;%1;работа\r\n"
+                                       "Петров Петр;DEU;01.02.1991;М;Национальный паспорт;223456789;01.01.2020;01.01.2035;%1;\r\n")
+                         .arg(today.addDays(10).toString("dd.MM.yyyy"))
+                         .toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    // No host on show: the kept host details are the forms' host.
+    SaveHostDetails(HostsPart(ValidDeclaration()));
+    struct Removed {
+        ~Removed() { QFile::remove(DefaultHostDetailsPath()); }
+    } removed;
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* rows = dialog->List();
+    ASSERT_EQ(rows->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rows->topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
+        EXPECT_TRUE(rows->topLevelItem(i)->text(2).contains("«Date of entry»: must be filled in")) << i;
+    }
+    EXPECT_TRUE(dialog->Summary()->text().contains("forms without «Date of entry»: 2, «Purpose of the visit»: 1"))
+        << dialog->Summary()->text().toStdString();
+
+    EXPECT_TRUE(dialog->SetForAll("entry_date", "31.02.2026").contains("is not a date"));
+    EXPECT_TRUE(dialog->GroupStatus()->text().contains("is not a date"));
+    EXPECT_EQ(rows->topLevelItem(0)->checkState(0), Qt::Unchecked);
+
+    EXPECT_EQ(dialog->SetForAll("entry_date", today.addDays(-2).toString("dd.MM.yyyy")), QString());
+    EXPECT_EQ(rows->topLevelItem(0)->checkState(0), Qt::Checked) << rows->topLevelItem(0)->text(2).toStdString();
+    EXPECT_EQ(rows->topLevelItem(1)->checkState(0), Qt::Unchecked) << "no purpose yet";
+    EXPECT_EQ(dialog->SetForAll(QString::fromUtf8("Цель визита"), QString::fromUtf8("Туризм")), QString());
+    EXPECT_EQ(rows->topLevelItem(1)->checkState(0), Qt::Checked) << rows->topLevelItem(1)->text(2).toStdString();
+    EXPECT_TRUE(dialog->Summary()->text().contains("2 forms ready to print")) << dialog->Summary()->text().toStdString();
+
+    const QString out = dir.filePath("forms");
+    QDir().mkpath(out);
+    ui.QueueFile(out);
+    const auto buttons = dialog->findChildren<QPushButton*>();
+    const auto write = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == "Write chosen…"; });
+    ASSERT_NE(write, buttons.end());
+    (*write)->click();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              (QStringList{QString::fromUtf8("001-Иванов.brg"), QString::fromUtf8("002-Петров.brg")}));
+    QFile written(QDir(out).filePath(QString::fromUtf8("002-Петров.brg")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const Declaration petrov = ReadDeclaration(written);
+    EXPECT_EQ(petrov.Text(2, FindField("stay_city")->FirstBox()), QString::fromUtf8("М"));
+    ASSERT_FALSE(ui.FolderStarts().empty());
+    EXPECT_EQ(ui.FolderStarts().back(), dir.path()) << "the first import starts beside the list";
+
+    // The next list's folder opens where this one's went.
+    dialog->close();
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* next = form->findChildren<ImportGuestsDialog*>().back();
+    ui.QueueFile(std::nullopt);
+    const auto nextButtons = next->findChildren<QPushButton*>();
+    (*std::find_if(nextButtons.begin(), nextButtons.end(), [](QPushButton* b) { return b->text() == "Write chosen…"; }))->click();
+    EXPECT_EQ(ui.FolderStarts().back(), out);
+}
+
+// Above the rows, each column with what it gives, changeable: «Паспорт» holding the series
+// and the number is chosen to be split, the list is read again, and the next list with the
+// same header is read so at once. A choice that gives one field twice is refused, the list
+// left as it was.
+TEST(ImportGuests, AColumnsMeaningIsChosenAndRememberedForTheSameHeader) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("tour.csv");
+    WriteBytes(list, QString::fromUtf8("Фамилия;Имя;Паспорт;Примечание\r\nКаримов;Рустам;FA 1234567;VIP\r\n"
+                                       "Юсупова;Нигора;FB 7654321;\r\n")
+                         .toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    const auto open = [&] {
+        ui.QueueFile(list);
+        form->Importguests1->trigger();
+        return form->findChildren<ImportGuestsDialog*>().back();
+    };
+    ImportGuestsDialog* dialog = open();
+    QTableWidget* columns = dialog->Columns();
+    ASSERT_EQ(columns->rowCount(), 4);
+    EXPECT_EQ(columns->item(2, 0)->text(), QString::fromUtf8("C «Паспорт»"));
+    auto* passport = qobject_cast<QComboBox*>(columns->cellWidget(2, 1));
+    ASSERT_NE(passport, nullptr);
+    EXPECT_EQ(passport->currentData().toString(), "field:id_number");
+    EXPECT_EQ(qobject_cast<QComboBox*>(columns->cellWidget(3, 1))->currentData().toString(), "none");
+    EXPECT_TRUE(dialog->List()->topLevelItem(0)->text(2).contains("characters, the form has")) << "too long for the number's boxes";
+
+    EXPECT_EQ(dialog->ChooseColumn(3, "series-number"), QString());
+    ASSERT_EQ(dialog->List()->topLevelItemCount(), 2);
+    EXPECT_EQ(dialog->List()->topLevelItem(0)->text(1), QString::fromUtf8("001-Каримов"));
+    EXPECT_FALSE(dialog->List()->topLevelItem(0)->text(2).contains("characters, the form has"))
+        << dialog->List()->topLevelItem(0)->text(2).toStdString();
+    const QString twice = dialog->ChooseColumn(2, "field:surname");
+    EXPECT_TRUE(twice.contains("the same field as the column")) << twice.toStdString();
+    EXPECT_EQ(dialog->List()->topLevelItem(1)->text(1), QString::fromUtf8("002-Юсупова")) << "the list as it was";
+    EXPECT_EQ(dialog->ChooseColumn(4, "field:profession"), QString());
+
+    // The same header again: read as chosen, and said so.
+    dialog->close();
+    ImportGuestsDialog* again = open();
+    ASSERT_NE(again, dialog);
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Columns()->cellWidget(2, 1))->currentData().toString(), "series-number");
+    EXPECT_EQ(qobject_cast<QComboBox*>(again->Columns()->cellWidget(3, 1))->currentData().toString(), "field:profession");
+    EXPECT_TRUE(again->Summary()->text().contains("as chosen for this header before")) << again->Summary()->text().toStdString();
+    const QString guest = again->List()->topLevelItem(0)->text(2);
+    EXPECT_FALSE(guest.contains("characters, the form has")) << guest.toStdString();
+    EXPECT_FALSE(guest.contains("«Identity document: series»")) << "the series is given";
 }
 
 } // namespace

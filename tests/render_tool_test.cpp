@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
+#include "declfile/HostDetails.h"
 #include "journal/Journal.h"
 #include "output/Bmp.h"
 #include "RenderOptions.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -582,7 +584,10 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     EXPECT_EQ(run.exitCode, 1);
     // The bad date is on line 4: the row's quoted line end counts, as it does in an editor.
     EXPECT_EQ(run.errLines, QStringList{"guests.csv:4: Petrov Petr P: column C «birth_date»: \"1990-13-01\" is not a date DD.MM.YYYY"});
-    EXPECT_EQ(run.out, "brg-render: 2 forms written to forms, bmps; 1 row of guests.csv had problems\n");
+    // The summary tells what the forms still lack (the host file has no street, the rows no document).
+    EXPECT_TRUE(run.out.startsWith("brg-render: 2 forms written to forms, bmps; 1 row of guests.csv had problems; "
+                                   "0 forms ready to print; forms without "))
+        << run.out.toStdString();
     EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
               QStringList({QString::fromUtf8("001-Иванов.brg"), "003-Smith.brg"}));
 
@@ -659,7 +664,8 @@ TEST(RenderTool, PassportsBecomeGuestsOrTheirFieldsAndABadZoneNamesItsField) {
     ASSERT_EQ(run.errLines.size(), 2) << run.errLines.join('\n').toStdString();
     EXPECT_TRUE(run.errLines[0].startsWith("brg-render: bad.txt: document number: check digit ")) << run.errLines[0].toStdString();
     EXPECT_TRUE(run.errLines[1].startsWith("brg-render: none.txt: ")) << run.errLines[1].toStdString();
-    EXPECT_EQ(run.out, "brg-render: 2 forms written to forms; 2 passports not read\n");
+    EXPECT_TRUE(run.out.startsWith("brg-render: 2 forms written to forms; 2 passports not read; 0 forms ready to print; "))
+        << run.out.toStdString();
     EXPECT_EQ(QDir(dir.filePath("forms")).entryList(QDir::Files),
               QStringList({QString::fromUtf8("001-ХОЛМАТОВ.brg"), QString::fromUtf8("003-ШАРИПОВА.brg")}));
     QFile written(dir.filePath(QString::fromUtf8("forms/003-ШАРИПОВА.brg")));
@@ -691,10 +697,14 @@ TEST(RenderTool, SpreadsheetsAndWindows1251ListsBecomeFormsAndARunWritingNothing
         const QString forms = QString("forms-") + list;
         const ToolRun run = RenderTool({"--guests", list, "--host", "host.brg", "--brg", forms}, dir.path());
         EXPECT_EQ(run.exitCode, 1) << list;
+        // The workbook has a second sheet: the one read is named.
         EXPECT_EQ(run.errLines,
-                  (QStringList{QString(list) + ":4: Bad: column B «Date of birth»: \"31.02.1990\" is not a date DD.MM.YYYY",
+                  (QStringList{"brg-render: " + QString(list) + ": the guests are read from the sheet «Гости»",
+                               QString(list) + ":4: Bad: column B «Date of birth»: \"31.02.1990\" is not a date DD.MM.YYYY",
                                QString(list) + ":4: Bad: column C «Sex»: \"x\" is not one of male, female"}));
-        EXPECT_EQ(run.out, "brg-render: 2 forms written to " + forms + "; 1 row of " + list + " had problems\n");
+        EXPECT_TRUE(run.out.startsWith("brg-render: 2 forms written to " + forms + "; 1 row of " + list +
+                                       " had problems; 0 forms ready to print; "))
+            << run.out.toStdString();
         EXPECT_EQ(QDir(dir.filePath(forms)).entryList(QDir::Files),
                   QStringList({QString::fromUtf8("001-Иванов.brg"), "002-Smith.brg"}));
     }
@@ -714,6 +724,62 @@ TEST(RenderTool, SpreadsheetsAndWindows1251ListsBecomeFormsAndARunWritingNothing
     EXPECT_EQ(none.out, "brg-render: 0 forms written to none/deeper, pdfs; 1 row of bad.csv had problems\n");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("none"))) << "no form, no folder";
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("pdfs")));
+}
+
+// A tour group's list leaves out what is the same for all: the summary says how many forms
+// are ready and what the others lack; --set gives it once, a row's own value kept. Without
+// --host the host's half is the one the window keeps.
+TEST(RenderTool, TheGroupsValuesAreGivenOnceAndTheSummarySaysWhatFormsLack) {
+    QTemporaryDir dir;
+    const QDate today = QDate::currentDate();
+    const QString day = today.addDays(-2).toString("dd.MM.yyyy");
+    const QString until = today.addDays(10).toString("dd.MM.yyyy");
+    WriteBytes(dir.filePath("group.csv"),
+               QString::fromUtf8("Список группы туристов;;;;;;;;;;\r\n"
+                                 "ФИО;Гражданство;Дата рождения;Пол;Вид документа;Номер паспорта;Дата выдачи;"
+                                 "Паспорт действителен до;Срок пребывания до;Цель визита\r\n"
+                                 "Иванов Иван;DEU;01.02.1990;М;Национальный паспорт;123456789;01.01.2020;01.01.2035;%1;работа\r\n"
+                                 "Петров Петр;DEU;01.02.1991;М;Национальный паспорт;223456789;01.01.2020;01.01.2035;%1;\r\n")
+                   .arg(until)
+                   .toUtf8());
+    // The window's kept host details, in its own data folder.
+    const QString kept = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/brg-form/brg-form/host.brg";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(kept).absolutePath()));
+    WriteBytes(kept, EncodeDeclaration(HostsPart(ValidDeclaration())));
+    struct Removed {
+        QString path;
+        ~Removed() { QFile::remove(path); }
+    } removed{kept};
+
+    const ToolRun lacking = RenderTool({"--guests", "group.csv", "--brg", "lacking", "--no-journal"}, dir.path());
+    EXPECT_EQ(lacking.exitCode, 0) << "every row written: what the forms lack is no failure";
+    EXPECT_EQ(lacking.out, "brg-render: 2 forms written to lacking; 0 rows of group.csv had problems; 0 forms ready to print; "
+                           "forms without «Date of entry» (entry_date): 2, «Purpose of the visit» (purpose): 1; give them "
+                           "with --set KEY=VALUE, or see each form's with --check\n")
+        << lacking.out.toStdString();
+
+    const ToolRun set = RenderTool({"--guests", "group.csv", "--brg", "set", "--no-journal", "--set", "purpose=Туризм",
+                                    "--set", QString::fromUtf8("Дата въезда=") + day},
+                                   dir.path());
+    EXPECT_EQ(set.exitCode, 0) << set.errLines.join('\n').toStdString();
+    EXPECT_EQ(set.out, "brg-render: 2 forms written to set; 0 rows of group.csv had problems; 2 forms ready to print\n");
+    const auto read = [&](const char* file) {
+        QFile f(dir.filePath(QString("set/") + QString::fromUtf8(file)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        return ReadDeclaration(f);
+    };
+    const Declaration first = read("001-Иванов.brg");
+    const Declaration second = read("002-Петров.brg");
+    const auto marked = [](const Declaration& d, const char* option) {
+        for (const FieldRun& run : FindField("purpose")->Runs())
+            if (std::string_view(run.option) == option)
+                return d.Text(FindField("purpose")->sheet, run.first) == kMarkText;
+        return false;
+    };
+    EXPECT_TRUE(marked(first, "work")) << "the row's own purpose stays";
+    EXPECT_TRUE(marked(second, "tourism"));
+    EXPECT_EQ(second.Text(1, FindField("entry_date")->FirstBox()), day.left(1));
+    EXPECT_EQ(second.Text(2, FindField("stay_city")->FirstBox()), QString::fromUtf8("М")) << "the kept host details";
 }
 
 TEST(RenderTool, TemplateFieldListAndHelpInRussian) {
@@ -846,6 +912,13 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
         {{"--passport"}, "--passport needs the passports' files"},
         {{"--passport", "p.txt", "--guests", "g.csv", "--brg", "out"}, "--passport and --guests"},
         {{"--latin", "a.brg", "--brg", "out"}, "--latin is about a passport's names, so it needs --passport"},
+        {{"--set", "purpose=work", "a.brg", "--brg", "out"}, "--set gives values to the guests of a list, so it needs --guests"},
+        {{"--guests", "g.csv", "--set", "purpose", "--brg", "out"}, "--set wants KEY=VALUE"},
+        {{"--guests", "g.csv", "--set", "=work", "--brg", "out"}, "--set wants KEY=VALUE"},
+        {{"--guests", "g.csv", "--set", "purpos=work", "--brg", "out"}, "--set purpos=work: no field \"purpos\" on the form"},
+        {{"--guests", "g.csv", "--set", "purpose=holiday", "--brg", "out"}, "--set purpose=holiday: \"holiday\" is not one of"},
+        {{"--guests", "g.csv", "--set", "entry_date=31.02.2026", "--brg", "out"}, "is not a date DD.MM.YYYY"},
+        {{"--guests", "g.csv", "--set", "citizenship=?", "--brg", "out"}, "where a letter should be"},
     };
     for (const auto& m : mistakes) {
         const ToolRun run = RenderTool(m.args);
@@ -859,7 +932,7 @@ TEST(RenderTool, CommandLineMistakesAreOneLineAndHelpNamesEveryOption) {
     EXPECT_TRUE(help.out.startsWith("Usage: brg-render [options] ")) << help.out.toStdString();
     for (const char* option : {"--check", "--bitmaps", "--pdf", "--print", "--printer", "--letters-only", "--offset", "--scans",
                                "--help", "--version", "--csv", "--host", "--brg", "--list-fields", "--guests", "--template",
-                               "--passport", "--latin"})
+                               "--passport", "--latin", "--set"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     const ToolRun version = RenderTool({"--version"});
     EXPECT_EQ(version.exitCode, 0);

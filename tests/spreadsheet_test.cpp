@@ -156,20 +156,89 @@ TEST(Spreadsheets, ASheetAndTheSameRowsAsCsvGiveTheSameGuests) {
     }
 }
 
-TEST(Spreadsheets, ANumberCellShorterThanItsDocumentFieldWarnsOfLostZeros) {
-    const QByteArray sheet = Xlsx(QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>surname</t></is></c>"
-                                                 "<c r=\"B1\" t=\"inlineStr\"><is><t>id_number</t></is></c>"
-                                                 "<c r=\"C1\" t=\"inlineStr\"><is><t>id_series</t></is></c></row>"
-                                                 "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>A</t></is></c>"
-                                                 "<c r=\"B2\"><v>12345678</v></c><c r=\"C2\"><v>4510</v></c></row>"
-                                                 "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>B</t></is></c>"
-                                                 "<c r=\"B3\" t=\"inlineStr\"><is><t>1234567</t></is></c></row>"));
-    const GuestsImport in = ReadGuests(sheet, {});
-    ASSERT_EQ(in.guests.size(), 2u);
-    ASSERT_EQ(in.problems.size(), 1u) << "text cells and a number as long as its field pass";
-    EXPECT_EQ(in.problems[0].Text("g.xlsx"),
-              "g.xlsx:2: A: column B «id_number»: warning: 12345678 was a number in the spreadsheet; check for lost leading zeros");
-    EXPECT_EQ(Boxes(in.Texts(in.guests[0]), "id_number"), "12345678");
+// A number cell loses its leading zeros: likely where it is shorter than the column's other
+// numbers of its field, or, alone in its column, shorter than the field. A whole 7-digit
+// number among 7-digit ones, or a text cell, is no warning.
+TEST(Spreadsheets, ANumberCellShorterThanItsColumnsOthersWarnsOfLostZeros) {
+    const auto sheet = [](const std::vector<std::pair<const char*, bool>>& numbers) {
+        QString data = QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>surname</t></is></c>"
+                                      "<c r=\"B1\" t=\"inlineStr\"><is><t>id_number</t></is></c></row>");
+        int r = 2;
+        for (const auto& [number, isNumber] : numbers) {
+            data += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t>G%1</t></is></c>").arg(r);
+            data += isNumber ? QStringLiteral("<c r=\"B%1\"><v>%2</v></c></row>").arg(r).arg(number)
+                             : QStringLiteral("<c r=\"B%1\" t=\"inlineStr\"><is><t>%2</t></is></c></row>").arg(r).arg(number);
+            ++r;
+        }
+        return Xlsx(data);
+    };
+    const int boxes = FindField("id_number")->BoxCount();
+    const QString whole = QString(boxes, u'7');
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> numbers;
+        QStringList warned; // the rows warned of
+    } cases[] = {
+        {"a 6-digit number among 7-digit ones", {{"1234567", true}, {"123456", true}, {"7654321", true}}, {"3"}},
+        {"7-digit numbers alike", {{"1234567", true}, {"7654321", true}, {"1111111", true}}, {}},
+        {"a 7-digit number among 7-digit texts", {{"0123456", false}, {"7654321", true}}, {}},
+        {"a short text cell", {{"1234567", true}, {"12345", false}}, {}},
+        {"a number alone, shorter than the field", {{"1234567", true}}, {"2"}},
+    };
+    for (const auto& c : cases) {
+        const GuestsImport in = ReadGuests(sheet(c.numbers), {});
+        ASSERT_EQ(in.guests.size(), c.numbers.size()) << c.what;
+        QStringList warned;
+        for (const CsvProblem& p : in.problems) {
+            EXPECT_TRUE(p.warning) << c.what;
+            EXPECT_TRUE(p.cause.contains("check for lost leading zeros")) << p.cause.toStdString();
+            warned << QString::number(p.line);
+        }
+        EXPECT_EQ(warned, c.warned) << c.what;
+    }
+    // A number as long as the field, alone, is whole.
+    const QByteArray digits = whole.toLatin1();
+    const GuestsImport aloneWhole = ReadGuests(sheet({{digits.constData(), true}}), {});
+    EXPECT_TRUE(aloneWhole.problems.empty()) << aloneWhole.problems[0].Text("l").toStdString();
+}
+
+// A workbook's first sheet whose header names the fields is the list, and its name is said:
+// a cover sheet before it or a sheet of totals after it is never read as guests.
+TEST(Spreadsheets, TheFirstSheetWhoseHeaderNamesTheFieldsIsReadAndNamed) {
+    const std::vector<QStringList> list{
+        {U("Список иностранных работников")},
+        {U("Фамилия"), U("Имя"), U("Дата рождения")},
+        {U("Каримов"), U("Рустам"), "12.03.1990"},
+        {U("Юсупова"), U("Нигора"), "05.06.1995"},
+    };
+    const std::vector<QStringList> totals{{U("Итого"), "2"}, {U("Фамилия"), U("Каримов")}};
+    const std::vector<QStringList> cover{{U("ООО \"Стройка\"")}, {U("Отчёт за декабрь")}};
+    const struct {
+        const char* what;
+        NamedSheets sheets;
+        const char* said; // the sheet named; nullptr: the list is unusable
+    } cases[] = {
+        {"the list first, totals after", {{U("Список"), list}, {U("Итого"), totals}}, "Список"},
+        {"a cover first", {{U("Обложка"), cover}, {U("Работники"), list}, {U("Итого"), totals}}, "Работники"},
+        {"no sheet is a list", {{U("Обложка"), cover}, {U("Итого"), totals}}, nullptr},
+    };
+    for (const auto& c : cases)
+        for (const QByteArray& book : {XlsxOfSheets(c.sheets), OdsOfSheets(c.sheets)}) {
+            const GuestsImport in = ReadGuests(book, {});
+            if (!c.said) {
+                EXPECT_TRUE(in.unusable) << c.what;
+                ASSERT_FALSE(in.problems.empty());
+                EXPECT_TRUE(in.problems[0].cause.contains("no row of column titles")) << in.problems[0].cause.toStdString();
+                continue;
+            }
+            ASSERT_FALSE(in.unusable) << c.what << ": " << in.problems[0].Text("l").toStdString();
+            ASSERT_EQ(in.guests.size(), 2u) << c.what;
+            EXPECT_EQ(in.guests[1].name, U("002-Юсупова"));
+            EXPECT_TRUE(in.note.contains(U("the guests are read from the sheet «%1»").arg(U(c.said)))) << in.note.toStdString();
+        }
+    // A workbook of one sheet names none: there is no other to have read.
+    EXPECT_FALSE(ReadGuests(OdsOfSheets({{U("Лист1"), list}}), {}).note.contains("sheet"));
+    EXPECT_FALSE(ReadGuests(XlsxOfSheets({{U("Лист1"), list}}), {}).note.contains("sheet"));
 }
 
 // A spreadsheet's XML never declares a DTD: one is refused at its declaration, before an

@@ -553,6 +553,29 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>GuestChecks</name>
+    <message numerus="yes">
+        <source>%n form(s) ready to print</source>
+        <translation>
+            <numerusform>%n бланк готов к печати</numerusform>
+            <numerusform>%n бланка готовы к печати</numerusform>
+            <numerusform>%n бланков готово к печати</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>forms without %1</source>
+        <translation>не заполнены поля: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n form(s) with other errors</source>
+        <translation>
+            <numerusform>%n бланк с другими ошибками</numerusform>
+            <numerusform>%n бланка с другими ошибками</numerusform>
+            <numerusform>%n бланков с другими ошибками</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GuestsCsv</name>
     <message>
         <source>warning: </source>
@@ -614,6 +637,34 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>not guests, passed over: rows %1</source>
         <translation>не гости, пропущены: строки %1</translation>
     </message>
+    <message>
+        <source>the column %1 gives the surname; left out</source>
+        <translation>фамилия берётся из столбца %1; пропущен</translation>
+    </message>
+    <message>
+        <source>the guests are read from the sheet «%1»</source>
+        <translation>гости прочитаны с листа «%1»</translation>
+    </message>
+    <message>
+        <source>no field &quot;%1&quot; on the form</source>
+        <translation>в бланке нет поля «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; copies another field; give that one</source>
+        <translation>«%1» повторяет другое поле; задайте то поле</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has a &quot;?&quot; where a letter should be</source>
+        <translation>в «%1» стоит «?» вместо буквы</translation>
+    </message>
+    <message>
+        <source>no value given</source>
+        <translation>значение не задано</translation>
+    </message>
+    <message>
+        <source>left out, as chosen</source>
+        <translation>пропущен, как выбрано</translation>
+    </message>
 </context>
 <context>
     <name>HostDetails</name>
@@ -645,8 +696,8 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <translation>не импортирован</translation>
     </message>
     <message>
-        <source>%1: %2 guests ready, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
-        <translation>%1: готово гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
+        <source>%1: %2 guests read, %3 rows with problems. Rows with problems are not imported; correct them in the list and import it again.</source>
+        <translation>%1: прочитано гостей — %2, строк с ошибками — %3. Строки с ошибками не импортируются: исправьте их в списке и импортируйте его снова.</translation>
     </message>
     <message>
         <source>Write chosen…</source>
@@ -667,6 +718,66 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>%1: not imported</source>
         <translation>%1: не импортирован</translation>
+    </message>
+    <message>
+        <source>For all &amp;guests:</source>
+        <translation>Для всех &amp;гостей:</translation>
+    </message>
+    <message>
+        <source>value, as the list would have it</source>
+        <translation>значение, как в ячейке списка</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Задать</translation>
+    </message>
+    <message>
+        <source>give them below, a field and a value for all guests; forms with errors are not ticked</source>
+        <translation>задайте их ниже — поле и значение для всех гостей; бланки с ошибками не отмечены</translation>
+    </message>
+    <message>
+        <source>For every guest whose row leaves it empty: %1</source>
+        <translation>Для каждого гостя, у которого в строке это поле пустое: %1</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Столбец</translation>
+    </message>
+    <message>
+        <source>Gives</source>
+        <translation>Что даёт</translation>
+    </message>
+    <message>
+        <source>leave out</source>
+        <translation>пропустить</translation>
+    </message>
+    <message>
+        <source>Full name: surname, then given names</source>
+        <translation>ФИО: фамилия, затем имя и отчество</translation>
+    </message>
+    <message>
+        <source>Patronymic, after the given names</source>
+        <translation>Отчество, после имени</translation>
+    </message>
+    <message>
+        <source>Identity document: series and number</source>
+        <translation>Документ: серия и номер</translation>
+    </message>
+    <message>
+        <source>Passport&apos;s machine-readable zone</source>
+        <translation>Машиночитаемая зона паспорта</translation>
+    </message>
+    <message>
+        <source>the columns are read as chosen for this header before</source>
+        <translation>столбцы прочитаны так, как их выбрали для этих заголовков раньше</translation>
+    </message>
+    <message>
+        <source>this list cannot be read again</source>
+        <translation>этот список нельзя прочитать заново</translation>
+    </message>
+    <message>
+        <source>the list cannot be read so</source>
+        <translation>так список прочитать нельзя</translation>
     </message>
 </context>
 <context>
@@ -1249,10 +1360,6 @@ could be checked; with an output option, the higher of the two statuses.</source
         <translation>X,Y</translation>
     </message>
     <message>
-        <source>Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column titles: field keys or titles (see --list-fields); every later row is one guest, named NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it.</source>
-        <translation>Сделать уведомление из каждой строки СПИСКА: файла CSV (в кодировке UTF-8 или Windows-1251; через запятую, точку с запятой или табуляцию), .xlsx или .ods (берется первый лист). В первой строке — заголовки столбцов: ключи или названия полей (см. --list-fields); каждая следующая строка — один гость, файл называется НОМЕР-ФАМИЛИЯ. С --pdf КУДА — папка. --csv — другое имя этого параметра.</translation>
-    </message>
-    <message>
         <source>LIST</source>
         <translation>СПИСОК</translation>
     </message>
@@ -1263,10 +1370,6 @@ could be checked; with an output option, the higher of the two statuses.</source
     <message>
         <source>FILE.csv</source>
         <translation>ФАЙЛ.csv</translation>
-    </message>
-    <message>
-        <source>With --guests: the place of stay and the host come from this declaration (a saved host details file or any form); the list&apos;s own host columns take their place.</source>
-        <translation>С --guests: место пребывания и принимающая сторона берутся из этого уведомления (сохраненные сведения о принимающей стороне или любой бланк); заполненные столбцы принимающей стороны в самом списке заменяют их.</translation>
     </message>
     <message>
         <source>FILE.brg</source>
@@ -1327,6 +1430,30 @@ could be checked; with an output option, the higher of the two statuses.</source
     <message>
         <source>--latin is about a passport&apos;s names, so it needs --passport</source>
         <translation>--latin относится к именам из паспорта, поэтому нужен --passport</translation>
+    </message>
+    <message>
+        <source>With --guests or --passport: give every guest whose row leaves the field KEY empty the value VALUE, written as a list&apos;s cell would be (a date DD.MM.YYYY, a country&apos;s name or code, &quot;туризм&quot;); KEY as --list-fields shows it. May be given for several fields.</source>
+        <translation>С --guests или --passport: каждому гостю, у которого в строке поле КЛЮЧ пустое, задать ЗНАЧЕНИЕ, записанное так, как в ячейке списка (дата ДД.ММ.ГГГГ, название или код страны, «туризм»); КЛЮЧ — как его показывает --list-fields. Можно задать для нескольких полей.</translation>
+    </message>
+    <message>
+        <source>KEY=VALUE</source>
+        <translation>КЛЮЧ=ЗНАЧЕНИЕ</translation>
+    </message>
+    <message>
+        <source>--set gives values to the guests of a list, so it needs --guests or --passport</source>
+        <translation>--set задаёт значения гостям списка, поэтому нужен --guests или --passport</translation>
+    </message>
+    <message>
+        <source>--set wants KEY=VALUE, for example purpose=туризм; got &quot;%1&quot;</source>
+        <translation>--set ждёт КЛЮЧ=ЗНАЧЕНИЕ, например purpose=туризм; получено «%1»</translation>
+    </message>
+    <message>
+        <source>Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon or tab), an .xlsx or an .ods file (its first sheet whose header names the fields). The header is the row, among the first 30, that names the most fields (field keys or titles, see --list-fields, or the titles lists use); title rows above it and rows below that are no guest&apos;s are passed over. Every guest&apos;s row becomes a form, named NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it.</source>
+        <translation>Сделать уведомление из каждой строки СПИСКА: файла CSV (в кодировке UTF-8 или Windows-1251; через запятую, точку с запятой или табуляцию), .xlsx или .ods (берется первый лист, заголовок которого называет поля). Заголовок — та строка среди первых 30, которая называет больше всего полей (ключи или названия полей, см. --list-fields, или названия, принятые в списках); строки названия над ним и строки под ним, которые не относятся к гостям, пропускаются. Каждая строка гостя становится бланком с именем НОМЕР-ФАМИЛИЯ. С --pdf КУДА — папка. --csv — другое имя этого параметра.</translation>
+    </message>
+    <message>
+        <source>With --guests: the place of stay and the host come from this declaration (a saved host details file or any form), else from the host details brg-form keeps; the list&apos;s own host columns take their place.</source>
+        <translation>С --guests: место пребывания и принимающая сторона берутся из этого уведомления (сохраненные сведения о принимающей стороне или любой бланк), а без него — из сведений, сохранённых в brg-form; заполненные столбцы принимающей стороны в самом списке заменяют их.</translation>
     </message>
 </context>
 <context>
@@ -1435,6 +1562,14 @@ could be checked; with an output option, the higher of the two statuses.</source
             <numerusform>%n паспортов не прочитано</numerusform>
         </translation>
     </message>
+    <message>
+        <source>give them with --set KEY=VALUE, or see each form&apos;s with --check</source>
+        <translation>задайте их через --set КЛЮЧ=ЗНАЧЕНИЕ; что не так в каждом бланке, покажет --check</translation>
+    </message>
+    <message>
+        <source>the kept host details were not read: %1</source>
+        <translation>сохранённые сведения о принимающей стороне не прочитаны: %1</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheets</name>
@@ -1485,6 +1620,10 @@ could be checked; with an output option, the higher of the two statuses.</source
     <message>
         <source>a value in row %1, past the %2 rows a sheet can have</source>
         <translation>значение в строке %1, за пределами %2 строк, которые может иметь лист</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet</source>
+        <translation>в книге нет ни одного листа</translation>
     </message>
 </context>
 <context>

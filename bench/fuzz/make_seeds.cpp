@@ -127,6 +127,21 @@ void PutCsvSeeds(const QString& dir) {
         "\"open");
     Put(dir, "bad-header", "surname,no_such_field\nA,B\n");
     Put(dir, "twice", "surname;surname\nA;B\n");
+    // Lists as HR programs and tour operators send them: title rows above the header, names
+    // in one column or three, series and number in one, a blank row and a footer below.
+    Put(dir, "hr-export",
+        "\xd0\x9e\xd0\x9e\xd0\x9e \"\xd0\xa1\xd1\x82\xd1\x80\xd0\xbe\xd0\xb9\xd0\xba\xd0\xb0\";;;;;;\r\n"
+        "Список иностранных работников на 15.12.2026;;;;;;\r\n"
+        "Табельный №;Фамилия;Имя;Отчество;Дата рождения;Пол;Серия и номер;Гражданство;Цель въезда\r\n"
+        "0017;Рахимов;Фарход;Алиевич;01.02.1990;Мужской;FA1234567;UZB;Работа\r\n"
+        "0018;Юсупова;Нилуфар;;03.04.1985;жен.;FB 7654321;Республика Таджикистан;Трудовая деятельность\r\n"
+        ";;;;;;;;\r\nОтветственный: Петрова А.А.;;;;;;;;\r\nИтого;2;;;;;;;\r\n");
+    Put(dir, "tour-group",
+        "Список группы туристов, заезд 14.12.2026\n"
+        "№,ФИО,Дата рождения (дд.мм.гггг),Пол,Гражданство,Паспорт,Паспорт действителен до,Виза №,Фамилия\n"
+        "1,Ҳ?одиров Бахтиёр Ғайратович,12.03.1985,М,TJK,400123456,01.01.2030,12345,Ҳодиров\n"
+        "2,Ли Мин,1999,Ж,CHN,E12345678,01.01.2031,,\n"
+        "3,,,,,,,,\n");
     Put(dir, "rows-after-every-key",
         QByteArray(1, '\0') + "Иванов,Иван,Германия,01.02.1990,м,Паспорт,AB,123,01.01.2015,01.01.2025\n"
         "\r\n,,,,\n");
@@ -152,6 +167,22 @@ void PutSheetSeeds(const QString& xlsxDir, const QString& odsDir) {
         "</c><c r=\"D2\" t=\"b\"><v>1</v></c><c t=\"d\"><v>1985-03-12</v></c><c t=\"e\"><v>#N/A</v></c></row>"
         "<row><c r=\"AA3\" t=\"str\"><v>x</v></c></row></sheetData></worksheet>");
     Put(odsDir, "rows", QByteArray(1, '\0') + OdsOfRows(kGuestRows));
+    // A workbook of a cover sheet, the list under title rows with names in three columns and
+    // a footer, and a sheet of totals: the list is the second sheet.
+    const NamedSheets book{
+        {"Обложка", {{"ООО \"Стройка\""}, {"Отчёт"}}},
+        {"Работники",
+         {{"ООО \"Стройка\""},
+          {"Список иностранных работников"},
+          {"Табельный №", "Фамилия", "Имя", "Отчество", "Дата рождения", "Пол", "Вид документа", "Серия", "Номер"},
+          {"0017", "Рахимов", "Фарход", "Алиевич", "01.02.1990", "Мужской", "Национальный паспорт", "FA", "1234567"},
+          {"0018", "Юсупова", "Нилуфар", "", "03.04.1985", "Женский", "ID-карта", "", "123456"},
+          {},
+          {"Ответственный:", "Петрова А.А."}}},
+        {"Итого", {{"Итого", "2"}}},
+    };
+    Put(xlsxDir, "hr-book", QByteArray(1, '\0') + XlsxOfSheets(book));
+    Put(odsDir, "hr-book", QByteArray(1, '\0') + OdsOfSheets(book));
     Put(odsDir, "cell-kinds",
         "\x01" + OdsContent(QString::fromUtf8(
                      "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>surname</text:p>"

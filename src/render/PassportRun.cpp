@@ -24,13 +24,10 @@ std::optional<GuestsImport> ReadPassportFiles(const RenderOptions& o, QDate toda
                                               int* unread) {
     GuestsImport in;
     in.today = today;
-    try {
-        if (!o.host.isEmpty())
-            in.host = ReadHostsPartOf(o.host);
-    } catch (const Exception& e) {
-        say(Shown(o.host) + QStringLiteral(": ") + e.Message());
+    if (const std::optional<Declaration> host = GuestsHost(o, say))
+        in.host = *host;
+    else
         return std::nullopt;
-    }
     int failed = 0;
     for (qsizetype i = 0; i < o.inputs.size(); ++i) {
         const QString& path = o.inputs[i];

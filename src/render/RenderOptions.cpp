@@ -129,9 +129,11 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QCoreApplication::translate(
             "RenderOptions",
             "Make a declaration of each row of LIST: a CSV (UTF-8 or Windows-1251; comma, semicolon "
-            "or tab), an .xlsx or an .ods file (its first sheet). The first row holds the column "
-            "titles: field keys or titles (see --list-fields); every later row is one guest, named "
-            "NNN-SURNAME. With --pdf, OUT is a folder. --csv is another name for it."),
+            "or tab), an .xlsx or an .ods file (its first sheet whose header names the fields). The "
+            "header is the row, among the first 30, that names the most fields (field keys or titles, "
+            "see --list-fields, or the titles lists use); title rows above it and rows below that are "
+            "no guest's are passed over. Every guest's row becomes a form, named NNN-SURNAME. With "
+            "--pdf, OUT is a folder. --csv is another name for it."),
         QCoreApplication::translate("RenderOptions", "LIST"));
     const QCommandLineOption templateOption(
         QStringLiteral("template"),
@@ -143,8 +145,8 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QStringLiteral("host"),
         QCoreApplication::translate("RenderOptions",
                                     "With --guests: the place of stay and the host come from this declaration "
-                                    "(a saved host details file or any form); the list's own host columns "
-                                    "take their place."),
+                                    "(a saved host details file or any form), else from the host details "
+                                    "brg-form keeps; the list's own host columns take their place."),
         QCoreApplication::translate("RenderOptions", "FILE.brg"));
     const QCommandLineOption brg(
         QStringLiteral("brg"),
@@ -171,13 +173,21 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
         QCoreApplication::translate("RenderOptions",
                                     "With --passport: keep the names in Latin letters, as the zone writes "
                                     "them, instead of Russian ones."));
+    const QCommandLineOption set(
+        QStringLiteral("set"),
+        QCoreApplication::translate(
+            "RenderOptions",
+            "With --guests or --passport: give every guest whose row leaves the field KEY empty the "
+            "value VALUE, written as a list's cell would be (a date DD.MM.YYYY, a country's name or "
+            "code, \"туризм\"); KEY as --list-fields shows it. May be given for several fields."),
+        QCoreApplication::translate("RenderOptions", "KEY=VALUE"));
     const QCommandLineOption listFields(
         QStringLiteral("list-fields"),
         QCoreApplication::translate("RenderOptions",
                                     "List every field's key, its number of boxes and its column title, and "
                                     "stop."));
     parser.addOptions({help, version, check, bitmaps, pdf, print, printer, lettersOnly, offset, scans, csv, host, brg,
-                       noJournal, listFields, templateOption, passport, latin});
+                       noJournal, listFields, templateOption, passport, latin, set});
     parser.addPositionalArgument(QCoreApplication::translate("RenderOptions", "FILE.brg"),
                                  QCoreApplication::translate("RenderOptions", "Declaration files."),
                                  QCoreApplication::translate("RenderOptions", "FILE.brg..."));
@@ -246,6 +256,21 @@ ParsedOptions ParseRenderArguments(const QStringList& args) {
     if (!o.host.isEmpty() && o.csv.isEmpty() && !o.passport)
         return fail(
             QCoreApplication::translate("RenderOptions", "--host gives the host of the --guests rows, so it needs --guests"));
+    if (parser.isSet(set) && o.csv.isEmpty() && !o.passport)
+        return fail(QCoreApplication::translate("RenderOptions",
+                                                "--set gives values to the guests of a list, so it needs --guests or --passport"));
+    for (const QString& given : parser.values(set)) {
+        const qsizetype equals = given.indexOf(u'=');
+        if (equals <= 0)
+            return fail(QCoreApplication::translate("RenderOptions", "--set wants KEY=VALUE, for example purpose=туризм; got \"%1\"")
+                            .arg(given));
+        GivenValue value;
+        if (QString error = GroupValue(given.left(equals), given.mid(equals + 1), value); !error.isEmpty())
+            return fail(QStringLiteral("--set %1: %2").arg(given, error));
+        // The last of one field's values is the one meant, as with any repeated option.
+        std::erase_if(o.group, [&](const GivenValue& v) { return v.field == value.field; });
+        o.group.push_back(value);
+    }
     if (!o.WritesForms() && !o.check && !o.passport)
         return fail(QCoreApplication::translate(
             "RenderOptions",

@@ -1,10 +1,12 @@
 #pragma once
 // What brg-render was asked to do, read from its command line.
+#include "import/GuestsCsv.h"       // GivenValue
 #include "output/PrintOptions.h" // OffsetPixels
 
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct RenderOptions {
     QStringList inputs; // declaration files, in the order given
@@ -13,6 +15,7 @@ struct RenderOptions {
     bool latin = false;    // --latin: a passport's names as the zone writes them
     QString templateOut; // --template: an empty guest list with the column titles, written here
     QString host;       // --host: the declaration the CSV's host boxes come from
+    std::vector<GivenValue> group; // --set KEY=VALUE: a field for every guest whose row leaves it empty
     QString brgDir;     // --brg: NAME.brg written here
     bool noJournal = false; // --no-journal: what --brg writes is not entered in the guest journal
     QString journalPath;    // the guest journal --brg writes to; set by the program, not the line

@@ -11,11 +11,13 @@
 #include "files/SafeSave.h"
 #include "import/ColumnTitles.h"
 #include "import/FieldValues.h"
+#include "import/GuestChecks.h"
 #include "import/GuestsCsv.h"
 #include "journal/Journal.h"
 #include "output/FormCanvas.h"
 #include "output/Pages.h"
 #include "Printing.h"
+#include "check/Check.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStandardPaths>
 #include <QPrinterInfo>
 #include <QThread>
 #include <atomic>
@@ -153,7 +156,7 @@ QString Counted(const char* text, int n) {
 }
 
 // "3 forms written to forms/, bitmaps/; 1 row had problems": what a run did, in one line.
-QString Summary(const RenderOptions& o, int written, int badRows, int failedFiles) {
+QString Summary(const RenderOptions& o, int written, int badRows, int failedFiles, const ListReadiness& readiness) {
     QStringList places;
     for (const QString& dir : {o.brgDir, o.bitmapsDir, o.pdfOut})
         if (!dir.isEmpty())
@@ -170,29 +173,56 @@ QString Summary(const RenderOptions& o, int written, int badRows, int failedFile
         line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n passport(s) not read"), badRows);
     if (failedFiles > 0)
         line += QStringLiteral("; ") + Counted(QT_TRANSLATE_N_NOOP("RenderRun", "%n file(s) failed"), failedFiles);
+    // What the guests' forms still lack, before anyone takes them to the office.
+    if (readiness.forms > 0)
+        line += QStringLiteral("; ") +
+                ReadinessText(readiness, true,
+                              QCoreApplication::translate("RenderRun", "give them with --set KEY=VALUE, "
+                                                                       "or see each form's with --check"));
     return QStringLiteral("brg-render: ") + line;
 }
 
 } // namespace
+
+std::optional<Declaration> GuestsHost(const RenderOptions& o, const std::function<void(const QString&)>& say) {
+    if (!o.host.isEmpty()) {
+        try {
+            return ReadHostsPartOf(o.host);
+        } catch (const Exception& e) {
+            say(Shown(o.host) + QStringLiteral(": ") + e.Message());
+            return std::nullopt;
+        }
+    }
+    // What a new form in the window starts from, in the window's data folder (organisation
+    // and application both "brg-form"), not brg-render's; one that cannot be read costs a line.
+    const QString keptPath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/brg-form/brg-form/host.brg");
+    try {
+        if (const std::optional<Declaration> kept = ReadHostDetails(keptPath))
+            return HostsPart(*kept);
+    } catch (const Exception& e) {
+        say(QCoreApplication::translate("RenderRun", "the kept host details were not read: %1").arg(e.Message()));
+    }
+    return Declaration();
+}
 
 // The list's guests; what is wrong with a row is reported and the row left out. Nothing when
 // the file or its header cannot be used, which has been reported.
 std::optional<GuestsImport> ReadGuestsFile(const RenderOptions& o, const std::function<void(const QString&)>& say,
                                            const std::function<void(const QString&)>& report, bool& someFailed,
                                            int* rowsWithErrors) {
-    if (o.passport)
-        return ReadPassportFiles(o, QDate::currentDate(), say, report, someFailed, rowsWithErrors);
+    if (o.passport) {
+        std::optional<GuestsImport> in = ReadPassportFiles(o, QDate::currentDate(), say, report, someFailed, rowsWithErrors);
+        if (in)
+            in->group = o.group;
+        return in;
+    }
     if (o.csv.isEmpty())
         return GuestsImport{};
-    Declaration host;
-    QByteArray bytes;
-    try {
-        if (!o.host.isEmpty())
-            host = ReadHostsPartOf(o.host);
-    } catch (const Exception& e) {
-        say(Shown(o.host) + QStringLiteral(": ") + e.Message());
+    const std::optional<Declaration> host = GuestsHost(o, say);
+    if (!host)
         return std::nullopt;
-    }
+    QByteArray bytes;
     try {
         QFile file(o.csv);
         OpenRegularFile(file);
@@ -206,7 +236,8 @@ std::optional<GuestsImport> ReadGuestsFile(const RenderOptions& o, const std::fu
         say(Shown(o.csv) + QStringLiteral(": ") + ListTooLarge());
         return std::nullopt;
     }
-    GuestsImport in = ReadGuests(bytes, host);
+    GuestsImport in = ReadGuests(bytes, *host);
+    in.group = o.group;
     if (!in.note.isEmpty())
         say(Shown(o.csv) + QStringLiteral(": ") + in.note);
     for (const CsvProblem& problem : in.problems)
@@ -343,6 +374,8 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     };
 
     QList<std::pair<QString, GuestEntry>> entered; // under reportLock
+    ListReadiness readiness;                        // under reportLock
+    const QDate today = QDate::currentDate();
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         // Only .brg files to write: nothing is drawn, so no tile or canvas is made.
@@ -360,6 +393,7 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
             }
             try {
                 const Declaration texts = job.guest ? guests->Texts(*job.guest) : ReadDeclarationFile(job.input);
+                const std::vector<Problem> problems = job.guest ? CheckDeclaration(texts, today) : std::vector<Problem>();
                 if (!o.brgDir.isEmpty()) {
                     folders.Make(o.brgDir);
                     const QString path = WriteBrg(texts, o.brgDir, job.name);
@@ -384,6 +418,10 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                         PrintForm(form, o.printer, job.name);
                 }
                 ++written;
+                if (job.guest) {
+                    const std::lock_guard lock(reportLock);
+                    Tally(readiness, texts, problems);
+                }
             } catch (const Exception& e) {
                 fail(job, e.Message());
             } catch (const std::bad_alloc&) {
@@ -404,6 +442,6 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
         w.join();
     EnterInJournal(o.journalPath, entered, say);
     if (summary)
-        summary(Summary(o, written, badRows, failedFiles));
+        summary(Summary(o, written, badRows, failedFiles, readiness));
     return failed ? kSomeFailed : kAllDone;
 }

@@ -23,7 +23,7 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
 // A declaration file read whole; throws with the cause, worded for a line after the name.
 [[nodiscard]] Declaration ReadDeclarationFile(const QString& path);
 
-// The --guests rows (none without it), the host's boxes from --host; each guest's declaration
+// The --guests rows (none without it), the host's boxes from GuestsHost, the --set values in; each guest's declaration
 // is made when it is needed (GuestsImport::Texts). Each problem and warning goes to `report`,
 // a row left out sets `someFailed` and counts in `rowsWithErrors`; nothing at all, after a
 // line to `say`, when the list or the host file cannot be used.
@@ -31,6 +31,10 @@ enum RenderExit { kAllDone = 0, kSomeFailed = 1, kNothingDone = 2 };
                                                          const std::function<void(const QString&)>& say,
                                                          const std::function<void(const QString&)>& report,
                                                          bool& someFailed, int* rowsWithErrors = nullptr);
+
+// The host's part of the guests' forms: --host's, else the host details brg-form keeps (an
+// empty part when none are kept); nothing, after a line to `say`, when --host cannot be read.
+[[nodiscard]] std::optional<Declaration> GuestsHost(const RenderOptions& o, const std::function<void(const QString&)>& say);
 
 // NAME for FILE: its file name without a final ".brg".
 [[nodiscard]] QString DeclarationName(const QString& file);

@@ -68,6 +68,8 @@ namespace {
 struct Column {
     ColumnMeaning meaning;
     QString title; // as the header has it
+    bool leftOut = false; // said already
+    bool chosen = false;  // a person chose its meaning
 };
 
 // Rows above the header that may be titles: a company's name, a list's name, a date.
@@ -108,11 +110,14 @@ std::optional<std::size_t> FindHeader(const SheetRows& rows, const ListTitles& t
 // The header's columns by number; columns no field takes are left out and said, and two
 // columns for one field stop the list, since either could be the one meant.
 std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, const ListTitles& titles,
-                                 std::vector<CsvProblem>& problems, bool& unusable) {
+                                 const ColumnChoices& choices, std::vector<CsvProblem>& problems, bool& unusable) {
     const SheetRow& row = rows.rows[header];
     std::map<int, Column> columns;
-    for (const SheetCell& cell : row.cells)
-        columns[cell.column] = {titles.Of(cell.text), cell.text.trimmed()};
+    for (const SheetCell& cell : row.cells) {
+        const auto chosen = choices.find(cell.column);
+        columns[cell.column] = {chosen != choices.end() ? chosen->second : titles.Of(cell.text), cell.text.trimmed(), false,
+                                chosen != choices.end()};
+    }
     QSet<int> untitled;
     for (std::size_t r = header + 1; r < rows.rows.size(); ++r)
         for (const SheetCell& cell : rows.rows[r].cells)
@@ -123,8 +128,27 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
                 p.column = cell.column;
                 problems.push_back(p);
             }
+    // An HR program may give the full name beside its parts: the parts say where a
+    // two-word surname ends, so they are read and the full name is left out.
+    const auto surnameColumn = std::find_if(columns.begin(), columns.end(), [](const auto& c) {
+        return c.second.meaning.use == ColumnUse::Field && c.second.meaning.field->key == "surname";
+    });
+    if (surnameColumn != columns.end())
+        for (auto& [number, column] : columns)
+            if (column.meaning.use == ColumnUse::FullName && !column.chosen) {
+                column.meaning = {};
+                CsvProblem p{row.line, column.title,
+                             QCoreApplication::translate("GuestsCsv", "the column %1 gives the surname; left out")
+                                 .arg(ColumnLetters(surnameColumn->first)),
+                             true};
+                p.column = number;
+                problems.push_back(p);
+                column.leftOut = true;
+            }
     QHash<QString, QString> seen;
     for (const auto& [number, column] : columns) {
+        if (column.leftOut)
+            continue;
         CsvProblem p{row.line, column.title, {}, true};
         p.column = number;
         // What the column fills: a full name fills two fields, each of which one column gives.
@@ -150,7 +174,8 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
         }
         const auto taken = std::find_if(fills.begin(), fills.end(), [&](const QString& f) { return seen.contains(f); });
         if (column.meaning.use == ColumnUse::None) {
-            p.cause = QCoreApplication::translate("GuestsCsv", "not on the form, left out");
+            p.cause = column.chosen ? QCoreApplication::translate("GuestsCsv", "left out, as chosen")
+                                    : QCoreApplication::translate("GuestsCsv", "not on the form, left out");
         } else if (taken != fills.end()) {
             p.cause = QCoreApplication::translate("GuestsCsv", "the same field as the column «%1»; "
                                                                "rename or delete one of them")
@@ -201,8 +226,10 @@ std::optional<Sighted> MonthFirstDate(const SheetRows& rows, std::size_t header,
 
 namespace {
 
-// The declaration of `values` typed into `host`, the fields that copy others filled after.
-Declaration Typed(const Declaration& host, const std::vector<GivenValue>& values, QDate today) {
+// The declaration of `values` typed into `host`, then the group's values where the row
+// gives nothing, the fields that copy others filled after.
+Declaration Typed(const Declaration& host, const std::vector<GivenValue>& values, const std::vector<GivenValue>& group,
+                  QDate today) {
     Declaration texts = host;
     QSet<const Field*> given;
     for (const GivenValue& value : values) {
@@ -210,6 +237,11 @@ Declaration Typed(const Declaration& host, const std::vector<GivenValue>& values
         (void)SetFieldValue(texts, *value.field, value.text, nullptr, today);
         given.insert(value.field);
     }
+    for (const GivenValue& value : group)
+        if (!given.contains(value.field)) {
+            (void)SetFieldValue(texts, *value.field, value.text, nullptr, today);
+            given.insert(value.field);
+        }
     CopyFromSources(texts, [&](const Field& field) { return given.contains(&field); });
     return texts;
 }
@@ -217,7 +249,7 @@ Declaration Typed(const Declaration& host, const std::vector<GivenValue>& values
 } // namespace
 
 Declaration GuestsImport::Texts(const Guest& guest) const {
-    return Typed(host, guest.values, today);
+    return Typed(host, guest.values, group, today);
 }
 
 namespace {
@@ -312,10 +344,15 @@ std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>&
     if (patronymic) {
         const auto given = std::find_if(taken.begin(), taken.end(),
                                         [](const Taken& t) { return t.field->key == "given_names"; });
-        if (given != taken.end())
-            given->text = given->text.trimmed() + u' ' + patronymic->text.trimmed();
-        else
+        // «Иванов Иван Иванович» in a full name beside «Иванович» in its own column: once.
+        const bool already = given != taken.end() &&
+                             given->text.simplified().endsWith(u' ' + patronymic->text.simplified(), Qt::CaseInsensitive);
+        if (given != taken.end()) {
+            if (!already)
+                given->text = given->text.trimmed() + u' ' + patronymic->text.trimmed();
+        } else {
             add("given_names", patronymic->text, *patronymic, *patronymicTitle);
+        }
     }
     return taken;
 }
@@ -354,7 +391,10 @@ bool LostLetter(const Field& field, const QString& text) {
 
 } // namespace
 
-GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today) {
+namespace {
+
+GuestsImport ImportWith(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices,
+                        const ListTitles& titles) {
     GuestsImport out;
     out.note = rows.note;
     const auto unusable = [&](int line, const QString& cause) {
@@ -364,7 +404,6 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     };
     if (!rows.error.isEmpty())
         return unusable(rows.errorLine, rows.error);
-    const ListTitles titles;
     const std::optional<std::size_t> header = FindHeader(rows, titles);
     if (!header)
         return unusable(rows.rows.empty() ? 1 : rows.rows.front().line,
@@ -374,12 +413,16 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     const auto say = [&](const QString& note) {
         out.note = out.note.isEmpty() ? note : out.note + QStringLiteral("; ") + note;
     };
+    if (!rows.sheet.isEmpty())
+        say(QCoreApplication::translate("GuestsCsv", "the guests are read from the sheet «%1»").arg(rows.sheet));
     if (*header > 0)
         say(QCoreApplication::translate("GuestsCsv", "the column titles are in row %1; the rows above: passed over")
                 .arg(rows.rows[*header].line));
 
     bool stopped = false;
-    const std::map<int, Column> columns = ReadHeader(rows, *header, titles, out.problems, stopped);
+    const std::map<int, Column> columns = ReadHeader(rows, *header, titles, choices, out.problems, stopped);
+    for (const auto& [number, column] : columns)
+        out.columns.push_back({number, column.title, column.meaning});
     if (stopped) {
         out.unusable = true;
         return out;
@@ -390,6 +433,22 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     for (const auto& [number, column] : columns)
         guestColumns += column.meaning.use != ColumnUse::None &&
                         (!column.meaning.field || column.meaning.field->part == FieldPart::Guest);
+
+    // The longest value of each column of document numbers, for the lost-zero warning.
+    struct Lengths {
+        int longest = 0;
+        int count = 0;
+    };
+    std::map<int, Lengths> documentLengths;
+    for (std::size_t r = *header + 1; r < rows.rows.size(); ++r)
+        for (const SheetCell& cell : rows.rows[r].cells)
+            if (const auto column = columns.find(cell.column);
+                column != columns.end() && column->second.meaning.use == ColumnUse::Field &&
+                column->second.meaning.field->kind == FieldKind::Document) {
+                Lengths& l = documentLengths[cell.column];
+                l.longest = std::max(l.longest, int(cell.text.trimmed().size()));
+                ++l.count;
+            }
 
     // Read day first, a month-first list would give wrong dates that look right; every
     // date with slashes in it is refused instead, so the column is written again.
@@ -477,9 +536,13 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
                 continue;
             }
             guest.values.push_back({&field, value});
-            // A spreadsheet shows 01234567 typed into a number cell as 1234567.
+            // A spreadsheet shows 01234567 typed into a number cell as 1234567: likely where
+            // the column's other numbers are longer, or, alone, where the field is.
             const int filled = int(t.text.trimmed().size());
-            if (t.cell->number && field.kind == FieldKind::Document && filled < field.BoxCount())
+            const auto lengths = documentLengths.find(t.cell->column);
+            const int expected = lengths != documentLengths.end() && lengths->second.count > 1 ? lengths->second.longest
+                                                                                               : field.BoxCount();
+            if (t.cell->number && field.kind == FieldKind::Document && filled < expected)
                 warnings << QCoreApplication::translate("GuestsCsv",
                                                         "%1 was a number in the spreadsheet; check for lost leading zeros")
                                 .arg(t.text.trimmed());
@@ -504,13 +567,85 @@ GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate 
     return out;
 }
 
+} // namespace
+
+GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today, const ColumnChoices& choices) {
+    return ImportWith(rows, host, today, choices, ListTitles());
+}
+
+QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDate today) {
+    const Field* field = FindField(key.trimmed().toStdString());
+    if (const ColumnMeaning meaning = ListTitles().Of(key); !field && meaning.use == ColumnUse::Field)
+        field = meaning.field;
+    if (!field)
+        return QCoreApplication::translate("GuestsCsv", "no field \"%1\" on the form").arg(key.trimmed());
+    if (SourceField(*field))
+        return QCoreApplication::translate("GuestsCsv", "\"%1\" copies another field; give that one")
+            .arg(field->Key());
+    if (LostLetter(*field, text))
+        return QCoreApplication::translate("GuestsCsv", "\"%1\" has a \"?\" where a letter should be")
+            .arg(text.trimmed());
+    if (text.trimmed().isEmpty())
+        return QCoreApplication::translate("GuestsCsv", "no value given");
+    const QString value = CountryByCode(*field, text);
+    Declaration tried;
+    if (QString cause = SetFieldValue(tried, *field, value, nullptr, today.isValid() ? today : QDate::currentDate());
+        !cause.isEmpty())
+        return cause;
+    out = {field, value};
+    return {};
+}
+
+QString MeaningWord(const ColumnMeaning& meaning) {
+    switch (meaning.use) {
+    case ColumnUse::None:
+        return QStringLiteral("none");
+    case ColumnUse::Field:
+        return QStringLiteral("field:") + meaning.field->Key();
+    case ColumnUse::FullName:
+        return QStringLiteral("fullname");
+    case ColumnUse::Patronymic:
+        return QStringLiteral("patronymic");
+    case ColumnUse::SeriesAndNumber:
+        return QStringLiteral("series-number");
+    case ColumnUse::Mrz:
+        return QStringLiteral("mrz");
+    }
+    return QStringLiteral("none");
+}
+
+std::optional<ColumnMeaning> MeaningOfWord(const QString& word) {
+    if (word.startsWith(QStringLiteral("field:"))) {
+        const Field* field = FindField(word.mid(6).toStdString());
+        if (!field)
+            return std::nullopt;
+        return ColumnMeaning{ColumnUse::Field, field};
+    }
+    for (const ColumnUse use : {ColumnUse::None, ColumnUse::FullName, ColumnUse::Patronymic, ColumnUse::SeriesAndNumber,
+                                ColumnUse::Mrz})
+        if (MeaningWord({use, nullptr}) == word)
+            return ColumnMeaning{use, nullptr};
+    return std::nullopt;
+}
+
+QString HeaderKey(const std::vector<ListColumn>& columns) {
+    QStringList parts;
+    for (const ListColumn& c : columns)
+        parts << QStringLiteral("%1=%2").arg(c.column).arg(NormalWord(c.title));
+    return parts.join(u'|');
+}
+
 QString ListTooLarge() {
     return QCoreApplication::translate("GuestsCsv", "too large to read: there is not enough memory for this list");
 }
 
-GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today) {
+GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today, const ColumnChoices& choices) {
     try {
-        return ImportGuests(RowsOfList(bytes), host, today);
+        const ListTitles titles;
+        // The titles' index is built once for the sheets tried and the import.
+        return ImportWith(
+            RowsOfList(bytes, {}, [&](const SheetRows& rows) { return FindHeader(rows, titles).has_value(); }), host,
+            today, choices, titles);
     } catch (const std::bad_alloc&) {
         GuestsImport out;
         out.problems.push_back({0, {}, ListTooLarge()});

@@ -3,11 +3,14 @@
 // guest a row, each made into a declaration as typing would make it, the host's boxes coming
 // from a kept form. CSV, .xlsx and .ods come here as rows of strings.
 #include "declfile/Declaration.h"
+#include "import/ListTitles.h"
 #include "import/Rows.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <optional>
+#include <map>
 #include <vector>
 
 // What is wrong with one value of one row, or with the file; `line` is the CSV's line or the
@@ -49,6 +52,16 @@ struct Guest {
     std::vector<CsvProblem> warnings; // this guest's
 };
 
+// A column of the list's header and what it gives, as its title says or as a person chose.
+struct ListColumn {
+    int column = 0; // from 1
+    QString title;  // as the header has it
+    ColumnMeaning meaning;
+};
+
+// What a person chose a column to give instead of what its title says, by column number.
+using ColumnChoices = std::map<int, ColumnMeaning>;
+
 struct GuestsImport {
     std::vector<Guest> guests;        // the rows that are whole, in file order
     std::vector<CsvProblem> problems; // every problem of every row, and the warnings, in file order
@@ -57,6 +70,10 @@ struct GuestsImport {
     int rowsWithErrors = 0;           // rows left out for their problems
     Declaration host;                 // the host's part every guest starts from
     QDate today;                      // what settled two-digit years
+    // The group's values given once (brg-render --set, the window's "for all guests"): each
+    // fills its field for every guest whose row leaves it empty; taken by GroupValue.
+    std::vector<GivenValue> group;
+    std::vector<ListColumn> columns; // the header's columns in order; empty when there is no header
 
     // The guest's declaration, as typing the row's values into the host's part would make it.
     [[nodiscard]] Declaration Texts(const Guest& guest) const;
@@ -64,12 +81,27 @@ struct GuestsImport {
 
 // `host` gives the host's boxes; a row's own host columns take their place. `today` settles
 // two-digit years (the current date when invalid).
-[[nodiscard]] GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today = {});
+[[nodiscard]] GuestsImport ImportGuests(const SheetRows& rows, const Declaration& host, QDate today = {},
+                                        const ColumnChoices& choices = {});
 // A CSV, .xlsx or .ods file's bytes, whichever they are; a list too large for the memory
 // left is an unusable import that says so.
-[[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {});
+[[nodiscard]] GuestsImport ReadGuests(const QByteArray& bytes, const Declaration& host, QDate today = {},
+                                      const ColumnChoices& choices = {});
+
+// A column's meaning as a word kept in settings ("field:surname", "none", "fullname"), and
+// back; an unknown word is nullopt.
+[[nodiscard]] QString MeaningWord(const ColumnMeaning& meaning);
+[[nodiscard]] std::optional<ColumnMeaning> MeaningOfWord(const QString& word);
+// The header's titles as one key: the same header, the same key, whatever the rows below.
+[[nodiscard]] QString HeaderKey(const std::vector<ListColumn>& columns);
 // Why a list was not read when reading it ran out of memory.
 [[nodiscard]] QString ListTooLarge();
+
+// The value `text` for field `key` (its key or its title) given once for a whole list, read
+// as a list's cell is (a country's code, a document's long name, a date); `out` set, or why
+// not, without the key: no such field, or the field refuses the value (a lost letter, too
+// long, no date).
+[[nodiscard]] QString GroupValue(const QString& key, const QString& text, GivenValue& out, QDate today = {});
 
 // A spreadsheet's name for column `number` (from 1): A, B, … Z, AA, AB, …
 [[nodiscard]] QString ColumnLetters(int number);

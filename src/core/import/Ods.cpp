@@ -1,8 +1,9 @@
-// The first table of an OpenDocument spreadsheet.
+// The tables of an OpenDocument spreadsheet, in order, until one is the list.
 #include "import/SheetXml.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
 
@@ -67,7 +68,7 @@ QString CellText(SheetXml& xml) {
 
 } // namespace
 
-SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits) {
+SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits, const SheetAccepted& accept) {
     SheetRows out;
     const auto fail = [&](const QString& error) {
         out.error = error;
@@ -82,23 +83,30 @@ SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits) {
     if (!error.isEmpty())
         return fail(error);
 
-    RowCollector rows(limits);
     SheetXml xml(content);
-    int tables = 0;
     const auto repeats = [](const QXmlStreamAttributes& a, QStringView name) {
         return std::clamp<qint64>(a.value(kTable, name.toString()).toLongLong(), 1, kFar);
     };
-    qint64 row = 0;
+    // The first table whose rows are a list; else the first, which says why not.
+    std::optional<SheetRows> first;
+    std::optional<SheetRows> chosen;
+    int tables = 0;
     while (!xml->atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.Next();
-        if (token == QXmlStreamReader::EndElement && xml->namespaceUri() == kTable && xml->name() == u"table")
-            break; // the first sheet is the list
-        if (token != QXmlStreamReader::StartElement || xml->namespaceUri() != kTable)
+        if (xml.Next() != QXmlStreamReader::StartElement || xml->namespaceUri() != kTable || xml->name() != u"table")
             continue;
-        const QXmlStreamAttributes a = xml->attributes();
-        if (xml->name() == u"table") {
-            ++tables;
-        } else if (xml->name() == u"table-row" && tables > 0) {
+        // A sheet after the list's: the list is chosen, and its name worth saying.
+        if (++tables > 1 && chosen)
+            break;
+        const QString name = xml->attributes().value(kTable, QStringLiteral("name")).toString();
+        RowCollector rows(limits);
+        qint64 row = 0;
+        while (!xml->atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.Next();
+            if (token == QXmlStreamReader::EndElement && xml->namespaceUri() == kTable && xml->name() == u"table")
+                break;
+            if (token != QXmlStreamReader::StartElement || xml->namespaceUri() != kTable || xml->name() != u"table-row")
+                continue;
+            const QXmlStreamAttributes a = xml->attributes();
             // Repeated rows are mostly the empty rest of the sheet; filled ones are copied.
             const qint64 repeated = repeats(a, u"number-rows-repeated");
             rows.StartRow(++row);
@@ -160,8 +168,23 @@ SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits) {
                 return fail(rows.error);
             row = std::min(row + repeated - 1, kFar);
         }
+        if (xml->hasError())
+            return fail(xml.Error(member));
+        SheetRows taken = rows.Take();
+        if (!taken.error.isEmpty())
+            return taken;
+        taken.sheet = name;
+        if (!accept || accept(taken)) {
+            chosen = std::move(taken);
+            continue;
+        }
+        if (!first)
+            first = std::move(taken);
     }
     if (xml->hasError())
         return fail(xml.Error(member));
-    return rows.Take();
+    SheetRows result = chosen ? std::move(*chosen) : first ? std::move(*first) : RowCollector(limits).Take();
+    if (tables < 2)
+        result.sheet.clear();
+    return result;
 }

@@ -22,6 +22,7 @@ struct SheetRows {
     QString error;              // set when the file is no table at all
     int errorLine = 0;          // where, when a line or row can be named; else 0
     QString note;               // said once, the rows are fine ("read as Windows-1251")
+    QString sheet;              // the sheet's name, in a workbook of several sheets
 };
 
 // Real lists are a hotel's week or a tour group: a few hundred guests at most.

@@ -18,14 +18,14 @@ ListFormat DetectListFormat(const QByteArray& bytes) {
     return ListFormat::Unknown;
 }
 
-SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits) {
+SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits, const SheetAccepted& accept) {
     switch (DetectListFormat(bytes)) {
     case ListFormat::Csv:
         return RowsOfCsv(bytes, limits);
     case ListFormat::Xlsx:
-        return RowsOfXlsx(bytes, limits);
+        return RowsOfXlsx(bytes, limits, accept);
     case ListFormat::Ods:
-        return RowsOfOds(bytes, limits);
+        return RowsOfOds(bytes, limits, accept);
     case ListFormat::DamagedZip: {
         SheetRows out;
         out.error = QCoreApplication::translate("Spreadsheets", "a zip file that is damaged or cut short; not read");

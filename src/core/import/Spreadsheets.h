@@ -1,5 +1,5 @@
 #pragma once
-// The first sheet of an .xlsx (Office Open XML) or .ods (OpenDocument) file as rows of
+// The sheets of an .xlsx (Office Open XML) or .ods (OpenDocument) file as rows of
 // strings: shared and inline strings, numbers, booleans and dates, the XML read with
 // QXmlStreamReader from members unpacked within the limits.
 #include "import/Rows.h"
@@ -7,16 +7,21 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <functional>
 
 enum class ListFormat { Csv, Xlsx, Ods, DamagedZip, Unknown };
 
 // What the bytes are, by their content; a zip that is neither spreadsheet is Unknown.
 [[nodiscard]] ListFormat DetectListFormat(const QByteArray& bytes);
 
-[[nodiscard]] SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits = {});
-[[nodiscard]] SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits = {});
+// Whether a sheet's rows are the list (its header names the fields): a workbook's sheets are
+// tried in order until one is, the first returned when none is. Empty: the first sheet.
+using SheetAccepted = std::function<bool(const SheetRows&)>;
+
+[[nodiscard]] SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits = {}, const SheetAccepted& accept = {});
+[[nodiscard]] SheetRows RowsOfOds(const QByteArray& bytes, const SheetLimits& limits = {}, const SheetAccepted& accept = {});
 // CSV, .xlsx or .ods, whichever the bytes are.
-[[nodiscard]] SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits = {});
+[[nodiscard]] SheetRows RowsOfList(const QByteArray& bytes, const SheetLimits& limits = {}, const SheetAccepted& accept = {});
 
 // A spreadsheet's number as a person reads it: 12345678, not 1.2345678E7.
 [[nodiscard]] QString NumberText(double value);

@@ -1,21 +1,32 @@
-// The first worksheet of an Office Open XML workbook.
+// The worksheets of an Office Open XML workbook, in the workbook's order, until one is the list.
 #include "import/SheetXml.h"
 #include "import/Spreadsheets.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
+struct Sheet {
+    QString name;
+    QString id;   // the relationship naming its member
+    QString path;
+};
+
 struct Workbook {
     bool system1904 = false;
-    QString sheetPath = QStringLiteral("xl/worksheets/sheet1.xml");
+    std::vector<Sheet> sheets;
     QString stringsPath = QStringLiteral("xl/sharedStrings.xml");
     QString stylesPath = QStringLiteral("xl/styles.xml");
 };
+
+// A workbook of more sheets than this is no guest list's; the rest are not looked at.
+constexpr std::size_t kMaxSheets = 64;
 
 bool IsTrue(QStringView value) { return value == u"1" || value == u"true"; }
 
@@ -34,20 +45,27 @@ QString ReadWorkbook(const ZipArchive& zip, const SheetLimits& limits, Workbook&
     const QByteArray bookXml = zip.Read(bookName, limits.memberBytes, error);
     if (!error.isEmpty())
         return error;
-    QString firstId;
     SheetXml xml(bookXml);
     while (!xml->atEnd()) {
         if (xml.Next() != QXmlStreamReader::StartElement)
             continue;
         if (xml->name() == u"workbookPr")
             book.system1904 = IsTrue(xml->attributes().value(QStringLiteral("date1904")));
-        else if (xml->name() == u"sheet" && firstId.isEmpty())
+        else if (xml->name() == u"sheet" && book.sheets.size() < kMaxSheets) {
+            Sheet sheet;
+            sheet.name = xml->attributes().value(QStringLiteral("name")).toString();
             for (const QXmlStreamAttribute& a : xml->attributes())
                 if (a.name() == u"id")
-                    firstId = a.value().toString();
+                    sheet.id = a.value().toString();
+            book.sheets.push_back(std::move(sheet));
+        }
     }
     if (xml->hasError())
         return xml.Error(bookName);
+    if (book.sheets.empty())
+        book.sheets.push_back({});
+    // Without relationships, the first sheet is where Excel puts it.
+    book.sheets.front().path = QStringLiteral("xl/worksheets/sheet1.xml");
 
     const QString relsName = QStringLiteral("xl/_rels/workbook.xml.rels");
     if (!zip.Has(relsName))
@@ -62,8 +80,11 @@ QString ReadWorkbook(const ZipArchive& zip, const SheetLimits& limits, Workbook&
         const QXmlStreamAttributes a = rels->attributes();
         const QString target = MemberPath(a.value(QStringLiteral("Target")).toString());
         const QStringView type = a.value(QStringLiteral("Type"));
-        if (!firstId.isEmpty() && a.value(QStringLiteral("Id")) == firstId)
-            book.sheetPath = target;
+        const auto sheet = std::find_if(book.sheets.begin(), book.sheets.end(), [&](const Sheet& s) {
+            return !s.id.isEmpty() && a.value(QStringLiteral("Id")) == s.id;
+        });
+        if (sheet != book.sheets.end())
+            sheet->path = target;
         else if (type.endsWith(u"/sharedStrings"))
             book.stringsPath = target;
         else if (type.endsWith(u"/styles"))
@@ -183,7 +204,12 @@ void CellPlace(QStringView ref, int& column, int& row) {
 
 } // namespace
 
-SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
+namespace {
+SheetRows RowsOfSheet(const ZipArchive& zip, const Workbook& book, const QString& sheetPath, const QStringList& strings,
+                      const std::vector<bool>& dateStyles, const SheetLimits& limits);
+} // namespace
+
+SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits, const SheetAccepted& accept) {
     SheetRows out;
     const auto fail = [&](const QString& error) {
         out.error = error;
@@ -201,8 +227,35 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
         return fail(e);
     if (QString e = ReadDateStyles(zip, book, limits, dateStyles); !e.isEmpty())
         return fail(e);
+    // The first sheet whose rows are a list; else the first, which says why not.
+    std::optional<SheetRows> first;
+    for (const Sheet& sheet : book.sheets) {
+        if (sheet.path.isEmpty())
+            continue;
+        SheetRows rows = RowsOfSheet(zip, book, sheet.path, strings, dateStyles, limits);
+        if (!rows.error.isEmpty())
+            return rows;
+        if (book.sheets.size() > 1)
+            rows.sheet = sheet.name;
+        if (!accept || accept(rows))
+            return rows;
+        if (!first)
+            first = std::move(rows);
+    }
+    return first ? std::move(*first) : fail(QCoreApplication::translate("Spreadsheets", "the workbook has no sheet"));
+}
+
+namespace {
+
+SheetRows RowsOfSheet(const ZipArchive& zip, const Workbook& book, const QString& sheetPath, const QStringList& strings,
+                      const std::vector<bool>& dateStyles, const SheetLimits& limits) {
+    SheetRows out;
+    const auto fail = [&](const QString& error) {
+        out.error = error;
+        return out;
+    };
     QString error;
-    const QByteArray sheet = zip.Read(book.sheetPath, limits.memberBytes, error);
+    const QByteArray sheet = zip.Read(sheetPath, limits.memberBytes, error);
     if (!error.isEmpty())
         return fail(error);
 
@@ -258,7 +311,7 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
             const int index = value.trimmed().toInt(&ok);
             if (!ok || index < 0 || index >= strings.size())
                 return fail(QCoreApplication::translate("Spreadsheets", "%1 is damaged: cell %2 names no shared string")
-                                .arg(book.sheetPath, a.value(QStringLiteral("r")).toString()));
+                                .arg(sheetPath, a.value(QStringLiteral("r")).toString()));
             text = strings[index];
         } else if (type == u"inlineStr") {
             text = hasInline ? inlineText : value;
@@ -292,6 +345,8 @@ SheetRows RowsOfXlsx(const QByteArray& bytes, const SheetLimits& limits) {
             return fail(rows.error);
     }
     if (xml->hasError())
-        return fail(xml.Error(book.sheetPath));
+        return fail(xml.Error(sheetPath));
     return rows.Take();
 }
+
+} // namespace

@@ -1,5 +1,5 @@
 // File > Import guests: a guest list (CSV, .xlsx, .ods) read with brg-render's importer, the
-// host's boxes taken from the form on show.
+// host's boxes taken from the form on show, or the kept host details when it has none.
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 #include "Errors.h"
@@ -42,9 +42,21 @@ void TForm1::Importguests1Click(QObject* Sender) {
     if (file.size() > kMaxListBytes)
         throw EInOutError(tr("%1 is larger than %2 MiB: not a guest list").arg(QFileInfo(*path).fileName()).arg(kMaxListBytes >> 20),
                           EFBIG);
+    // The host on show; a form with no host yet takes the kept host details, as a new one does.
+    Declaration host = HostsPart(GatherDeclaration());
+    if (host == HostsPart(Declaration())) {
+        try {
+            if (const std::optional<Declaration> kept = ReadHostDetails())
+                host = HostsPart(*kept);
+        } catch (const Exception&) {
+            // Unreadable kept details are said where they are used for a new form.
+        }
+    }
     GuestsImport import;
+    QByteArray bytes;
     try {
-        import = ReadGuests(file.readAll(), HostsPart(GatherDeclaration()));
+        bytes = file.readAll();
+        import = ReadGuests(bytes, host);
     } catch (const std::bad_alloc&) {
         import = GuestsImport{};
         import.problems.push_back({0, {}, ListTooLarge()});
@@ -65,6 +77,7 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                               RecordWrittenInJournal(*this, files);
                                               SayGuestsWritten(files);
                                           });
+    dialog->AllowColumnChoices(std::move(bytes), host);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -4,6 +4,7 @@
 #include "import/GuestsCsv.h"
 #include "journal/GuestEntry.h"
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -11,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QTreeWidget;
 class Ui;
 
@@ -33,8 +37,26 @@ class ImportGuestsDialog final : public QDialog {
     void SetChecked(int number, bool checked);
     [[nodiscard]] QTreeWidget* List() const { return list_; }
     [[nodiscard]] QLabel* Summary() const { return summary_; }
+    // Gives every guest whose row leaves the field empty the value, as a list's cell would
+    // give it; returns why not (no such field, a value it refuses), or an empty string. The
+    // rows are checked again, those with errors unticked.
+    QString SetForAll(const QString& key, const QString& value);
+    // The line that tells why a value for all guests was refused, or what is given.
+    [[nodiscard]] QLabel* GroupStatus() const { return groupStatus_; }
+
+    // Shows the list's columns with what each gives, each changeable; the list's bytes and the
+    // host are kept to read the list again. A header seen before gets the choices made for it
+    // then (kept in the settings).
+    void AllowColumnChoices(QByteArray list, Declaration host);
+    // Column `column` (from 1) gives `meaning` (a MeaningWord: "none", "field:KEY", ...); the
+    // list is read again and the choice kept for its header. Returns why not (two columns
+    // then give one field), the list left as it was.
+    QString ChooseColumn(int column, const QString& meaning);
+    [[nodiscard]] QTableWidget* Columns() const { return columns_; }
 
   private:
+    // The rows again: each guest's form checked as the form's check checks it.
+    void Fill();
     void WriteClicked();
     void OpenClicked();
     [[nodiscard]] const Guest* Current() const;
@@ -46,7 +68,19 @@ class ImportGuestsDialog final : public QDialog {
     std::function<void(const Declaration&, const QString&)> open_;
     std::function<void(const Written&)> wrote_;
     std::vector<QString> written_; // per guest, the file it was written to
+    void FillColumns();
+    void AboutList();
+    QByteArray bytes_;        // the list, to read it again with other column choices
+    Declaration host_;
+    ColumnChoices choices_;
+    QTableWidget* columns_ = nullptr;
+    QLabel* columnStatus_ = nullptr;
+    QPushButton* writeButton_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QLabel* summary_ = nullptr;
+    QStringList aboutList_; // what concerns the file or its header, not a row
+    QComboBox* groupField_ = nullptr;
+    QLineEdit* groupValue_ = nullptr;
+    QLabel* groupStatus_ = nullptr;
     QPushButton* openButton_ = nullptr;
 };
