@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -113,7 +114,10 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { openButton_->setEnabled(Current() != nullptr); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { OpenClicked(); });
-    resize(760, 460);
+    // The preview is where a list is checked guest by guest: on a laptop's screen it takes most
+    // of it, or the rows shrink to a line under the columns' choices.
+    const QRect screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(std::clamp(screen.width() * 9 / 10, 760, 1500), std::clamp(screen.height() * 9 / 10, 460, 1000));
 }
 
 void ImportGuestsDialog::AboutList() {
