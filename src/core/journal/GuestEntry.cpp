@@ -1,9 +1,11 @@
 #include "journal/GuestEntry.h"
 
 #include "cells/Fields.h"
+#include "declfile/Folding.h"
 #include "declfile/HostDetails.h"
 #include "journal/Deadline.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -87,15 +89,20 @@ GuestEntry EntryOf(const Declaration& texts) {
 }
 
 QString FoldForSearch(const QString& text) {
-    QString folded = text.toCaseFolded();
+    // What the file cannot hold is never in a box, so it is no part of a search either.
+    QString folded = FoldToCodePage(text).text.toCaseFolded();
     folded.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
     return folded;
 }
 
-QString SearchText(const GuestEntry& entry) {
-    // A separator no search can type keeps a match from running across two columns.
-    const QChar gap(0x1F);
-    return FoldForSearch(entry.surname + gap + entry.givenNames + gap + entry.idNumber + gap + entry.citizenship);
+QString SearchText(const GuestEntry& entry, const QString& file) {
+    // A separator no search can type (folding drops it) keeps a match from running across
+    // two columns.
+    QStringList parts;
+    for (const QString& part : {entry.surname, entry.givenNames, entry.idSeries + entry.idNumber,
+                                entry.stayDocNumber, entry.citizenship, QFileInfo(file).fileName()})
+        parts << FoldForSearch(part);
+    return parts.join(QChar(0x1F));
 }
 
 Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional<Declaration>& host) {

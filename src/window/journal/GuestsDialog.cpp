@@ -4,9 +4,15 @@
 #include "files/SafeSave.h"
 #include "journal/GuestJournal.h"
 #include "journal/GuestsModel.h"
+#include "editing/FieldTyping.h"
+#include "platform/Settings.h"
 #include "platform/Ui.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,14 +30,45 @@
 
 namespace {
 constexpr int kRowsMeasured = 50;
+
+// The journal's dates typed in place: one that is no date keeps its editor open, and
+// `refused` says why, instead of the edit vanishing on Enter.
+class TDateDelegate final : public QStyledItemDelegate {
+  public:
+    TDateDelegate(std::function<void(const QString&)> refused, QObject* parent)
+        : QStyledItemDelegate(parent), refused_(std::move(refused)) {}
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (ends && line && !line->text().trimmed().isEmpty() && !TypedDate(line->text()).isValid()) {
+                refused_(line->text().trimmed());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+  private:
+    std::function<void(const QString&)> refused_;
+};
+
 } // namespace
 
-TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
+const QString TGuestsDialog::kHeaderSetting = QStringLiteral("journal/guestsHeader%1").arg(TGuestsModel::Count);
+
+TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QString& batch)
     : QDialog(parent), journal_(journal), ui_(ui) {
     setWindowTitle(tr("Guests"));
     Search = new QLineEdit(this);
     Search->setPlaceholderText(tr("Surname, given names, document number or citizenship"));
     Search->setClearButtonEnabled(true);
+    Note = new QLabel(this);
+    Note->setWordWrap(true);
+    Note->hide();
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(Search);
 
@@ -46,6 +83,16 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAlternatingRowColors(true);
     Table->setWordWrap(false);
+    auto* dates = new TDateDelegate(
+        [this](const QString& text) {
+            Say(tr("«%1» is no date: type it as 05.01.2027, 5.1.2027 or 5.1.27; Esc leaves the cell as it was.")
+                    .arg(text));
+        },
+        this);
+    for (const int column : {TGuestsModel::Arrival, TGuestsModel::Notified})
+        Table->setItemDelegateForColumn(column, dates);
+    // A refusal said under the table goes once the cell is left.
+    connect(dates, &QAbstractItemDelegate::closeEditor, Note, &QLabel::hide);
     // The journal's own order (most recent first) until a header is clicked; a third click
     // on it goes back to that order.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -60,6 +107,8 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
         connect(made, &QPushButton::toggled, this, [this, show](bool on) {
             if (!on)
                 return;
+            if (show == TGuestsProxy::Show::FromList)
+                Shown->SetBatch(Lists->currentData().toString());
             Shown->SetShow(show);
             SelectFirst();
         });
@@ -68,11 +117,15 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     ShowAll = showButton(tr("All"), TGuestsProxy::Show::All);
     ShowNotNotified = showButton(tr("Not notified"), TGuestsProxy::Show::NotNotified);
     ShowOverdue = showButton(tr("Overdue"), TGuestsProxy::Show::Overdue);
+    ShowFromList = showButton(tr("From one list"), TGuestsProxy::Show::FromList);
+    ShowFromList->setToolTip(tr("The rows one import of a guest list, or one added folder, wrote"));
+    Lists = new QComboBox(this);
+    Lists->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(Lists, &QComboBox::activated, this, [this] {
+        ShowFromList->setChecked(true);
+        ShowList();
+    });
     ShowAll->setChecked(true);
-
-    Note = new QLabel(this);
-    Note->setWordWrap(true);
-    Note->hide();
 
     const auto button = [this](const QString& caption, void (TGuestsDialog::*handler)()) {
         auto* made = new QPushButton(caption, this);
@@ -99,8 +152,9 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(Search, 1);
     searchRow->addSpacing(12);
-    for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue})
+    for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue, ShowFromList})
         searchRow->addWidget(b);
+    searchRow->addWidget(Lists);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone})
         buttons->addWidget(b);
@@ -119,8 +173,9 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
         Say(journal_.Problem());
     connect(Search, &QLineEdit::textChanged, this, &TGuestsDialog::Filter);
     connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        // The notified date is edited by a double-click; every other cell opens the file.
-        if (index.column() != TGuestsModel::Notified || !Writable())
+        // The arrival and notified dates are edited by a double-click; every other cell
+        // opens the file.
+        if ((index.column() != TGuestsModel::Notified && index.column() != TGuestsModel::Arrival) || !Writable())
             Choose(Choice::Open);
     });
     connect(Model, &TGuestsModel::WriteFailed, this, [this](const QString& message) {
@@ -132,15 +187,51 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     // comes first (eventFilter).
     connect(new QShortcut(QKeySequence::SelectAll, this), &QShortcut::activated, Table, &QTableView::selectAll);
 
+    FillLists(batch);
+    if (!batch.isEmpty() && Lists->currentData().toString() == batch) {
+        Shown->SetBatch(batch);
+        ShowFromList->setChecked(true);
+    }
     Filter();
     // The columns fit the first rows once; sizing them at each letter typed would cost more
-    // than the search.
-    Table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    Table->resizeColumnsToContents();
+    // than the search. Widths and the sort the user left are taken back instead.
+    QHeaderView* header = Table->horizontalHeader();
+    header->setResizeContentsPrecision(kRowsMeasured);
+    if (const QByteArray kept = AppSettings().value(kHeaderSetting).toByteArray(); kept.isEmpty() || !header->restoreState(kept))
+        Table->resizeColumnsToContents();
     // Wide enough for the columns on a small laptop's screen, never wider than the screen.
     const QSize screen = parent && parent->screen() ? parent->screen()->availableSize() : QSize(1366, 768);
-    resize(std::min(1200, screen.width() - 40), std::min(640, screen.height() - 80));
+    resize(std::min(1600, screen.width() - 40), std::min(640, screen.height() - 80));
     Search->setFocus();
+}
+
+void TGuestsDialog::done(int result) {
+    AppSettings().setValue(kHeaderSetting, Table->horizontalHeader()->saveState());
+    QDialog::done(result);
+}
+
+void TGuestsDialog::FillLists(const QString& chosen) {
+    QList<JournalBatch> batches;
+    try {
+        batches = journal_.Batches();
+    } catch (const EJournal& e) {
+        Say(e.Message());
+    }
+    const QSignalBlocker quiet(Lists);
+    Lists->clear();
+    for (const JournalBatch& b : batches)
+        Lists->addItem(tr("%1, %2 (%n row(s))", nullptr, b.rows)
+                           .arg(b.list.isEmpty() ? tr("(no name)") : b.list, QLocale().toString(b.when, QLocale::ShortFormat)),
+                       b.batch);
+    const int at = Lists->findData(chosen);
+    Lists->setCurrentIndex(at >= 0 ? at : 0);
+    ShowFromList->setEnabled(!batches.isEmpty());
+    Lists->setEnabled(!batches.isEmpty());
+}
+
+void TGuestsDialog::ShowList() {
+    Shown->SetBatch(Lists->currentData().toString());
+    SelectFirst();
 }
 
 bool TGuestsDialog::Writable() const { return journal_.GetState() == Journal::State::Ready; }
@@ -238,6 +329,9 @@ void TGuestsDialog::ApplyChange(const std::function<void()>& change) {
         Say(tr("The guest journal could not be written: %1").arg(e.Message()));
     }
     const int row = Table->currentIndex().row();
+    // A list whose rows all went leaves the chooser.
+    FillLists(Lists->currentData().toString());
+    Shown->SetBatch(Lists->currentData().toString());
     Filter();
     if (row > 0 && row < Shown->rowCount())
         Table->selectRow(row);

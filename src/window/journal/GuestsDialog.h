@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +20,9 @@ class TGuestsDialog : public QDialog {
     Q_OBJECT
   public:
     enum class Choice { None, Open, NewForGuest };
-    TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent);
+    // `batch`, when one of the journal's imports, is shown first under From one list (the
+    // import just made).
+    TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QString& batch = {});
 
     [[nodiscard]] Choice Chosen() const { return chosen_; }
     [[nodiscard]] const QString& ChosenFile() const { return chosenFile_; }
@@ -31,6 +34,10 @@ class TGuestsDialog : public QDialog {
     QPushButton* ShowAll = nullptr;
     QPushButton* ShowNotNotified = nullptr;
     QPushButton* ShowOverdue = nullptr;
+    QPushButton* ShowFromList = nullptr;
+    // The imports and folders From one list chooses among, the latest first; each item's
+    // data is its batch.
+    QComboBox* Lists = nullptr;
     QPushButton* NewForGuest = nullptr;
     QPushButton* MarkNotified = nullptr;
     QPushButton* AddFolder = nullptr;
@@ -40,6 +47,11 @@ class TGuestsDialog : public QDialog {
     TGuestsModel* Model = nullptr;
     // What the table shows of Model: filtered and sorted; its rows are the table's.
     TGuestsProxy* Shown = nullptr;
+
+    // Where the column widths and the sort are kept between runs.
+    static const QString kHeaderSetting;
+
+    void done(int result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +69,9 @@ class TGuestsDialog : public QDialog {
     [[nodiscard]] QStringList SelectedFiles() const;
     [[nodiscard]] bool Writable() const;
     void SelectFirst();
+    // Fills Lists from the journal, keeping the choice where it is still there.
+    void FillLists(const QString& chosen);
+    void ShowList();
     // A line under the table: a problem in red, anything else in the usual colour.
     void Say(const QString& text, bool problem = true);
 
