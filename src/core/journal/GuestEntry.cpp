@@ -91,7 +91,15 @@ GuestEntry EntryOf(const Declaration& texts) {
 QString FoldForSearch(const QString& text) {
     // What the file cannot hold is never in a box, so it is no part of a search either.
     QString folded = FoldToCodePage(text).text.toCaseFolded();
-    folded.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
+    // The file holds a few letters of other Cyrillic alphabets as they are (Windows-1251 has
+    // them), which a Russian keyboard cannot type: searched as the Russian letter, as ё is.
+    static constexpr std::pair<char16_t, char16_t> kRussianOf[] = {
+        {u'ё', u'е'}, {u'ў', u'у'}, {u'і', u'и'}, {u'ї', u'и'}, {u'є', u'е'}, {u'ґ', u'г'}, {u'ѓ', u'г'}, {u'ќ', u'к'},
+    };
+    for (QChar& c : folded)
+        for (const auto& [from, to] : kRussianOf)
+            if (c == QChar(from))
+                c = QChar(to);
     return folded;
 }
 

@@ -46,9 +46,10 @@ QString Why(const QSqlError& error) {
 // journal time), NULL before a first save. ISO dates compare as text.
 QString ArrivalSql(const QString& entry, const QString& firstSaved) {
     const QString iso = QStringLiteral("(substr(%1, 7, 4) || '-' || substr(%1, 4, 2) || '-' || substr(%1, 1, 2))").arg(entry);
+    // date() takes 31.02 as it is; a modifier makes it 03.03, which tells it is no date.
     return QStringLiteral("(CASE WHEN %2 IS NULL THEN NULL"
                           " WHEN length(%1) = 10 AND substr(%1, 3, 1) = '.' AND substr(%1, 6, 1) = '.'"
-                          " AND date(%3) IS %3 THEN max(%3, substr(%2, 1, 10))"
+                          " AND date(%3, '+0 days') IS %3 THEN max(%3, substr(%2, 1, 10))"
                           " ELSE substr(%2, 1, 10) END)")
         .arg(entry, firstSaved, iso);
 }
@@ -337,8 +338,13 @@ void Journal::Refold() {
 }
 
 JournalSource JournalSource::NewBatch(const QString& list) {
-    // Its time first: the batches sort by it, and a chooser shows it.
-    return {list, JournalTime(QDateTime::currentDateTime()) + u' ' +
+    // Its time first, to the millisecond, then a count, as two imports may come within one:
+    // the batches sort by it, and a chooser shows its time. The rest keeps two programs'
+    // imports apart.
+    static std::atomic<int> made{0};
+    const QDateTime now = QDateTime::currentDateTime();
+    return {list, JournalTime(now) + now.toString(QStringLiteral(".zzz")) +
+                      QStringLiteral(" %1 ").arg(++made % 10000, 4, 10, QChar(u'0')) +
                       QUuid::createUuid().toString(QUuid::Id128).left(8)};
 }
 
