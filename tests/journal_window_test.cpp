@@ -659,4 +659,35 @@ TEST_F(GuestsDialogKeys, ColumnWidthsAndTheSortAreKept) {
     EXPECT_EQ(again.Shown->data(again.Shown->index(0, TGuestsModel::Surname)).toString(), "C");
 }
 
+// On a 1366x768 laptop every column but File shows its title and its longest value whole,
+// and File takes what is left.
+TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    GuestEntry e;
+    e.surname = U("АБДУРАХМОНОВА-ХОЛМАТОВА");
+    e.givenNames = U("ШАХНОЗА ЖУРАБОЕВНА");
+    e.citizenship = U("КЫРГЫЗСТАН");
+    e.birthDate = "28.11.1988";
+    e.idSeries = "AC";
+    e.idNumber = "12345678901";
+    e.entryDate = "14.12.2026";
+    e.stayUntil = "14.03.2027";
+    e.departureDate = "14.03.2027";
+    journal.Record(dir.filePath(U("списки/декабрь 2026/001-АБДУРАХМОНОВА-ХОЛМАТОВА.brg")), e, JournalEvent::Saved);
+    TGuestsDialog dialog(journal, ui, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_LE(dialog.width(), 1366);
+    QHeaderView* header = dialog.Table->horizontalHeader();
+    int used = 0;
+    for (int column = 0; column < TGuestsModel::Count; ++column) {
+        if (column == TGuestsModel::File)
+            continue;
+        EXPECT_GE(header->sectionSize(column), dialog.Table->sizeHintForColumn(column)) << column;
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the title of " << column;
+        used += header->sectionSize(column);
+    }
+    EXPECT_LT(used, dialog.Table->viewport()->width()) << "room is left for the file";
+}
+
 } // namespace
