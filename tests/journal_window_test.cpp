@@ -554,7 +554,7 @@ TEST_F(GuestsDialogKeys, FromOneListShowsAndRemovesOneImport) {
     EXPECT_TRUE(dialog.ShowAll->isChecked()) << "no import just made";
     ASSERT_EQ(dialog.Lists->count(), 2);
     EXPECT_TRUE(dialog.Lists->itemText(0).startsWith(U("декабрь.xlsx, "))) << "the latest first";
-    EXPECT_TRUE(dialog.Lists->itemText(1).contains("(2 rows)")) << dialog.Lists->itemText(1).toStdString();
+    EXPECT_TRUE(dialog.Lists->itemText(1).endsWith(", rows: 2")) << dialog.Lists->itemText(1).toStdString();
     dialog.Lists->setCurrentIndex(1);
     emit dialog.Lists->activated(1);
     EXPECT_TRUE(dialog.ShowFromList->isChecked());
@@ -603,6 +603,7 @@ TEST_F(GuestsDialogKeys, AnArrivalIsTypedAsPeopleTypeDatesAndANonDateIsRefusedIn
         if (!editor)
             return static_cast<QLineEdit*>(nullptr);
         editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
         QTest::keyClicks(editor, U(text));
         QTest::keyClick(editor, Qt::Key_Return);
         return editor;
@@ -629,10 +630,13 @@ TEST_F(GuestsDialogKeys, AnArrivalIsTypedAsPeopleTypeDatesAndANonDateIsRefusedIn
     QTest::keyClick(refused, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible()) << "Esc leaves the cell, not the journal";
 
+    // Each edit is read back into the table before the next one starts.
+    const auto shown = [&](int column) { return dialog.Model->data(dialog.Model->index(0, column)).toString(); };
     type(TGuestsModel::Notified, "05.01.2027");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(JournalColumn::Notified) == "2027-01-05"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(TGuestsModel::Notified) == "05.01.2027"; }));
     type(TGuestsModel::Notified, "6.1.2027");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(JournalColumn::Notified) == "2027-01-06"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(TGuestsModel::Notified) == "06.01.2027"; }));
+    EXPECT_EQ(stored(JournalColumn::Notified), "2027-01-06");
 
     type(TGuestsModel::Arrival, "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return stored(JournalColumn::ArrivalGiven) == "0"; }));
@@ -683,7 +687,7 @@ TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
     for (int column = 0; column < TGuestsModel::Count; ++column) {
         if (column == TGuestsModel::File)
             continue;
-        EXPECT_GE(header->sectionSize(column), dialog.Table->sizeHintForColumn(column)) << column;
+        EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(dialog.Table)->sizeHintForColumn(column)) << column;
         EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the title of " << column;
         used += header->sectionSize(column);
     }

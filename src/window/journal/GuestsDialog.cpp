@@ -220,7 +220,7 @@ void TGuestsDialog::FillLists(const QString& chosen) {
     const QSignalBlocker quiet(Lists);
     Lists->clear();
     for (const JournalBatch& b : batches)
-        Lists->addItem(tr("%1, %2 (%n row(s))", nullptr, b.rows)
+        Lists->addItem(tr("%1, %2, rows: %n", nullptr, b.rows)
                            .arg(b.list.isEmpty() ? tr("(no name)") : b.list, QLocale().toString(b.when, QLocale::ShortFormat)),
                        b.batch);
     const int at = Lists->findData(chosen);
