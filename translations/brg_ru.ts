@@ -582,6 +582,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>not guests, passed over: rows %1</source>
         <translation>не гости, пропущены: строки %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no date; the journal counts from the day the form is saved</source>
+        <translation>«%1» — не дата; журнал считает от дня сохранения бланка</translation>
+    </message>
 </context>
 <context>
     <name>HostDetails</name>
@@ -1919,6 +1923,30 @@ Restore them, or discard them for good?</source>
             <numerusform>Удалено %n строк без файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>«%1» is no date: type it as 05.01.2027, 5.1.2027 or 5.1.27; Esc leaves the cell as it was.</source>
+        <translation>«%1» — не дата: введите её как 05.01.2027, 5.1.2027 или 5.1.27; Esc оставит ячейку как была.</translation>
+    </message>
+    <message>
+        <source>From one list</source>
+        <translation>Из одного списка</translation>
+    </message>
+    <message>
+        <source>The rows one import of a guest list, or one added folder, wrote</source>
+        <translation>Строки, записанные одним импортом списка гостей или одной добавленной папкой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2, rows: %n</source>
+        <translation>
+            <numerusform>%1, %2, строк: %n</numerusform>
+            <numerusform>%1, %2, строк: %n</numerusform>
+            <numerusform>%1, %2, строк: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
 </context>
 <context>
     <name>TGuestsModel</name>
@@ -1973,6 +2001,18 @@ Restore them, or discard them for good?</source>
     <message>
         <source>Due</source>
         <translation>Срок</translation>
+    </message>
+    <message>
+        <source>Given by a guest list or typed here; empty it for the later of the entry date and the first save</source>
+        <translation>Взята из списка гостей или введена здесь; очистите, чтобы взять позднейшую из даты въезда и первого сохранения</translation>
+    </message>
+    <message>
+        <source>The later of the entry date and the day the form was first saved</source>
+        <translation>Позднейшая из даты въезда и дня первого сохранения бланка</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Прибытие</translation>
     </message>
 </context>
 <context>
