@@ -57,7 +57,8 @@ void TGuestJournal::Record(const QString& file, JournalEvent event) {
     }
 }
 
-void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source) {
+void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source,
+                                  JournalEvent event) {
     try {
         Journal* store = Store();
         if (!store || store->GetState() != Journal::State::Ready || written.isEmpty())
@@ -67,7 +68,7 @@ void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& w
             const QString canonical = QFileInfo(file).canonicalFilePath();
             entries.append({canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical, entry});
         }
-        store->RecordMany(entries, JournalEvent::Saved, QDateTime::currentDateTime(), source);
+        store->RecordMany(entries, event, QDateTime::currentDateTime(), source);
         if (!source.batch.isEmpty())
             lastBatch_ = source.batch;
         ShowOverdue();

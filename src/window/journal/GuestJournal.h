@@ -26,7 +26,8 @@ class TGuestJournal : public QObject {
     void Record(const QString& file, JournalEvent event);
     // Declarations the window wrote other than through its cells (an import), as saves:
     // each file with what the journal keeps of it, marked as one import of `source`.
-    void RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source = {});
+    void RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source = {},
+                       JournalEvent event = JournalEvent::Saved);
     // The import last recorded, for Guests… to show first; taken once.
     [[nodiscard]] QString TakeLastBatch() { return std::exchange(lastBatch_, QString()); }
     // At start: rows older than the kept years go, and the overdue ones are counted.

@@ -9,8 +9,10 @@
 #include "platform/Ui.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QLocale>
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QFileDialog>
@@ -144,6 +146,20 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
     Export = button(tr("Export…"), &TGuestsDialog::ExportClick);
     Delete = button(tr("Delete from journal"), &TGuestsDialog::DeleteClick);
     RemoveGone = button(tr("Remove rows whose file is gone"), &TGuestsDialog::RemoveGoneClick);
+    SavePdf = new QPushButton(tr("Save as PDF…"), this);
+    SavePdf->setAutoDefault(false);
+    auto* pdfMenu = new QMenu(SavePdf);
+    PdfEach = pdfMenu->addAction(tr("One PDF a guest, into a folder…"));
+    PdfOne = pdfMenu->addAction(tr("One PDF of them all…"));
+    SavePdf->setMenu(pdfMenu);
+    connect(PdfEach, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfEach); });
+    connect(PdfOne, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfOne); });
+    Print = new QPushButton(tr("Print…"), this);
+    Print->setAutoDefault(false);
+    Print->setToolTip(tr("Both sides of each guest selected, in one job, in the list's order"));
+    connect(Print, &QPushButton::clicked, this, [this] { OutputClick(ManyOutput::Print); });
+    for (QPushButton* b : {SavePdf, Print})
+        b->setEnabled(false);
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -156,7 +172,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
         searchRow->addWidget(b);
     searchRow->addWidget(Lists);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone})
+    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone, SavePdf, Print})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -258,10 +274,36 @@ void TGuestsDialog::SelectFirst() {
 }
 
 QStringList TGuestsDialog::SelectedFiles() const {
+    // In the order the table shows them, whatever order they were picked in.
+    QModelIndexList rows = Table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList files;
-    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : rows)
         files << Model->FileAt(Shown->mapToSource(index).row());
     return files;
+}
+
+void TGuestsDialog::SetOutput(std::function<QString(ManyOutput, const QStringList&)> output) {
+    Output = std::move(output);
+    for (QPushButton* b : {SavePdf, Print})
+        b->setEnabled(bool(Output));
+}
+
+void TGuestsDialog::OutputClick(ManyOutput what) {
+    const QStringList files = SelectedFiles();
+    if (!Output || files.isEmpty())
+        return;
+    QString done;
+    try {
+        done = Output(what, files);
+    } catch (const Exception& e) {
+        Say(e.Message());
+        return;
+    }
+    // The rows' last output is new.
+    ApplyChange([] {});
+    if (!done.isEmpty())
+        Say(done, false);
 }
 
 void TGuestsDialog::Choose(Choice choice) {

@@ -16,6 +16,13 @@ class TGuestsModel;
 class TGuestsProxy;
 class Ui;
 
+// What Guests… makes of its selected rows' declarations many at once.
+enum class ManyOutput : int {
+    PdfEach, // one PDF a guest into a folder, each named as its declaration is offered
+    PdfOne,  // one PDF of them all, two pages a guest
+    Print,   // one print job, both sides of each guest
+};
+
 class TGuestsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -44,6 +51,15 @@ class TGuestsDialog : public QDialog {
     QPushButton* Export = nullptr;
     QPushButton* Delete = nullptr;
     QPushButton* RemoveGone = nullptr;
+    // Save as PDF… offers PdfEach and PdfOne in its menu.
+    QPushButton* SavePdf = nullptr;
+    QAction* PdfEach = nullptr;
+    QAction* PdfOne = nullptr;
+    QPushButton* Print = nullptr;
+    // Makes the selected rows' files (in the table's order) into `what`; returns what it
+    // did, for the line under the table. Set by the window; the buttons are off without it.
+    std::function<QString(ManyOutput what, const QStringList& files)> Output;
+    void SetOutput(std::function<QString(ManyOutput, const QStringList&)> output);
     TGuestsModel* Model = nullptr;
     // What the table shows of Model: filtered and sorted; its rows are the table's.
     TGuestsProxy* Shown = nullptr;
@@ -64,6 +80,7 @@ class TGuestsDialog : public QDialog {
     void ExportClick();
     void DeleteClick();
     void RemoveGoneClick();
+    void OutputClick(ManyOutput what);
     // Runs a change to the journal; a failure is said in the dialog, with no box.
     void ApplyChange(const std::function<void()>& change);
     [[nodiscard]] QStringList SelectedFiles() const;

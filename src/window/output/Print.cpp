@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 #include "output/FormCanvas.h"
+#include "output/FormOutput.h"
 #include "output/Pages.h"
 
 #include <QFileInfo>
@@ -29,6 +30,13 @@ QString JobName(const TForm1& form, int first, int last) {
 }
 
 void PrintSheets(TForm1& form, int first, int last) {
+    if (PrintForms(form, first, last, JobName(form, first, last), 1, [&form](int) { return form.GatherDeclaration(); }))
+        RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+}
+
+} // namespace
+
+bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int count, const FormTexts& textsAt) {
     TPrintDialog& dialog = form.PD1;
     LetterTile tile = form.CellLetterTile();
     PageGround ground;
@@ -46,31 +54,36 @@ void PrintSheets(TForm1& form, int first, int last) {
     if (bothSides)
         AskLongEdgeDuplex(dialog.Printer());
     if (!dialog.Execute(&form))
-        return;
+        return false;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
         AskLongEdgeDuplex(dialog.Printer());
-    dialog.Printer().setDocName(JobName(form, first, last));
-    const Declaration texts = form.GatherDeclaration();
-    const auto print = [&](const FilledForm& filled) {
-        PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
-                                              std::size_t(first - 1), std::size_t(last - first + 1)));
-        RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+    dialog.Printer().setDocName(jobName);
+    const auto sheets = [&](const FilledForm& filled) {
+        return std::span<const bmp::Image>(filled).subspan(std::size_t(first - 1), std::size_t(last - first + 1));
     };
     if (dialog.Options.lettersOnly) {
         // brg-render --letters-only --offset's own pages.
         ground = WhiteGround(dialog.Options);
         FormCanvas canvas(ground);
-        print(canvas.Fill(tile, texts));
-        return;
+        PaintFormsPages(dialog.Printer(), count, [&](int i) { return FormPages{sheets(canvas.Fill(tile, textsAt(i)))}; });
+        return true;
     }
-    // The scans are drawn on where they lie: they are read for this print alone.
+    // Each form is drawn on its own copy of the scans, which are read for this job alone,
+    // and only the sheets it prints.
     readScans();
-    for (int sheet = first; sheet <= last; ++sheet)
-        RenderSheet(ground.sheets[std::size_t(sheet - 1)], tile, texts, sheet);
-    print(ground.sheets);
+    FilledForm drawn;
+    PaintFormsPages(dialog.Printer(), count, [&](int i) {
+        const Declaration texts = textsAt(i);
+        for (int sheet = first; sheet <= last; ++sheet) {
+            bmp::Image& page = drawn[std::size_t(sheet - 1)];
+            page = ground.sheets[std::size_t(sheet - 1)];
+            page.pixels.detach();
+            RenderSheet(page, tile, texts, sheet);
+        }
+        return FormPages{sheets(drawn)};
+    });
+    return true;
 }
-
-} // namespace
 
 void TForm1::Printall1Click(QObject* /*Sender*/) { PrintSheets(*this, 1, 1); }
 
