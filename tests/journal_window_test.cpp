@@ -22,6 +22,9 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QComboBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -692,6 +695,118 @@ TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
         used += header->sectionSize(column);
     }
     EXPECT_LT(used, dialog.Table->viewport()->width()) << "room is left for the file";
+}
+
+QString PdfTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(PdfTool("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page) {
+    return PdfTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
+}
+
+// Many guests at once go through the form's own output: each guest's PDF is the one Save as
+// PDF makes of that declaration, named as it offers it; one PDF of them all has two pages a
+// guest in the list's order; a print is one job of both sides; a file gone is named.
+TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
+    const QString ivanov = dir.filePath(U("001-ИВАНОВ.brg"));
+    const QString smith = dir.filePath("002-SMITH.brg");
+    const QString gone = dir.filePath("003-GONE.brg");
+    WriteBytes(ivanov, EncodeDeclaration(Filled({{"surname", "Иванов"}, {"given_names", "Иван"}})));
+    WriteBytes(smith, EncodeDeclaration(Filled({{"surname", "Smith"}, {"given_names", "John"}})));
+    {
+        Journal journal(DefaultJournalPath());
+        for (const QString& file : {ivanov, smith, gone})
+            journal.Record(file, {}, JournalEvent::Saved);
+    }
+
+    // The single form's own PDF of the first guest, for comparison.
+    ui.QueueFile(ivanov);
+    form->Opentextfile1->trigger();
+    ui.QueueFile(dir.filePath("single.pdf"));
+    form->SaveasPDF1->trigger();
+
+    const QString each = dir.filePath("each");
+    QDir().mkpath(each);
+    ui.QueueFile(each);
+    const QString said = form->OutputGuests(ManyOutput::PdfEach, {ivanov, gone, smith}, form.get());
+    EXPECT_EQ(QDir(each).entryList(QDir::Files), (QStringList{U("001-ИВАНОВ.pdf"), "002-SMITH.pdf"}));
+    EXPECT_TRUE(said.contains("PDFs written: 2")) << said.toStdString();
+    EXPECT_TRUE(said.contains("003-GONE.brg")) << "the file gone is named: " << said.toStdString();
+    EXPECT_EQ(form->StatusBar1->currentMessage(), said);
+    const QString mine = QDir(each).filePath(U("001-ИВАНОВ.pdf"));
+    ASSERT_EQ(PageCount(mine), 2);
+    for (int page : {1, 2})
+        EXPECT_EQ(PageText(mine, page), PageText(dir.filePath("single.pdf"), page)) << "page " << page;
+    EXPECT_TRUE(PageText(mine, 1).contains(U("ИВАНОВ")));
+
+    const QString all = dir.filePath("all.pdf");
+    ui.QueueFile(all);
+    EXPECT_TRUE(form->OutputGuests(ManyOutput::PdfOne, {smith, ivanov}, form.get()).contains("all.pdf"));
+    ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
+    EXPECT_TRUE(PageText(all, 1).contains("SMITH"));
+    EXPECT_TRUE(PageText(all, 3).contains(U("ИВАНОВ"))) << "in the list's order";
+    EXPECT_EQ(PageText(all, 4), PageText(dir.filePath("single.pdf"), 2));
+
+    QPrinter& printer = form->PD1.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    ui.QueuePrint(true);
+    const QString printed = form->OutputGuests(ManyOutput::Print, {ivanov, smith, gone}, form.get());
+    EXPECT_EQ(PageCount(dir.filePath("printed.pdf")), 4) << "one job, both sides of each";
+    EXPECT_EQ(printer.docName(), "Guests: 2");
+    EXPECT_TRUE(printed.contains("003-GONE.brg")) << printed.toStdString();
+    ui.QueuePrint(false);
+    EXPECT_EQ(form->OutputGuests(ManyOutput::Print, {ivanov}, form.get()), "") << "cancelled: nothing said";
+
+    Journal journal(DefaultJournalPath());
+    QSqlQuery rows = journal.Find("002-SMITH");
+    ASSERT_TRUE(rows.next());
+    EXPECT_FALSE(rows.value(int(JournalColumn::LastOutput)).toString().isEmpty()) << "an output, as the form's";
+}
+
+// The buttons hand the selected rows over in the table's order, and say what was done.
+TEST_F(GuestsDialogKeys, SaveAsPdfAndPrintTakeTheSelectedRowsInTheTablesOrder) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    for (const char* name : {"B", "A", "C"}) {
+        GuestEntry e;
+        e.surname = name;
+        journal.Record(QString("/%1.brg").arg(name), e, JournalEvent::Saved);
+    }
+    TGuestsDialog dialog(journal, ui, nullptr);
+    EXPECT_FALSE(dialog.Print->isEnabled()) << "nothing to do it with";
+    std::vector<std::pair<ManyOutput, QStringList>> asked;
+    dialog.SetOutput([&](ManyOutput what, const QStringList& files) {
+        asked.emplace_back(what, files);
+        return QString("done");
+    });
+    dialog.Table->sortByColumn(TGuestsModel::Surname, Qt::AscendingOrder);
+    dialog.Table->selectionModel()->clearSelection();
+    for (int row : {2, 0})
+        dialog.Table->selectionModel()->select(dialog.Shown->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dialog.Print->click();
+    dialog.PdfOne->trigger();
+    dialog.PdfEach->trigger();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].first, ManyOutput::Print);
+    EXPECT_EQ(asked[1].first, ManyOutput::PdfOne);
+    EXPECT_EQ(asked[2].first, ManyOutput::PdfEach);
+    for (const auto& [what, files] : asked)
+        EXPECT_EQ(files, (QStringList{"/A.brg", "/C.brg"})) << "the rows stay picked";
+    EXPECT_EQ(dialog.Note->text(), "done");
 }
 
 } // namespace

@@ -300,8 +300,7 @@ void TGuestsDialog::OutputClick(ManyOutput what) {
         Say(e.Message());
         return;
     }
-    // The rows' last output is new.
-    ApplyChange([] {});
+    // Nothing the table shows has changed: the rows stay picked for the next output.
     if (!done.isEmpty())
         Say(done, false);
 }
