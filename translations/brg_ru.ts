@@ -1773,6 +1773,42 @@ Restore them, or discard them for good?</source>
         <source>PDF written: %1</source>
         <translation>PDF записан: %1</translation>
     </message>
+    <message>
+        <source>Gone or unreadable, passed over: %1.</source>
+        <translation>Нет файла или он не читается, пропущено: %1.</translation>
+    </message>
+    <message>
+        <source>Guests: %1</source>
+        <translation>Гости: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Printed both sides of each guest, in one job: %n.</source>
+        <translation>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>guests</source>
+        <translation>гости</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF written: %1 (guests: %n).</source>
+        <translation>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the PDFs into</source>
+        <translation>Сохранить PDF в папку</translation>
+    </message>
+    <message>
+        <source>PDFs written: %1 in %2.</source>
+        <translation>Записано PDF: %1 в %2.</translation>
+    </message>
 </context>
 <context>
     <name>TGuestJournal</name>
@@ -1946,6 +1982,26 @@ Restore them, or discard them for good?</source>
     <message>
         <source>(no name)</source>
         <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить как PDF…</translation>
+    </message>
+    <message>
+        <source>One PDF a guest, into a folder…</source>
+        <translation>По PDF на гостя, в папку…</translation>
+    </message>
+    <message>
+        <source>One PDF of them all…</source>
+        <translation>Один PDF на всех…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Both sides of each guest selected, in one job, in the list&apos;s order</source>
+        <translation>Обе стороны каждого выделенного гостя, одним заданием, в порядке списка</translation>
     </message>
 </context>
 <context>
