@@ -17,6 +17,8 @@ TGuestsModel::TGuestsModel(Journal& journal, QDate today, DeadlineRule rule, QOb
 void TGuestsModel::Search(const QString& typed) {
     typed_ = typed;
     gone_.clear();
+    for (std::vector<QString>& keys : sortKeys_)
+        keys.clear();
     setQuery(journal_.Find(typed));
     if (lastError().isValid())
         throw EJournal(lastError().text());
@@ -151,8 +153,16 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
         if (index.column() == File && IsGone(row))
             return QBrush(Qt::gray);
         return {};
-    case SortRole:
-        return SortKey(row, index.column());
+    case SortRole: {
+        std::vector<QString>& keys = sortKeys_.at(std::size_t(index.column()));
+        if (keys.size() != std::size_t(rowCount())) {
+            keys.clear();
+            keys.reserve(std::size_t(rowCount()));
+            for (int r = 0; r < rowCount(); ++r)
+                keys.push_back(SortKey(r, index.column()));
+        }
+        return keys[std::size_t(row)];
+    }
     case Qt::ToolTipRole:
         if (index.column() == File)
             return FileAt(row);

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
+#include <array>
+#include <vector>
 
 class TGuestsModel : public QSqlQueryModel {
     Q_OBJECT
@@ -61,6 +63,9 @@ class TGuestsModel : public QSqlQueryModel {
     DeadlineRule rule_;
     QString typed_;
     mutable QHash<int, bool> gone_; // asked of the disk once a row, when first shown
+    // Each column's sort keys, made for every row at the first sort by it: a sort asks for
+    // them some hundred thousand times at 10,000 rows.
+    mutable std::array<std::vector<QString>, Count> sortKeys_;
 };
 
 // The rows the table shows of a TGuestsModel: those the chosen filter keeps, in the order of
