@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -680,10 +681,14 @@ TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
     e.entryDate = "14.12.2026";
     e.stayUntil = "14.03.2027";
     e.departureDate = "14.03.2027";
-    journal.Record(dir.filePath(U("списки/декабрь 2026/001-АБДУРАХМОНОВА-ХОЛМАТОВА.brg")), e, JournalEvent::Saved);
+    // A path as long as offices make them.
+    journal.Record(dir.filePath(U("Документы/Миграционный учёт/Списки гостей для уведомлений о прибытии/"
+                                  "Декабрь 2026 года, заезд второй недели/001-АБДУРАХМОНОВА-ХОЛМАТОВА.brg")),
+                   e, JournalEvent::Saved);
     TGuestsDialog dialog(journal, ui, nullptr);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50); // the scroll bars' ranges follow the layout
     EXPECT_LE(dialog.width(), 1366);
     QHeaderView* header = dialog.Table->horizontalHeader();
     int used = 0;
@@ -695,6 +700,7 @@ TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
         used += header->sectionSize(column);
     }
     EXPECT_LT(used, dialog.Table->viewport()->width()) << "room is left for the file";
+    EXPECT_EQ(dialog.Table->horizontalScrollBar()->maximum(), 0) << "nothing beyond the table's right edge";
 }
 
 QString PdfTool(const QString& program, const QStringList& args) {

@@ -2028,7 +2028,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Birth date</source>
-        <translation>Дата рождения</translation>
+        <translation>Дата рожд.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -2040,7 +2040,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Stay until</source>
-        <translation>Пребывание до</translation>
+        <translation>Пребыв. до</translation>
     </message>
     <message>
         <source>Departure</source>

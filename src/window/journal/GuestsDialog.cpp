@@ -213,8 +213,14 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
     // than the search. Widths and the sort the user left are taken back instead.
     QHeaderView* header = Table->horizontalHeader();
     header->setResizeContentsPrecision(kRowsMeasured);
-    if (const QByteArray kept = AppSettings().value(kHeaderSetting).toByteArray(); kept.isEmpty() || !header->restoreState(kept))
+    if (const QByteArray kept = AppSettings().value(kHeaderSetting).toByteArray(); kept.isEmpty() || !header->restoreState(kept)) {
         Table->resizeColumnsToContents();
+        // The file's path takes what the other columns leave, never more: the last section
+        // stretches to the table's edge, and its tooltip holds the whole path.
+        header->resizeSection(TGuestsModel::File, header->sectionSizeHint(TGuestsModel::File));
+    }
+    // A path cut short keeps its end, the file's name.
+    Table->setTextElideMode(Qt::ElideLeft);
     // Wide enough for the columns on a small laptop's screen, never wider than the screen.
     const QSize screen = parent && parent->screen() ? parent->screen()->availableSize() : QSize(1366, 768);
     resize(std::min(1600, screen.width() - 40), std::min(640, screen.height() - 80));
