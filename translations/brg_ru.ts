@@ -1840,10 +1840,6 @@ Restore them, or discard them for good?</source>
         <translation>Гости</translation>
     </message>
     <message>
-        <source>Surname, given names, document number or citizenship</source>
-        <translation>Фамилия, имя, номер документа или гражданство</translation>
-    </message>
-    <message>
         <source>&amp;Search:</source>
         <translation>&amp;Поиск:</translation>
     </message>
@@ -2002,6 +1998,10 @@ Restore them, or discard them for good?</source>
     <message>
         <source>Both sides of each guest selected, in one job, in the list&apos;s order</source>
         <translation>Обе стороны каждого выделенного гостя, одним заданием, в порядке списка</translation>
+    </message>
+    <message>
+        <source>Surname, given names, citizenship, document number or file name</source>
+        <translation>Фамилия, имя, гражданство, номер документа или имя файла</translation>
     </message>
 </context>
 <context>

@@ -9,12 +9,12 @@
 #include "platform/Ui.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -66,7 +66,7 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
     : QDialog(parent), journal_(journal), ui_(ui) {
     setWindowTitle(tr("Guests"));
     Search = new QLineEdit(this);
-    Search->setPlaceholderText(tr("Surname, given names, document number or citizenship"));
+    Search->setPlaceholderText(tr("Surname, given names, citizenship, document number or file name"));
     Search->setClearButtonEnabled(true);
     Note = new QLabel(this);
     Note->setWordWrap(true);
