@@ -64,7 +64,7 @@ struct Filled {
 class NoUi final : public Ui {
   public:
     std::optional<QString> ChooseFile(QWidget*, const FileRequest&) override { return std::nullopt; }
-    bool ChoosePrinter(QWidget*, QPrinter&, PrintOptions&) override { return false; }
+    bool ChoosePrinter(QWidget*, QPrinter&, PrintOptions&, const QString&) override { return false; }
     void ShowMessage(QWidget*, const QString&, const QString&, MsgIcon) override {}
     SaveAnswer AskSaveChanges(QWidget*) override { return SaveAnswer::Cancel; }
     bool AskOverwrite(QWidget*, const QString&) override { return false; }

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPrinter>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -86,8 +87,9 @@ class ScriptedUi : public Ui {
     // The form's options each print dialog offered, in order.
     [[nodiscard]] const std::vector<PrintOptions>& OfferedPrintOptions() const { return offered_; }
 
-    bool ChoosePrinter(QWidget*, QPrinter&, PrintOptions& options) override {
+    bool ChoosePrinter(QWidget*, QPrinter& printer, PrintOptions& options, const QString& fileName) override {
         offered_.push_back(options);
+        offeredFiles_.push_back(fileName);
         if (prints_.empty()) {
             Report("a print dialog was shown with no answer queued");
             return false;
@@ -96,8 +98,22 @@ class ScriptedUi : public Ui {
         prints_.pop_front();
         if (confirm && chosen)
             options = *chosen;
+        if (confirm && !printFiles_.empty()) {
+            // The dialog's "print to file": the name given, or the one it offered.
+            const QString file = printFiles_.front().isEmpty() ? fileName : printFiles_.front();
+            printFiles_.pop_front();
+            printer.setOutputFileName(file);
+        }
         return confirm;
     }
+    // The next confirmed print goes to a PDF file: `path`, or with an empty one the name the
+    // dialog offered.
+    void QueuePrintToFile(const QString& path = {}) {
+        QueuePrint(true);
+        printFiles_.push_back(path);
+    }
+    // The file names each print dialog offered a print to a file, in order.
+    [[nodiscard]] const std::vector<QString>& OfferedPrintFiles() const { return offeredFiles_; }
     void ShowMessage(QWidget*, const QString& caption, const QString& text, MsgIcon icon) override {
         shown_.push_back({caption, text, icon});
     }
@@ -146,6 +162,8 @@ class ScriptedUi : public Ui {
     std::deque<std::optional<QString>> files_;
     std::deque<std::pair<bool, std::optional<PrintOptions>>> prints_;
     std::vector<PrintOptions> offered_;
+    std::vector<QString> offeredFiles_;
+    std::deque<QString> printFiles_;
     std::deque<SaveAnswer> answers_;
     std::deque<bool> overwrites_;
     std::deque<bool> restores_;

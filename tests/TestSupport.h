@@ -3,9 +3,12 @@
 #include "Unit1.h"
 #include "cells/Fields.h"
 #include "ScriptedUi.h"
+#include "platform/Mnemonics.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMap>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +27,33 @@ inline std::unique_ptr<TForm1> ShownForm(ScriptedUi& ui) {
 }
 
 inline QWidget* Focused() { return QApplication::focusWidget(); }
+
+// What a menu or an item reads on screen, without its mnemonic's marker.
+inline QString Caption(const QAction* action) { return WithoutMnemonic(action->text()); }
+inline QString Caption(const QMenu* menu) { return WithoutMnemonic(menu->title()); }
+
+// Every menu of the bar and every item under it that can be chosen, with no mnemonic or with
+// one another of its menu has: "menu/item: why" each.
+inline QStringList MnemonicFaults(const QList<QAction*>& actions, const QString& where) {
+    QStringList faults;
+    QMap<QChar, QString> seen;
+    for (const QAction* action : actions) {
+        // A note ("Applies from the next start") is never chosen.
+        if (action->isSeparator() || action->text().isEmpty() || action->property("brgMenuNote").toBool())
+            continue;
+        const QString name = where + '/' + Caption(action);
+        const QChar key = MnemonicOf(action->text());
+        if (key.isNull())
+            faults << name + ": no mnemonic";
+        else if (seen.contains(key))
+            faults << name + ": " + QString(key) + " is also " + seen[key] + "'s";
+        else
+            seen[key] = Caption(action);
+        if (action->menu())
+            faults << MnemonicFaults(action->menu()->actions(), name);
+    }
+    return faults;
+}
 
 // A character every box of the field at `index` takes, typing by field or not.
 inline QString TakenHere(int sheet, int index) {

@@ -16,7 +16,8 @@ std::vector<std::string> Found(const Declaration& d) {
     std::vector<std::string> out;
     for (const Problem& p : CheckDeclaration(d, kToday))
         out.push_back((p.severity == Severity::Error ? "error " : "warning ") + std::string(p.field->key) +
-                      " " + std::to_string(p.box) + ": " + p.message.toStdString());
+                      " " + std::to_string(p.box) + (p.other ? " with " + std::string(p.other->key) : "") +
+                      ": " + p.message.toStdString());
     return out;
 }
 
@@ -100,7 +101,13 @@ const std::vector<Case>& Cases() {
         {"year after 2100",
          [](Declaration& d) { Put(d, "stay_until", "01012101"); },
          {"error stay_until 297: 01.01.2101: the year must be from 1900 to 2100"}},
-        {"born today", [](Declaration& d) { Put(d, "birth_date", "01062024"); }, {}},
+        // (with a passport issued the same day, not before the birth)
+        {"born today",
+         [](Declaration& d) {
+             Put(d, "birth_date", "01062024");
+             Put(d, "id_issued", "01062024");
+         },
+         {}},
         {"born tomorrow",
          [](Declaration& d) { Put(d, "birth_date", "02062024"); },
          {"error birth_date 105: 02.06.2024 is after today"}},
@@ -116,16 +123,42 @@ const std::vector<Case>& Cases() {
          {"warning id_valid_until 213: 01.01.2015 is not after the date of issue, 01.01.2015"}},
         {"stay until before the entry",
          [](Declaration& d) { Put(d, "stay_until", "31052024"); },
-         {"warning stay_until 293: 31.05.2024 is before the date of entry, 01.06.2024"}},
+         {"error stay_until 293 with entry_date: the stay ends (31.05.2024) before the date of entry (01.06.2024)"}},
         {"departure before the entry",
          [](Declaration& d) { Put(d, "departure_date", "31052024"); },
-         {"warning departure_date 501: 31.05.2024 is before the date of entry, 01.06.2024"}},
+         {"error departure_date 501 with entry_date: the date of departure (31.05.2024) is before the date of entry "
+          "(01.06.2024)"}},
         {"a passport that had expired before the entry",
          [](Declaration& d) { Put(d, "id_valid_until", "14052024"); },
-         {"warning id_valid_until 213: 14.05.2024: the document had expired before the date of entry, 01.06.2024"}},
+         {"error id_valid_until 213 with entry_date: the identity document expired (14.05.2024) before the date of "
+          "entry (01.06.2024)"}},
         {"a visa that had expired before the entry",
          [](Declaration& d) { Put(d, "stay_doc_valid_until", "31052024"); },
-         {"warning stay_doc_valid_until 245: 31.05.2024: the document had expired before the date of entry, 01.06.2024"}},
+         {"error stay_doc_valid_until 245 with entry_date: the document for the stay expired (31.05.2024) before the "
+          "date of entry (01.06.2024)",
+          "warning stay_until 293 with stay_doc_valid_until: the stay (until 15.06.2024) outlasts the document for "
+          "the stay (valid until 31.05.2024)"}},
+        {"a stay past the visa",
+         [](Declaration& d) { Put(d, "stay_doc_valid_until", "10062024"); },
+         {"warning stay_until 293 with stay_doc_valid_until: the stay (until 15.06.2024) outlasts the document for "
+          "the stay (valid until 10.06.2024)"}},
+        {"a passport issued after the entry",
+         [](Declaration& d) { Put(d, "entry_date", "01052024"); Put(d, "id_issued", "02052024"); },
+         {"error id_issued 205 with entry_date: the identity document was issued (02.05.2024) after the date of "
+          "entry (01.05.2024)"}},
+        {"a visa issued before the birth",
+         [](Declaration& d) { Put(d, "stay_doc_issued", "01011989"); },
+         {"error stay_doc_issued 237 with birth_date: the document for the stay was issued (01.01.1989) before the "
+          "date of birth (01.02.1990)"}},
+        {"a year of birth after the entry's",
+         [](Declaration& d) {
+             Put(d, "entry_date", "01062023");
+             Put(d, "birth_date", "    2024");
+             Put(d, "id_issued", "01012024");
+         },
+         {"error birth_date 109 with entry_date: the date of birth (2024) is after the date of entry (01.06.2023)",
+          "error id_issued 205 with entry_date: the identity document was issued (01.01.2024) after the date of "
+          "entry (01.06.2023)"}},
         {"departure earlier than stay-until: no copy to keep",
          [](Declaration& d) { Put(d, "departure_date", "10062024"); },
          {}},
@@ -282,6 +315,89 @@ INSTANTIATE_TEST_SUITE_P(Check, Rules, ::testing::Range(std::size_t(0), Cases().
                                  name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return name;
                          });
+
+// Dates against each other: two dates set on the valid declaration (entry 01.06.2024, birth
+// 01.02.1990, passport issued 01.01.2015 and valid until 01.01.2025, stay until and departure
+// 15.06.2024), and the problems that must come of them: severity, the field and box gone to,
+// the other field named. Each message names both dates.
+TEST(Check, DatesComparedInPairs) {
+    const struct {
+        const char* keyA;
+        const char* dateA;
+        const char* keyB;
+        const char* dateB;
+        const char* stayDoc; // the stay document's mark, or ""
+        std::vector<std::string> expected;
+    } pairs[] = {
+        {"id_valid_until", "31052024", "entry_date", "01062024", "", {"error id_valid_until 213 entry_date"}},
+        {"id_valid_until", "01062024", "entry_date", "01062024", "", {}},
+        // Stay until, 15.06.2024, outlasts either visa.
+        {"stay_doc_valid_until", "31052024", "entry_date", "01062024", "visa",
+         {"error stay_doc_valid_until 245 entry_date", "warning stay_until 293 stay_doc_valid_until"}},
+        {"stay_doc_valid_until", "01062024", "entry_date", "01062024", "visa",
+         {"warning stay_until 293 stay_doc_valid_until"}},
+        {"stay_doc_valid_until", "14062024", "stay_until", "15062024", "visa",
+         {"warning stay_until 293 stay_doc_valid_until"}},
+        {"stay_doc_valid_until", "15062024", "stay_until", "15062024", "visa", {}},
+        {"id_issued", "02052024", "entry_date", "01052024", "", {"error id_issued 205 entry_date"}},
+        {"id_issued", "01052024", "entry_date", "01052024", "", {}},
+        {"stay_doc_issued", "02052024", "entry_date", "01052024", "visa", {"error stay_doc_issued 237 entry_date"}},
+        {"stay_doc_issued", "02052024", "entry_date", "01052024", "", {"error stay_doc_issued 237 entry_date"}},
+        // Residence permits are issued in Russia, after the entry.
+        {"stay_doc_issued", "02052024", "entry_date", "01052024", "residence", {}},
+        {"stay_doc_issued", "02052024", "entry_date", "01052024", "temporary", {}},
+        {"id_issued", "31011990", "birth_date", "01021990", "", {"error id_issued 205 birth_date"}},
+        {"id_issued", "01021990", "birth_date", "01021990", "", {}},
+        {"stay_doc_issued", "31011990", "birth_date", "01021990", "residence", {"error stay_doc_issued 237 birth_date"}},
+        // A year of birth alone is compared by its year.
+        {"id_issued", "31121989", "birth_date", "    1990", "", {"error id_issued 205 birth_date"}},
+        {"id_issued", "01011990", "birth_date", "    1990", "", {}},
+        // (and the passport, issued in 2015, before the birth)
+        {"birth_date", "    2024", "entry_date", "31122023", "",
+         {"error birth_date 109 entry_date", "error id_issued 205 birth_date"}},
+        {"birth_date", "    2024", "entry_date", "01012024", "", {"error id_issued 205 birth_date"}},
+        // A whole birth date after the entry; the passport issued before it follows.
+        {"birth_date", "02052024", "entry_date", "01052024", "",
+         {"error birth_date 105 entry_date", "error id_issued 205 birth_date"}},
+        {"stay_until", "31052024", "entry_date", "01062024", "", {"error stay_until 293 entry_date"}},
+        {"stay_until", "01062024", "entry_date", "01062024", "", {}},
+        {"departure_date", "31052024", "entry_date", "01062024", "", {"error departure_date 501 entry_date"}},
+        // The host's document is not the guest's: the entry says nothing of it.
+        {"host_id_valid_until", "31052024", "entry_date", "01062024", "", {}},
+        // Only whole, real dates are compared: the date's own problem is told, nothing more.
+        {"id_valid_until", "31022024", "entry_date", "01062024", "", {"error id_valid_until 213"}},
+        {"id_valid_until", "  052024", "entry_date", "01062024", "", {"error id_valid_until 213"}},
+        {"id_valid_until", "01012020", "entry_date", "32062024", "", {"error entry_date 285"}},
+        {"stay_until", "31052024", "entry_date", "0106", "", {"error entry_date 289"}},
+    };
+    for (const auto& c : pairs) {
+        const std::string what = std::string(c.keyA) + " " + c.dateA + ", " + c.keyB + " " + c.dateB + " " + c.stayDoc;
+        Declaration d = ValidDeclaration();
+        Put(d, c.keyA, c.dateA);
+        Put(d, c.keyB, c.dateB);
+        if (*c.stayDoc)
+            Mark(d, "stay_doc", c.stayDoc);
+        SyncCopies(d);
+        std::vector<std::string> found;
+        for (const Problem& p : CheckDeclaration(d, kToday)) {
+            found.push_back((p.severity == Severity::Error ? "error " : "warning ") + std::string(p.field->key) + " " +
+                            std::to_string(p.box) + (p.other ? " " + std::string(p.other->key) : ""));
+            if (!p.other)
+                continue;
+            // Both dates in the message, as the boxes show them (a year alone as the year).
+            for (const Field* f : {p.field, p.other}) {
+                const char* date = f->key == c.keyA ? c.dateA : f->key == c.keyB ? c.dateB : nullptr;
+                if (!date)
+                    continue; // the declaration's own, not set here
+                QString text = QString::fromLatin1(date).trimmed();
+                if (text.size() == 8)
+                    text = text.left(2) + "." + text.mid(2, 2) + "." + text.mid(4);
+                EXPECT_TRUE(p.message.contains(text)) << what << ": " << p.message.toStdString();
+            }
+        }
+        EXPECT_EQ(found, c.expected) << what;
+    }
+}
 
 TEST(Check, ABlankFormNeedsEveryRequiredFieldAndNothingElse) {
     std::vector<std::string> keys;

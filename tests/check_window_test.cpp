@@ -46,9 +46,9 @@ TEST_F(CheckWindow, TheFormMenuComesAfterOptionsWithCheckFormOnF7) {
     ASSERT_GE(menus.size(), 2);
     EXPECT_EQ(menus.last(), form->FormMenu1->menuAction());
     EXPECT_EQ(menus[menus.size() - 2], form->Options1->menuAction());
-    EXPECT_EQ(form->FormMenu1->title(), "Form");
+    EXPECT_EQ(Caption(form->FormMenu1), "Form");
     EXPECT_EQ(form->FormMenu1->actions().value(0), form->Checkform1);
-    EXPECT_EQ(form->Checkform1->text(), "Check form");
+    EXPECT_EQ(Caption(form->Checkform1), "Check form");
     EXPECT_EQ(form->Checkform1->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(form->ProblemsList1->isHidden()) << "the list waits to be asked for";
 }
@@ -122,7 +122,8 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
     EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(QRect(right->mapTo(viewport, QPoint(0, 0)), right->size())))
         << "the list opening beside the sheet keeps the box in view";
     ASSERT_GE(form->ProblemsList1->Count(), 1);
-    EXPECT_EQ(Row(0), QString::fromUtf8("warning | Staying until | 01.05.2024 is before the date of entry, 01.06.2024"));
+    EXPECT_EQ(Row(0), QString::fromUtf8("error | Staying until | the stay ends (01.05.2024) before the date of entry "
+                                        "(01.06.2024)"));
     const QTreeWidgetItem* item = View()->topLevelItem(0);
     const QRect message = View()->visualRect(View()->indexFromItem(item, 0));
     EXPECT_GE(message.left(), 0);
@@ -132,6 +133,29 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
         metrics.boundingRect(QRect(0, 0, message.width() - View()->iconSize().width() - 12, 10000),
                              Qt::TextWordWrap, item->text(0));
     EXPECT_GE(message.height(), needed.height()) << "wrapped, on as many lines as it takes";
+}
+
+// Dates against each other: one row naming both, both fields framed, one problem counted.
+TEST_F(CheckWindow, ADateComparedIsFramedWithTheDateItIsComparedWith) {
+    Declaration d = ValidDeclaration();
+    Put(d, "id_valid_until", "14052024");
+    SyncCopies(d);
+    Open(d);
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 1 problem"));
+    form->Checkform1->trigger();
+    ASSERT_EQ(form->ProblemsList1->Count(), 1);
+    EXPECT_EQ(Row(0), QString::fromUtf8("error | Identity document: valid until | the identity document expired "
+                                        "(14.05.2024) before the date of entry (01.06.2024)"));
+    EXPECT_EQ(Cell(1, 213)->Flagged(), TCellEdit::Flag::Error);
+    EXPECT_EQ(Cell(1, 292)->Flagged(), TCellEdit::Flag::Error) << "the date of entry too";
+    EXPECT_EQ(Cell(1, 293)->Flagged(), TCellEdit::Flag::None);
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), Cell(1, 213)) << "the row goes to the date it is on";
+    Type("01072024");
+    Settle();
+    EXPECT_EQ(form->ProblemsList1->Count(), 0);
+    EXPECT_EQ(Cell(1, 292)->Flagged(), TCellEdit::Flag::None) << "mended, neither stays framed";
+    EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· ready to print"));
 }
 
 TEST_F(CheckWindow, TheListKeepsItsSideAndWidthBetweenRuns) {
@@ -176,6 +200,9 @@ TEST_F(CheckWindow, FramesShowWhileTheListIsOpenOnScreenOnly) {
     Mark(d, "sex", "male", "V");
     SyncCopies(d);
     Open(d);
+    // Wide enough that the list leaves the sheet at its own size.
+    form->resize(1800, 1000);
+    QApplication::processEvents();
     const auto frame = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
     EXPECT_EQ(Cell(1, 20)->Flagged(), TCellEdit::Flag::None) << "no frames before the list opens";
     form->Checkform1->trigger();

@@ -2,6 +2,8 @@
 // Russian desktop shows them, and the choice of language kept between runs.
 #include "TestSupport.h"
 
+#include "CheckFixtures.h"
+
 #include "Errors.h"
 #include "Translations.h"
 #include "check/Check.h"
@@ -10,11 +12,24 @@
 #include "files/FileErrors.h"
 #include "platform/Language.h"
 #include "platform/Settings.h"
+#include "platform/Ui.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -55,26 +70,101 @@ TEST_F(Russian, MenusUseTheOfficesWords) {
         QString shown;
         const char* expected;
     } items[] = {
-        {form->File1->title(), "Файл"},
-        {form->Saveastext1->text(), "Сохранить бланк как…"},
-        {form->Opentextfile1->text(), "Открыть бланк…"},
-        {form->Show1->title(), "Вид"},
-        {form->list11->text(), "Лист 1"},
-        {form->list21->text(), "Лист 2"},
-        {form->ZoomIn1->text(), "Увеличить"},
-        {form->ZoomOut1->text(), "Уменьшить"},
-        {form->ActualSize1->text(), "Исходный размер"},
-        {form->FitWidth1->text(), "По ширине"},
-        {form->Print1->title(), "Печать"},
-        {form->Printall1->text(), "Печать листа 1"},
-        {form->Options1->title(), "Настройки"},
-        {form->Language1->title(), "Язык"},
+        {Caption(form->File1), "Файл"},
+        {Caption(form->Saveastext1), "Сохранить бланк как…"},
+        {Caption(form->Opentextfile1), "Открыть бланк…"},
+        {Caption(form->Show1), "Вид"},
+        {Caption(form->list11), "Лист 1"},
+        {Caption(form->list21), "Лист 2"},
+        {Caption(form->ZoomIn1), "Увеличить"},
+        {Caption(form->ZoomOut1), "Уменьшить"},
+        {Caption(form->ActualSize1), "Исходный размер"},
+        {Caption(form->FitWidth1), "По ширине"},
+        {Caption(form->Print1), "Печать"},
+        {Caption(form->Printall1), "Печать листа 1…"},
+        {Caption(form->Options1), "Настройки"},
+        {Caption(form->Language1), "Язык"},
         // Each language by its own name, in any language.
-        {form->LanguageEnglish1->text(), "English"},
-        {form->LanguageRussian1->text(), "Русский"},
+        {Caption(form->LanguageEnglish1), "English"},
+        {Caption(form->LanguageRussian1), "Русский"},
     };
     for (const auto& item : items)
         EXPECT_EQ(item.shown, QString::fromUtf8(item.expected));
+    // Alt+Ф opens «Файл», and no two items of a menu share a letter in Russian either.
+    EXPECT_EQ(MnemonicOf(form->File1->title()), QString::fromUtf8("Ф")[0]);
+    EXPECT_EQ(MnemonicFaults(form->MainMenu1->actions(), "menu bar"), QStringList());
+    // An item that opens a dialog ends in one ellipsis character, as Russian programs write it.
+    for (const QAction* item : {form->Saveasbitmap1, form->Saveastext1, form->Opentextfile1, form->SaveasPDF1,
+                                form->Printall1, form->Printlist21, form->Printbothsides1, form->info1})
+        EXPECT_TRUE(Caption(item).endsWith(QChar(0x2026)) && !Caption(item).contains("..."))
+            << Caption(item).toStdString();
+}
+
+// Qt's own file dialog, as the window opens it, has no English left under Russian (Qt's
+// translation lacks some of its texts), and its dates are not cut short.
+TEST_F(Russian, TheFileDialogHasNoEnglishWord) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("Папка")));
+    QFile file(dir.filePath(QString::fromUtf8("ИВАНОВ ИВАН 01.02.1990.brg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // As on a Russian desktop, where a file's type is named in the locale's language.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QFileDialog dialog;
+    FileRequest request;
+    request.save = true;
+    request.filter = QCoreApplication::translate("TForm1", "Declarations files (*.brg)") + "|*.BRG";
+    request.fileName = dir.path() + "/";
+    PrepareFileDialog(dialog, request);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    auto* details = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_NE(details, nullptr);
+    for (int i = 0; i < 250 && details->model()->rowCount(details->rootIndex()) < 2; ++i)
+        QTest::qWait(20);
+    ASSERT_EQ(details->model()->rowCount(details->rootIndex()), 2);
+    QTest::qWait(100);
+
+    QStringList texts{dialog.windowTitle()};
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        texts << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts << button->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            texts << edit->placeholderText();
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        // The files' names are the user's, and their sizes and dates follow the system's locale
+        // (Russian on a Russian desktop); their types are the dialog's words.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view == details) {
+            const QAbstractItemModel* model = view->model();
+            constexpr int kTypeColumn = 2;
+            for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
+                texts << model->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+                texts << model->index(r, kTypeColumn, view->rootIndex()).data().toString();
+        }
+    }
+    QStringList english;
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    for (const QString& text : texts)
+        if (!text.startsWith(u'/') && word.match(QString(text).remove(QStringLiteral("*.brg"))).hasMatch())
+            english << text;
+    EXPECT_EQ(english, QStringList());
+
+    constexpr int kDateColumn = 3;
+    for (int r = 0; r < details->model()->rowCount(details->rootIndex()); ++r) {
+        const QString date = details->model()->index(r, kDateColumn, details->rootIndex()).data().toString();
+        EXPECT_GE(details->header()->sectionSize(kDateColumn), details->fontMetrics().horizontalAdvance(date))
+            << date.toStdString() << " is cut short";
+    }
 }
 
 TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
@@ -86,6 +176,30 @@ TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
     form->Sheet1Cells[434]->SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
+}
+
+// The passport that expired before the guest entered, as the desk saw it, and the telephone
+// typed with its 8.
+TEST_F(Russian, DatesComparedAndATelephoneShiftedReadAsRussian) {
+    Declaration d = ValidDeclaration();
+    Put(d, "id_valid_until", "14052025");
+    Put(d, "entry_date", "14122026");
+    Put(d, "stay_until", "20122026");
+    Put(d, "departure_date", "20122026");
+    SyncCopies(d);
+    const std::vector<Problem> problems = CheckDeclaration(d, QDate(2026, 12, 18));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(ProblemLine("анна.brg", problems[0]),
+              "анна.brg: ошибка: Срок действия (лист 1, клетки 213–220): срок действия документа, удостоверяющего "
+              "личность (14.05.2025), истёк до даты въезда (14.12.2026)");
+
+    const auto form = ShownForm(ui);
+    form->list21->trigger();
+    const Field& phone = *FindField("stay_phone");
+    form->CurrentCell = phone.FirstBox();
+    form->Cell(2, phone.FirstBox())->SetFocus();
+    Type("89172345678");
+    EXPECT_EQ(form->StatusBar1->currentMessage(), "Тел.: цифра 8, набранная перед номером, убрана: 9172345678");
 }
 
 // No internal names, no English: the sheet and its boxes in words, the program by its name,
@@ -115,7 +229,7 @@ TEST_F(Russian, ProblemsAboutAndQuestionsReadAsRussian) {
     const QString about = ui.Shown()[0].text;
     EXPECT_TRUE(about.startsWith("Техническая поддержка и менеджмент проекта: ")) << about.toStdString();
     EXPECT_FALSE(about.contains(" :"));
-    EXPECT_TRUE(about.endsWith("\r\nВерсия " BRG_VERSION)) << about.toStdString();
+    EXPECT_TRUE(about.contains("\r\nВерсия " BRG_VERSION "\r\n")) << about.toStdString();
     form->Checkform1->trigger();
     QTreeWidget* list = form->ProblemsList1->View();
     EXPECT_EQ(list->headerItem()->text(0), "Замечание");

@@ -25,6 +25,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -423,10 +424,13 @@ TEST(PrintOptionsPageTest, TheRealPrintDialogCarriesThePage) {
     QPrinter printer(QPrinter::HighResolution);
     PrintOptions options{false, {0, 0}};
     bool found = false;
+    QString offeredFile;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         auto* page = dialog ? dialog->findChild<PrintOptionsPage*>() : nullptr;
         found = page != nullptr;
+        if (auto* file = dialog ? dialog->findChild<QLineEdit*>("filename") : nullptr)
+            offeredFile = file->text();
         if (page) {
             page->LettersOnly->setChecked(true);
             page->OffsetX->setValue(-3.5);
@@ -434,8 +438,9 @@ TEST(PrintOptionsPageTest, TheRealPrintDialogCarriesThePage) {
         if (dialog)
             static_cast<QDialog*>(dialog)->accept();
     });
-    const bool confirmed = ui.ChoosePrinter(nullptr, printer, options);
+    const bool confirmed = ui.ChoosePrinter(nullptr, printer, options, "/tmp/ИВАНОВ ИВАН 01.02.1990.pdf");
     EXPECT_TRUE(found);
+    EXPECT_EQ(offeredFile, "/tmp/ИВАНОВ ИВАН 01.02.1990.pdf") << "a print to a file is offered the form's name";
     ASSERT_TRUE(confirmed);
     EXPECT_EQ(options, (PrintOptions{true, {-3.5, 0}}));
 }

@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -229,6 +230,33 @@ TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
     form->Sheet1Cells[1]->SetText(QString::fromUtf8("Ю"));
     Print(1, out.filePath("f.pdf"));
     EXPECT_EQ(title(out.filePath("f.pdf")), QString::fromUtf8("Ю")) << "a new form: named from its surname";
+    EXPECT_EQ(Messages(), QStringList());
+}
+
+// A print to a file is offered the form's own name with .pdf, in the folder used last, and
+// says on the status line what it wrote.
+TEST_F(PrintSheet, APrintToAFileIsOfferedTheFormsNameAndSaysWhereItWent) {
+    form->PD1.Printer().setOutputFormat(QPrinter::NativeFormat);
+    ui.QueueFile(out.filePath("guest1"));
+    form->RunCommand([&] { form->Saveastext1Click(nullptr); });
+    ui.QueuePrintToFile();
+    form->RunCommand([&] { form->Printall1Click(nullptr); });
+    ASSERT_EQ(ui.OfferedPrintFiles().size(), 1u);
+    EXPECT_EQ(ui.OfferedPrintFiles()[0], out.filePath("guest1.pdf"));
+    EXPECT_EQ(PageCount(out.filePath("guest1.pdf")), 1);
+    EXPECT_EQ(form->StatusBar1->currentMessage(),
+              "PDF written: " + QDir::toNativeSeparators(out.filePath("guest1.pdf")));
+
+    QTemporaryDir elsewhere;
+    ui.QueuePrintToFile(elsewhere.filePath("both.pdf"));
+    form->RunCommand([&] { form->Printbothsides1Click(nullptr); });
+    EXPECT_EQ(PageCount(elsewhere.filePath("both.pdf")), 2);
+    form->RunCommand([&] { form->Nextguest1Click(nullptr); });
+    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Ю"));
+    ui.QueuePrint(false);
+    form->RunCommand([&] { form->Printall1Click(nullptr); });
+    EXPECT_EQ(ui.OfferedPrintFiles().back(), elsewhere.filePath(QString::fromUtf8("Ю.pdf")))
+        << "a new form's name, in the folder the last file went to";
     EXPECT_EQ(Messages(), QStringList());
 }
 

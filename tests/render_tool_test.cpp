@@ -935,6 +935,11 @@ TEST(RenderTool, CheckPrintsProblemsAndExitsByTheWorstFile) {
     SyncCopies(bad);
     write("bad.brg", bad);
     const QString badLine = QString::fromUtf8("bad.brg: error: list_1 105-112 Дата рождения: 31.02.1990 is not a date");
+    // Dates against each other are the same check's.
+    Declaration expired = ValidDeclaration();
+    Put(expired, "id_valid_until", "14052024");
+    SyncCopies(expired);
+    write("expired.brg", expired);
 
     const struct {
         QStringList args;
@@ -949,6 +954,11 @@ TEST(RenderTool, CheckPrintsProblemsAndExitsByTheWorstFile) {
                             "capitals")},
          0},
         {{"--check", "valid.brg", "bad.brg"}, 1, {badLine}, 0},
+        {{"--check", "expired.brg"},
+         1,
+         {QString::fromUtf8("expired.brg: error: list_1 213-220 Срок действия: the identity document expired "
+                            "(14.05.2024) before the date of entry (01.06.2024)")},
+         0},
         {{"--check", "missing.brg", "valid.brg"}, 1, {}, 1},
         {{"--check", "missing.brg"}, 2, {}, 1},
         {{"--check"}, 2, {}, 1},
@@ -960,7 +970,7 @@ TEST(RenderTool, CheckPrintsProblemsAndExitsByTheWorstFile) {
         EXPECT_EQ(run.out.split(u'\n', Qt::SkipEmptyParts), c.out) << what;
         EXPECT_EQ(run.errLines.size(), c.errLines) << what << "\n" << run.errLines.join('\n').toStdString();
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "--check alone writes nothing";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4) << "--check alone writes nothing";
 
     // With an output option it checks and writes; the status is the worse of the two.
     const ToolRun both = RenderTool({"--check", "bad.brg", "--letters-only", "--pdf", "bad.pdf"}, dir.path());

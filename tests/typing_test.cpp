@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 
@@ -64,7 +65,7 @@ TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
         {"one digit then a separator gets its zero", true, "id_issued", 0, false, "5.5.2015", "05052015", nullptr,
          nullptr},
         {"slashes and dashes too", true, "birth_date", 0, false, "7/3-1985", "07031985", "__", nullptr},
-        {"a letter in a date is refused", true, "id_issued", 0, false, "1a2", "12______", nullptr,
+        {"a letter in a date is refused", true, "id_issued", 0, false, "1a2b", "12______", nullptr,
          "Дата выдачи: digits only"},
         {"without the option the dots go in", false, "id_issued", 0, false, "15.05.2015", "15.05.20", "15______",
          nullptr},
@@ -90,6 +91,16 @@ TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
          nullptr},
         {"a telephone pasted without the option", false, "stay_phone", 0, true, "8 999 123", "8 999 123_", nullptr,
          nullptr},
+        // A telephone typed with the 8 or 7 dialled before it: the 11th digit is the number's.
+        {"a telephone typed with its 8", true, "stay_phone", 0, false, "89172345678", "9172345678", "__",
+         "Тел.: the 8 dialled before the number is left out: 9172345678"},
+        {"or with its 7", true, "stay_phone", 0, false, "79172345678", "9172345678", "__", nullptr},
+        {"an 11th digit after another first digit", true, "stay_phone", 0, false, "49172345678", "4917234567",
+         "__", "Тел.: all 10 boxes are full"},
+        {"a 12th digit after the 8 left out", true, "stay_phone", 0, false, "891723456781", "9172345678", "__",
+         "Тел.: all 10 boxes are full"},
+        {"an 11th digit typed without the option", false, "stay_phone", 0, false, "89172345678", "8917234567",
+         "8_", nullptr},
         {"an INN skips letters", true, "host_inn", 0, false, "12a3", "123_________", nullptr, nullptr},
         {"a document number takes letters, digits, - and /", true, "id_number", 0, false, "ab-1/2 #", "AB-1/2___",
          nullptr, nullptr},
@@ -97,6 +108,8 @@ TEST_F(Typing, EachKindOfFieldTakesWhatItTakes) {
         {"a German name pasted", true, "surname", 0, true, "Müller Hans", "MULLER HANS________________________",
          nullptr, "ü typed as U"},
         {"ß takes two boxes", true, "surname", 0, false, "Straße", "STRASSE____________________________", nullptr,
+         nullptr},
+        {"and says so", true, "surname", 0, false, "Straß", "STRASS_____________________________", nullptr,
          "ß typed as SS"},
         {"Kazakh letters", true, "surname", 0, false, "Әлиқызы", "АЛИКЫЗЫ____________________________", nullptr,
          nullptr},
@@ -131,6 +144,61 @@ TEST_F(Typing, TypingPastAFullFieldSaysItIsFull) {
     EXPECT_EQ(Texts(F("host_inn")), QString(12, u'_'));
     EXPECT_EQ(Focused(), Box(F("host_inn")));
     EXPECT_EQ(Note(), QString::fromUtf8("Наименование: all 52 boxes are full"));
+}
+
+// The host's telephone comes before the organisation's name, which takes digits: the 11th
+// digit is still the telephone's, and one undo takes the number back whole, never the
+// shift alone.
+TEST_F(Typing, ATelephoneTypedWithItsEightBeforeAFieldTakingDigits) {
+    Start(true);
+    Reach(F("host_phone"));
+    Type("89172345678");
+    EXPECT_EQ(Texts(F("host_phone")), "9172345678");
+    EXPECT_EQ(Texts(F("org_name")), QString(52, u'_'));
+    EXPECT_EQ(Focused(), Box(F("org_name")));
+    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Texts(F("host_phone")), QString(10, u'_'));
+    QTest::keyClick(Focused(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Texts(F("host_phone")), "9172345678");
+    // Typed on from there, the name takes its letters.
+    Start(true);
+    Reach(F("host_phone"));
+    Type(QString::fromUtf8("89172345678ООО"));
+    EXPECT_EQ(Texts(F("org_name")).left(4), QString::fromUtf8("ООО_"));
+}
+
+// What the boxes say of a key answers that key: at the next key, accepted or not, the
+// status line shows the box's place again, or that key's own note.
+TEST_F(Typing, APassingNoteGivesWayToThePlaceAtTheNextKey) {
+    Start(true);
+    Reach(F("surname"));
+    Type(QString::fromUtf8("Ә"));
+    EXPECT_EQ(Note(), QString::fromUtf8("Ә typed as А"));
+    EXPECT_FALSE(form->StatusPlace->isVisible());
+    Type(QString::fromUtf8("Б"));
+    EXPECT_EQ(Note(), "");
+    EXPECT_TRUE(form->StatusPlace->isVisible());
+    EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 3/35"));
+
+    Reach(F("id_issued"));
+    Type("a");
+    EXPECT_EQ(Note(), QString::fromUtf8("Дата выдачи: digits only"));
+    Type("1");
+    EXPECT_EQ(Note(), "") << "the accepted key";
+    Type("b");
+    Type("c");
+    EXPECT_EQ(Note(), QString::fromUtf8("Дата выдачи: digits only")) << "a refused key says so again";
+    QTest::keyClick(Focused(), Qt::Key_Right);
+    EXPECT_EQ(Note(), "") << "any key";
+    Type("b");
+    QTest::mouseClick(Box(F("surname"), 5), Qt::LeftButton, {}, QPoint(11, 14));
+    EXPECT_EQ(Note(), "") << "and a click on a box";
+    EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 6/35"));
+
+    // A command's own note keeps its time.
+    form->StatusBar1->showMessage(QStringLiteral("PDF written: /tmp/a.pdf"), 5000);
+    Type("B");
+    EXPECT_EQ(Note(), "PDF written: /tmp/a.pdf");
 }
 
 TEST_F(Typing, AnEnterAfterAFullFieldSkipsNothing) {

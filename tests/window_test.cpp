@@ -128,13 +128,13 @@ TEST(Window, MenusCarryTheirCaptions) {
     auto form = ShownForm(ui);
     QStringList captions;
     for (QAction* top : form->MainMenu1->actions()) {
-        captions << top->text();
+        captions << Caption(top);
         for (QAction* item : top->menu()->actions())
-            captions << item->text();
+            captions << Caption(item);
     }
     EXPECT_EQ(captions, (QStringList{"File", "Save as bitmap", "Save as text", "Open text file", "Save as PDF", "Save",
                                      "Recent declarations", "Import guests…", "Guests…", "", "Exit", "Show", "list_1", "list_2", "", "Zoom in",
-                                     "Zoom out", "Actual size", "Fit width", "Print", "Print list_1", "Print list_2",
+                                     "Zoom out", "Actual size", "Fit width", "Zoom: 100%", "Print", "Print list_1", "Print list_2",
                                      "Print both sides",
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
                                      "Start with host details", "Language", "Type by field", "Keep guests in the journal", "Notify within", "Form", "Check form", "Next guest",
@@ -174,6 +174,58 @@ TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {
     EXPECT_EQ(form->CurrentCell, 1) << "Tab does not move the current cell";
 }
 
+// Alt and a letter reach every menu and item, and the keys that trigger an item show beside
+// it: Ctrl+P on the print item of the sheet on show, Ctrl+Page Down on the other sheet's.
+TEST(Window, EveryItemHasItsOwnMnemonicAndShowsItsKeys) {
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    EXPECT_EQ(MnemonicFaults(form->MainMenu1->actions(), "menu bar"), QStringList());
+    EXPECT_EQ(MnemonicOf(form->File1->title()), u'F');
+    const QKeySequence ctrlP(Qt::CTRL | Qt::Key_P), nextSheet(Qt::CTRL | Qt::Key_PageDown);
+    EXPECT_EQ(form->Printall1->shortcut(), ctrlP);
+    EXPECT_TRUE(form->Printlist21->shortcut().isEmpty());
+    EXPECT_EQ(form->list21->shortcut(), nextSheet);
+    QTest::keyClick(Focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(form->SheetOnShow(), 2);
+    EXPECT_EQ(form->Printlist21->shortcut(), ctrlP) << "Ctrl+P prints the sheet on show";
+    EXPECT_TRUE(form->Printall1->shortcut().isEmpty());
+    EXPECT_EQ(form->list11->shortcut(), nextSheet);
+    QTest::keyClick(Focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(form->SheetOnShow(), 1) << "Ctrl+Page Up turns back too";
+}
+
+// A caption's mnemonic: a word's first letter where one is free, never a letter two items share;
+// a literal "&" (doubled, as Qt has it) is no mnemonic.
+TEST(Window, MnemonicsAreChosenFromTheCaptions) {
+    QMenu menu;
+    for (const char* caption : {"Save as bitmap", "Save as text", "Save", "&Open", "Tom && Jerry", "Ёлка"})
+        menu.addAction(QString::fromUtf8(caption));
+    MarkAsNote(menu.addAction("Applies from the next start"));
+    GiveMnemonics(&menu);
+    QStringList captions;
+    for (const QAction* action : menu.actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"&Save as bitmap", "Save as &text", "S&ave", "&Open", "Tom && &Jerry",
+                                     QString::fromUtf8("&Ёлка"), "Applies from the next start"}));
+    EXPECT_EQ(WithoutMnemonic("Tom && &Jerry"), "Tom & Jerry");
+}
+
+// The About box's address and version never break over two lines, whatever its width.
+TEST(Window, AddressesAndVersionsAreNeverBrokenInAMessage) {
+    const struct {
+        const char* text;
+        const char* html;
+    } cases[] = {
+        {"Support : support@brg-form.invalid\r\nVersion 1.2.0-rc1",
+         "Support : <span style=\"white-space:nowrap\">support@brg-form.invalid</span><br>"
+         "Version <span style=\"white-space:nowrap\">1.2.0-rc1</span>"},
+        {"a < b & c@d-e", "a &lt; b &amp; <span style=\"white-space:nowrap\">c@d-e</span>"},
+        {"Invalid file!!!!", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnbrokenHtml(QString::fromUtf8(c.text)), QString::fromUtf8(c.html)) << c.text;
+}
+
 TEST(Window, AboutShowsTheSupportBox) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
@@ -182,7 +234,9 @@ TEST(Window, AboutShowsTheSupportBox) {
     EXPECT_EQ(ui.Shown()[0].caption, QString::fromUtf8("Информация"));
     EXPECT_TRUE(ui.Shown()[0].text.startsWith(
         QString::fromUtf8("Техническая поддержка и менеджмент проекта : ")));
-    EXPECT_TRUE(ui.Shown()[0].text.endsWith("\r\nVersion " BRG_VERSION)) << "the version, from the build";
+    EXPECT_TRUE(ui.Shown()[0].text.contains("\r\nVersion " BRG_VERSION "\r\n")) << "the version, from the build";
+    EXPECT_TRUE(ui.Shown()[0].text.contains("GNU General Public License, version 3 or later"));
+    EXPECT_TRUE(ui.Shown()[0].text.contains("ParaType Free Font License")) << "the embedded fonts' own licence";
     EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
 }
 

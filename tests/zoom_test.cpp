@@ -3,9 +3,11 @@
 // stays in sight, the zoom is kept between runs, and nothing that is saved or printed changes.
 #include "TestSupport.h"
 #include "cells/Layout.h"
+#include "check/ProblemsList.h"
 #include "platform/Settings.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -39,7 +41,7 @@ struct Zoom : ::testing::Test {
 
 TEST_F(Zoom, TheShowMenuGetsItsItemsAfterTheTwoSheets) {
     QList<QAction*> items = form->Show1->actions();
-    ASSERT_EQ(items.size(), 7);
+    ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0], form->list11);
     EXPECT_EQ(items[1], form->list21);
     EXPECT_TRUE(items[2]->isSeparator());
@@ -47,10 +49,13 @@ TEST_F(Zoom, TheShowMenuGetsItsItemsAfterTheTwoSheets) {
     EXPECT_EQ(items[4], form->ZoomOut1);
     EXPECT_EQ(items[5], form->ActualSize1);
     EXPECT_EQ(items[6], form->FitWidth1);
-    EXPECT_EQ(form->ZoomIn1->text(), "Zoom in");
-    EXPECT_EQ(form->ZoomOut1->text(), "Zoom out");
-    EXPECT_EQ(form->ActualSize1->text(), "Actual size");
-    EXPECT_EQ(form->FitWidth1->text(), "Fit width");
+    EXPECT_EQ(items[7], form->Zoomshown1);
+    EXPECT_EQ(Caption(form->Zoomshown1), "Zoom: 100%");
+    EXPECT_FALSE(form->Zoomshown1->isEnabled());
+    EXPECT_EQ(Caption(form->ZoomIn1), "Zoom in");
+    EXPECT_EQ(Caption(form->ZoomOut1), "Zoom out");
+    EXPECT_EQ(Caption(form->ActualSize1), "Actual size");
+    EXPECT_EQ(Caption(form->FitWidth1), "Fit width");
 }
 
 TEST_F(Zoom, KeysStepWithinHalfToTwiceTheSize) {
@@ -162,6 +167,51 @@ TEST_F(Zoom, FitWidthFillsTheViewsWidthWithoutAScrollBar) {
     EXPECT_LE(form->Image1->width(), Viewport()->width());
     EXPECT_GT(form->Image1->width(), Viewport()->width() - kSheetWidth / 100 - 2);
     EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+}
+
+// At 1366x768 the problems list beside the sheet would hide the right ends of its rows: the
+// sheet is shown at the zoom that fits while the list is open, and as before once it closes,
+// unless the user chose a zoom meanwhile.
+TEST_F(Zoom, TheProblemsListNeverHidesABox) {
+    form->resize(1366, 768);
+    QApplication::processEvents();
+    ASSERT_EQ(form->Zoom, 100);
+    EXPECT_TRUE(form->StatusZoom->isHidden()) << "no percentage at 100%";
+    // The box furthest right on sheet 1, and the row it ends.
+    int right = 1;
+    for (int i = 1; i <= kSheet1Cells; ++i)
+        if (form->Rect(1, i).Right > form->Rect(1, right).Right)
+            right = i;
+    Cell(1, right)->SetFocus();
+    form->Checkform1->trigger();
+    QApplication::processEvents();
+    EXPECT_LT(form->Zoom, 100);
+    EXPECT_GE(form->Zoom, TForm1::kMinZoom);
+    Cell(1, right)->SetFocus();
+    QApplication::processEvents();
+    for (int i = 1; i <= kSheet1Cells; ++i)
+        if (form->Rect(1, i).Top == form->Rect(1, right).Top)
+            EXPECT_TRUE(InView(Cell(1, i))) << "box " << i << " of the focused row";
+    EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form->StatusZoom->isVisible());
+    EXPECT_EQ(form->StatusZoom->text(), QString::number(form->Zoom) + "%");
+    EXPECT_EQ(Caption(form->Zoomshown1), "Zoom: " + QString::number(form->Zoom) + "%");
+
+    form->ProblemsList1->close();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Zoom, 100) << "back as it was";
+    EXPECT_TRUE(form->StatusZoom->isHidden());
+
+    form->Checkform1->trigger();
+    QApplication::processEvents();
+    const int fitted = form->Zoom;
+    ASSERT_LT(fitted, 100);
+    form->ZoomOut1->trigger();
+    const int chosen = form->Zoom;
+    ASSERT_LT(chosen, fitted);
+    form->ProblemsList1->close();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Zoom, chosen) << "the user's own choice stays";
 }
 
 TEST_F(Zoom, KeptBetweenRuns) {

@@ -80,10 +80,6 @@
         <translation>%1 — не позже даты выдачи (%2)</translation>
     </message>
     <message>
-        <source>%1 is before the date of entry, %2</source>
-        <translation>%1 — раньше даты въезда (%2)</translation>
-    </message>
-    <message>
         <source>give a street or a house</source>
         <translation>укажите улицу или дом</translation>
     </message>
@@ -125,8 +121,44 @@
         <translation>%1: %2: %4 (%3): %5</translation>
     </message>
     <message>
-        <source>%1: the document had expired before the date of entry, %2</source>
-        <translation>%1: срок действия документа истёк до даты въезда, %2</translation>
+        <source>the identity document expired (%1) before the date of entry (%2)</source>
+        <translation>срок действия документа, удостоверяющего личность (%1), истёк до даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay expired (%1) before the date of entry (%2)</source>
+        <translation>срок действия документа на право пребывания (%1) истёк до даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the identity document was issued (%1) before the date of birth (%2)</source>
+        <translation>документ, удостоверяющий личность, выдан (%1) до даты рождения (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay was issued (%1) before the date of birth (%2)</source>
+        <translation>документ на право пребывания выдан (%1) до даты рождения (%2)</translation>
+    </message>
+    <message>
+        <source>the identity document was issued (%1) after the date of entry (%2)</source>
+        <translation>документ, удостоверяющий личность, выдан (%1) после даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the document for the stay was issued (%1) after the date of entry (%2)</source>
+        <translation>документ на право пребывания выдан (%1) после даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the date of birth (%1) is after the date of entry (%2)</source>
+        <translation>дата рождения (%1) позже даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the stay ends (%1) before the date of entry (%2)</source>
+        <translation>срок пребывания (до %1) истекает раньше даты въезда (%2)</translation>
+    </message>
+    <message>
+        <source>the stay (until %1) outlasts the document for the stay (valid until %2)</source>
+        <translation>срок пребывания (до %1) дольше срока действия документа на право пребывания (до %2)</translation>
+    </message>
+    <message>
+        <source>the date of departure (%1) is before the date of entry (%2)</source>
+        <translation>дата убытия (%1) раньше даты въезда (%2)</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1017,35 @@ program is started in; where a scan is missing, the program draws its own.</sour
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Ярлык</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Файл %1</translation>
+    </message>
+</context>
+<context>
     <name>QtUi</name>
     <message>
         <source>Replace file?</source>
@@ -1459,7 +1520,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as bitmap</source>
-        <translation>Сохранить как рисунок</translation>
+        <translation>Сохранить как рисунок…</translation>
     </message>
     <message>
         <source>Save as text</source>
@@ -1471,7 +1532,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation>Сохранить как PDF</translation>
+        <translation>Сохранить как PDF…</translation>
     </message>
     <message>
         <source>Show</source>
@@ -1483,15 +1544,15 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Print list_1</source>
-        <translation>Печать листа 1</translation>
+        <translation>Печать листа 1…</translation>
     </message>
     <message>
         <source>Print list_2</source>
-        <translation>Печать листа 2</translation>
+        <translation>Печать листа 2…</translation>
     </message>
     <message>
         <source>Print both sides</source>
-        <translation>Печать обеих сторон</translation>
+        <translation>Печать обеих сторон…</translation>
     </message>
     <message>
         <source>About</source>
@@ -1808,6 +1869,22 @@ Restore them, or discard them for good?</source>
     <message>
         <source>PDFs written: %1 in %2.</source>
         <translation>Записано PDF: %1 в %2.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or later. The fonts PT Sans and PT Sans Narrow built into it are ParaType&apos;s, under the ParaType Free Font License.</source>
+        <translation>Свободная программа, распространяется на условиях GNU General Public License версии 3 или более поздней. Встроенные шрифты PT Sans и PT Sans Narrow принадлежат компании ParaType и распространяются на условиях ParaType Free Font License.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Zoom: %1%</source>
+        <translation>Масштаб: %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: the %2 dialled before the number is left out: %3</source>
+        <translation>%1: цифра %2, набранная перед номером, убрана: %3</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,8 @@ void Check(bool ok) {
 }
 
 bool Same(const Problem& a, const Problem& b) {
-    return a.severity == b.severity && a.field == b.field && a.box == b.box && a.message == b.message;
+    return a.severity == b.severity && a.field == b.field && a.box == b.box && a.message == b.message &&
+           a.other == b.other;
 }
 
 } // namespace
@@ -52,6 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(std::find(boxes.begin(), boxes.end(), p.box) != boxes.end());
         Check(p.box >= 1 && p.box <= CellCount(p.field->sheet));
         Check(!p.message.isEmpty());
+        // A date compared names another field of the form.
+        Check(!p.other || (p.other >= fields.data() && p.other < fields.data() + fields.size() && p.other != p.field));
         // Form order: sheet 1's problems first, then by the box to go to.
         if (i > 0) {
             const Problem& q = problems[i - 1];

@@ -9,6 +9,7 @@
 #include "declfile/DeclCommands.h"
 #include "entry/Navigation.h"
 #include "platform/Language.h"
+#include "platform/Mnemonics.h"
 #include "platform/WindowManager.h"
 
 #include <QAction>
@@ -65,7 +66,10 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     // fits there are no scroll bars and it sits at the client area's top-left.
     auto* scrollBox = new TScrollBox(this);
     scrollBox->OnZoomWheel = [this](int angleDelta) { ZoomByWheel(angleDelta); };
-    scrollBox->OnResized = [this] { KeepFocusedBoxInView(); };
+    scrollBox->OnResized = [this] {
+        FitBesideList();
+        KeepFocusedBoxInView();
+    };
     ScrollBox1 = scrollBox;
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,6 +93,9 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     StatusFile = new QLabel(StatusBar1);
     StatusFile->setObjectName(QStringLiteral("StatusFile"));
     StatusBar1->addPermanentWidget(StatusFile);
+    StatusZoom = new QLabel(StatusBar1);
+    StatusZoom->setObjectName(QStringLiteral("StatusZoom"));
+    StatusBar1->addPermanentWidget(StatusZoom);
 
     Image1 = new TImage(client);
     Image1->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(1, dpr); });
@@ -118,6 +125,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     connect(&Document, &FormDocument::SavedChanged, this, &TForm1::ShowFileState);
     connect(&Document, &FormDocument::PathChanged, this, &TForm1::ShowFileState);
     BuildMenu();
+    ShowZoom();
     FormCreate(this);
     BuildCheck();
     if (const int zoom = StoredZoom(); zoom != 100)
@@ -179,6 +187,8 @@ void TForm1::BuildMenu() {
     ActualSize1 = item(Show1, tr("Actual size"), &TForm1::ActualSize1Click);
     ActualSize1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     FitWidth1 = item(Show1, tr("Fit width"), &TForm1::FitWidth1Click);
+    Zoomshown1 = Show1->addAction(QString());
+    MarkAsNote(Zoomshown1);
     Print1 = MainMenu1->addMenu(tr("Print"));
     Printall1 = item(Print1, tr("Print list_1"), &TForm1::Printall1Click);
     Printlist21 = item(Print1, tr("Print list_2"), &TForm1::Printlist21Click);
@@ -218,31 +228,27 @@ void TForm1::BuildMenu() {
     LanguageEnglish1 = language(QStringLiteral("English"), LanguageChoice::English);
     LanguageRussian1 = language(QString::fromUtf8("Русский"), LanguageChoice::Russian);
     Language1->addSeparator();
-    Language1->addAction(tr("Applies from the next start"))->setEnabled(false);
+    MarkAsNote(Language1->addAction(tr("Applies from the next start")));
     BuildEditMenu();
 
-    // Keys beside the menus, whose captions stay as they are: Ctrl+P prints the sheet on
-    // show, F10 opens the menu bar.
-    auto* printShown = new QAction(this);
-    printShown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(printShown, &QAction::triggered, this, [this] {
-        RunCommand([this] { SheetOnShow() == 1 ? Printall1Click(Printall1) : Printlist21Click(Printlist21); });
-    });
-    addAction(printShown);
+    // F10 opens the menu bar. Ctrl+P and Ctrl+Page Down / Page Up go with the sheet on show
+    // (SheetKeys), so that each shows beside the item it triggers.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { MainMenu1->setActiveAction(File1->menuAction()); });
-    // Ctrl+Page Down and Ctrl+Page Up turn to the other sheet, as the Show menu does; with
-    // two sheets the next one and the one before are the same.
-    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
-        auto* turn = new QAction(this);
-        turn->setShortcut(QKeySequence(Qt::CTRL | key));
-        connect(turn, &QAction::triggered, this, [this] {
-            RunCommand([this] { SheetOnShow() == 1 ? list21Click(list21) : list11Click(list11); });
-        });
-        addAction(turn);
-    }
+    SheetKeys(1);
     BuildJournalMenu();
     BuildPassportMenu();
+    GiveMnemonics(MainMenu1);
+}
+
+// Ctrl+P prints the sheet on show; Ctrl+Page Down and Ctrl+Page Up turn to the other one
+// (with two sheets the next one and the one before are the same).
+void TForm1::SheetKeys(int sheet) {
+    (sheet == 1 ? Printall1 : Printlist21)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    (sheet == 1 ? Printlist21 : Printall1)->setShortcut({});
+    (sheet == 1 ? list21 : list11)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
+    (sheet == 1 ? list11 : list21)->setShortcuts({});
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -335,7 +341,10 @@ void TForm1::CellHandlerFailed(const std::exception& error) { ShowExceptionBox(u
 void TForm1::info1Click(QObject*) {
     ui_.ShowMessage(this, tr("Информация"),
                     tr("Техническая поддержка и менеджмент проекта : ") + SUPPORT_CONTACT + QStringLiteral("\r\n") +
-                        tr("Version %1").arg(QStringLiteral(BRG_VERSION)),
+                        tr("Version %1").arg(QStringLiteral(BRG_VERSION)) + QStringLiteral("\r\n") +
+                        tr("Free software under the GNU General Public License, version 3 or later. The fonts "
+                           "PT Sans and PT Sans Narrow built into it are ParaType's, under the ParaType Free "
+                           "Font License."),
                     MsgIcon::None);
 }
 

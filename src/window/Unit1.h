@@ -223,7 +223,17 @@ public:
     void ZoomOut1Click(QObject* Sender);
     void ActualSize1Click(QObject* Sender);
     void FitWidth1Click(QObject* Sender);
+    // Show > the zoom on show, which the status line also gives while it is not 100%.
+    QAction* Zoomshown1 = nullptr;
+    QLabel* StatusZoom = nullptr;
     void SetZoom(int percent);
+    // The zoom at which the sheet's width fills the view.
+    [[nodiscard]] int FittingZoom() const;
+    // The problems list docked beside the sheet never hides a box: the sheet is shown at the
+    // zoom that fits while it is open, and at the zoom before when it closes, unless the user
+    // chose one since.
+    void FitBesideList();
+    void ListClosed();
     [[nodiscard]] static int StoredZoom();
     void KeepZoom() const;
     // Ctrl with the wheel: one step a notch, in or out.
@@ -361,6 +371,9 @@ private:
     // A menu item whose handler runs as a menu command: what it raises goes to the error box.
     QAction* AddItem(QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*));
     void BuildMenu();
+    void SheetKeys(int sheet);
+    void ShowZoom();
+    int zoomBeforeList_ = 0; // the zoom to go back to when the problems list closes
     void BuildHostDetailsMenu();
     void BuildJournalMenu();
     QAction* fileTail_ = nullptr; // the separator above Exit
@@ -383,6 +396,13 @@ private:
     // a paste reads them.
     bool refusedFull_ = false, refused_ = false;
     void SayFolded(const FoldedText& folded);
+    // What the boxes say of a key or a paste (a letter folded, a field full, what a field
+    // takes) answers that key alone: the next key or click gives the line back to the place.
+    void SayPassing(const QString& note, int ms);
+    void ClearPassingNote();
+    QString passingNote_;
+    // An 11th digit after a full telephone begun with the 8 or 7 dialled before a number.
+    bool ShiftPhone(const Field& phone, QChar digit);
     void ScrollToBox(int sheet, int index);
     void PlaceCells(int sheet);
     [[nodiscard]] QFont ZoomedCellFont() const;

@@ -26,6 +26,7 @@
 //       restore button does (_NET_WM_STATE).
 #include "Unit1.h"
 #include "ScriptedUi.h"
+#include "platform/Mnemonics.h"
 #include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "output/Bmp.h"
@@ -75,14 +76,14 @@ int Geometry() {
 
     for (QMenu* menu : {form.File1, form.Show1, form.Print1, form.About1, form.FormMenu1}) {
         const QRect title = form.MainMenu1->actionGeometry(menu->menuAction());
-        PrintRect("menu", QRect(form.MainMenu1->mapTo(&form, title.topLeft()), title.size()), menu->title());
+        PrintRect("menu", QRect(form.MainMenu1->mapTo(&form, title.topLeft()), title.size()), WithoutMnemonic(menu->title()));
         // Item places are read from the drop-down as it shows, since its layout is done then.
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         if (!QTest::qWaitForWindowExposed(menu, 10000))
             return Fail("the drop-down " + menu->title() + " never showed");
-        PrintRect("popup", QRect(QPoint(0, 0), menu->size()), menu->title());
+        PrintRect("popup", QRect(QPoint(0, 0), menu->size()), WithoutMnemonic(menu->title()));
         for (QAction* action : menu->actions())
-            PrintRect("item", menu->actionGeometry(action), menu->title() + '/' + action->text());
+            PrintRect("item", menu->actionGeometry(action), WithoutMnemonic(menu->title()) + '/' + WithoutMnemonic(action->text()));
         menu->hide();
     }
 

@@ -276,6 +276,10 @@ class Checker {
             Error(f, f.FirstBox(), QCoreApplication::translate("Check", "%1 is after today").arg(shown));
             return;
         }
+        if (birth) {
+            birth_ = date;
+            birthYearOnly_ = yearOnly;
+        }
         if (!yearOnly)
             dates_.push_back({&f, date});
     }
@@ -287,8 +291,36 @@ class Checker {
         return {};
     }
 
+    // Two fields' dates that cannot stand so together: the problem goes to `f`'s first box
+    // and names both.
+    void Compare(Severity severity, const Field& f, std::string_view otherKey, QString message) {
+        // A birth given as a year alone is gone to at its year.
+        const int box = f.key == "birth_date" && birthYearOnly_ ? f.runs[2].first : f.FirstBox();
+        problems_.push_back({severity, &f, box, std::move(message), FindField(otherKey)});
+    }
+
+    // Whether the guest was born after `date` for certain: a birth given as a year alone is
+    // compared by its year, so only a later year counts.
+    bool BornAfter(QDate date) const {
+        if (!birth_.isValid())
+            return false;
+        return birthYearOnly_ ? birth_.year() > date.year() : birth_ > date;
+    }
+
+    // The stay document's mark, as its run's option ("visa"...), or empty.
+    std::string_view StayDocKind() const {
+        const Field& f = *FindField("stay_doc");
+        for (const FieldRun& run : f.Runs())
+            if (!Blank(Text(f, run.first)))
+                return run.option;
+        return {};
+    }
+
+    // Only whole, real dates are compared: a date with its own problem has been told already.
     void CheckOrder() {
         const auto shown = [](QDate date) { return date.toString(QStringLiteral("dd.MM.yyyy")); };
+        const QString birthShown =
+            birthYearOnly_ ? QString::number(birth_.year()) : shown(birth_);
         static constexpr std::pair<std::string_view, std::string_view> kValidity[] = {
             {"id_issued", "id_valid_until"},
             {"stay_doc_issued", "stay_doc_valid_until"},
@@ -304,21 +336,66 @@ class Checker {
                         QCoreApplication::translate("Check", "%1 is not after the date of issue, %2")
                             .arg(shown(until), shown(issued)));
             } else if (f.part == FieldPart::Guest && entry.isValid() && until.isValid() && until < entry) {
-                // A guest does not cross the border on a document that had expired: a typo, most likely.
-                Warning(f, f.FirstBox(),
-                        QCoreApplication::translate("Check", "%1: the document had expired before the date of entry, %2")
+                // Nobody crosses the border on a document that had expired: a typo, or the old
+                // passport's page copied.
+                Compare(Severity::Error, f, "entry_date",
+                        (untilKey == "id_valid_until"
+                             ? QCoreApplication::translate(
+                                   "Check", "the identity document expired (%1) before the date of entry (%2)")
+                             : QCoreApplication::translate(
+                                   "Check", "the document for the stay expired (%1) before the date of entry (%2)"))
                             .arg(shown(until), shown(entry)));
             }
         }
-        for (std::string_view key : {std::string_view("stay_until"), std::string_view("departure_date")}) {
-            const QDate date = DateOf(key);
-            if (entry.isValid() && date.isValid() && date < entry) {
-                const Field& f = *FindField(key);
-                Warning(f, f.FirstBox(),
-                        QCoreApplication::translate("Check", "%1 is before the date of entry, %2")
-                            .arg(shown(date), shown(entry)));
+        for (std::string_view key : {std::string_view("id_issued"), std::string_view("stay_doc_issued")}) {
+            const QDate issued = DateOf(key);
+            if (!issued.isValid())
+                continue;
+            const Field& f = *FindField(key);
+            const bool identity = key == "id_issued";
+            // A residence permit, temporary or not, is issued in Russia, after the entry.
+            const bool issuedInRussia =
+                !identity && (StayDocKind() == "residence" || StayDocKind() == "temporary");
+            if (BornAfter(issued)) {
+                Compare(Severity::Error, f, "birth_date",
+                        (identity ? QCoreApplication::translate(
+                                        "Check", "the identity document was issued (%1) before the date of birth (%2)")
+                                  : QCoreApplication::translate(
+                                        "Check",
+                                        "the document for the stay was issued (%1) before the date of birth (%2)"))
+                            .arg(shown(issued), birthShown));
+            } else if (entry.isValid() && issued > entry && !issuedInRussia) {
+                Compare(Severity::Error, f, "entry_date",
+                        (identity ? QCoreApplication::translate(
+                                        "Check", "the identity document was issued (%1) after the date of entry (%2)")
+                                  : QCoreApplication::translate(
+                                        "Check",
+                                        "the document for the stay was issued (%1) after the date of entry (%2)"))
+                            .arg(shown(issued), shown(entry)));
             }
         }
+        if (entry.isValid() && BornAfter(entry))
+            Compare(Severity::Error, *FindField("birth_date"), "entry_date",
+                    QCoreApplication::translate("Check", "the date of birth (%1) is after the date of entry (%2)")
+                        .arg(birthShown, shown(entry)));
+        const QDate stayUntil = DateOf("stay_until");
+        if (entry.isValid() && stayUntil.isValid() && stayUntil < entry)
+            Compare(Severity::Error, *FindField("stay_until"), "entry_date",
+                    QCoreApplication::translate("Check", "the stay ends (%1) before the date of entry (%2)")
+                        .arg(shown(stayUntil), shown(entry)));
+        // A stay past the document's end is not covered by it; only a warning, as an extension
+        // may be under way.
+        if (const QDate docUntil = DateOf("stay_doc_valid_until");
+            stayUntil.isValid() && docUntil.isValid() && stayUntil > docUntil)
+            Compare(Severity::Warning, *FindField("stay_until"), "stay_doc_valid_until",
+                    QCoreApplication::translate("Check",
+                                                "the stay (until %1) outlasts the document for the stay (valid until %2)")
+                        .arg(shown(stayUntil), shown(docUntil)));
+        if (const QDate departure = DateOf("departure_date");
+            entry.isValid() && departure.isValid() && departure < entry)
+            Compare(Severity::Error, *FindField("departure_date"), "entry_date",
+                    QCoreApplication::translate("Check", "the date of departure (%1) is before the date of entry (%2)")
+                        .arg(shown(departure), shown(entry)));
     }
 
     // Needs the table cannot say: a street or a house, and an organisation's name and INN.
@@ -359,6 +436,8 @@ class Checker {
     const QDate today_;
     std::vector<Problem> problems_;
     std::vector<std::pair<const Field*, QDate>> dates_;
+    QDate birth_; // a year alone as its 1 January, with birthYearOnly_
+    bool birthYearOnly_ = false;
 };
 
 int WeightedCheck(QStringView digits, std::initializer_list<int> weights) {

@@ -17,6 +17,9 @@ struct Problem {
     const Field* field; // never null
     int box;            // the box to go to, on the field's sheet: the first one the problem concerns
     QString message;    // short, without the field's label
+    // The field a date is compared with (the date of entry, of birth...), named in the
+    // message as well; nullptr for a problem of the field alone.
+    const Field* other = nullptr;
 };
 
 // Every problem, in form order (by the box to go to, then by field). `today` bounds the

@@ -4,13 +4,16 @@
 #include "Unit1.h"
 
 #include "cells/Layout.h"
+#include "check/ProblemsList.h"
 #include "platform/Settings.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -60,6 +63,7 @@ void TForm1::PlaceCells(int sheet) {
 
 void TForm1::SetZoom(int percent) {
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
+    const auto shown = qScopeGuard([this] { ShowZoom(); });
     if (percent != Zoom) {
         Zoom = percent;
         // One repaint of the whole sheet afterwards, rather than one for each box that moves.
@@ -81,26 +85,69 @@ void TForm1::SetZoom(int percent) {
 
 int TForm1::StoredZoom() { return AppSettings().value(kZoomKey, 100).toInt(); }
 
-// Kept as the window goes, not at every step: a step is meant to be quick.
+// Kept as the window goes, not at every step: a step is meant to be quick. A zoom the
+// problems list forced is not the user's.
 void TForm1::KeepZoom() const {
-    if (Zoom != StoredZoom())
-        AppSettings().setValue(kZoomKey, Zoom);
+    const int chosen = zoomBeforeList_ ? zoomBeforeList_ : Zoom;
+    if (chosen != StoredZoom())
+        AppSettings().setValue(kZoomKey, chosen);
 }
 
-void TForm1::ZoomIn1Click(QObject*) { SetZoom(NextStep(Zoom, +1)); }
+void TForm1::ShowZoom() {
+    StatusZoom->setText(tr("%1%").arg(Zoom));
+    StatusZoom->setVisible(Zoom != 100);
+    Zoomshown1->setText(tr("Zoom: %1%").arg(Zoom));
+}
 
-void TForm1::ZoomOut1Click(QObject*) { SetZoom(NextStep(Zoom, -1)); }
+// Each command is the user's choice of a zoom: closing the problems list no longer undoes
+// a zoom it forced.
+void TForm1::ZoomIn1Click(QObject*) {
+    zoomBeforeList_ = 0;
+    SetZoom(NextStep(Zoom, +1));
+}
 
-void TForm1::ActualSize1Click(QObject*) { SetZoom(100); }
+void TForm1::ZoomOut1Click(QObject*) {
+    zoomBeforeList_ = 0;
+    SetZoom(NextStep(Zoom, -1));
+}
+
+void TForm1::ActualSize1Click(QObject*) {
+    zoomBeforeList_ = 0;
+    SetZoom(100);
+}
 
 // The sheet's width fills the view; a scroll bar for its height takes its share first.
-void TForm1::FitWidth1Click(QObject*) {
+int TForm1::FittingZoom() const {
     const QSize room = ScrollBox1->maximumViewportSize();
     const int bar = ScrollBox1->verticalScrollBar()->sizeHint().width();
     int zoom = room.width() * 100 / kSheetWidth;
     if (kSheetHeight * zoom / 100 > room.height())
         zoom = (room.width() - bar) * 100 / kSheetWidth;
-    SetZoom(zoom);
+    return zoom;
+}
+
+void TForm1::FitWidth1Click(QObject*) {
+    zoomBeforeList_ = 0;
+    SetZoom(FittingZoom());
+}
+
+// With the problems list docked beside it, a sheet wider than its view would hide the right
+// ends of its rows (a passport's number, the telephone) and the view would jump sideways
+// with the focus: the sheet is shown at the zoom that fits, until the list closes.
+void TForm1::FitBesideList() {
+    if (!ProblemsList1 || ProblemsList1->isHidden() || ProblemsList1->isFloating())
+        return;
+    const int fits = FittingZoom();
+    if (fits >= Zoom)
+        return;
+    if (!zoomBeforeList_)
+        zoomBeforeList_ = Zoom;
+    SetZoom(fits);
+}
+
+void TForm1::ListClosed() {
+    if (const int before = std::exchange(zoomBeforeList_, 0))
+        SetZoom(before);
 }
 
 void TForm1::ZoomByWheel(int angleDelta) {
@@ -109,6 +156,7 @@ void TForm1::ZoomByWheel(int angleDelta) {
     while (std::abs(wheelAngle_) >= 120) {
         const int direction = wheelAngle_ > 0 ? 1 : -1;
         wheelAngle_ -= direction * 120;
+        zoomBeforeList_ = 0;
         SetZoom(NextStep(Zoom, direction));
     }
 }

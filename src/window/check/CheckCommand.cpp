@@ -21,7 +21,15 @@ void TForm1::BuildCheck() {
     addDockWidget(Qt::RightDockWidgetArea, ProblemsList1);
     RestoreListPlace();
     // Closed, the list takes its frames with it; opened, it brings them back.
-    connect(ProblemsList1, &QDockWidget::visibilityChanged, this, [this] { CheckNow(); });
+    connect(ProblemsList1, &QDockWidget::visibilityChanged, this, [this] {
+        if (ProblemsList1->isHidden())
+            ListClosed();
+        CheckNow();
+    });
+    // Floated, the list leaves the sheet its width; docked again, it may take it.
+    connect(ProblemsList1, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        floating ? ListClosed() : FitBesideList();
+    });
     // A file read or a paste changes hundreds of boxes: one check after them all.
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
@@ -84,13 +92,18 @@ void TForm1::ShowFlags(const std::vector<Problem>& problems) {
     for (const Problem& p : problems) {
         const TCellEdit::Flag flag =
             p.severity == Severity::Error ? TCellEdit::Flag::Error : TCellEdit::Flag::Warning;
-        for (int box : p.field->Boxes()) {
-            TCellEdit* cell = Cell(p.field->sheet, box);
-            if (std::find(now.begin(), now.end(), cell) == now.end()) {
-                now.push_back(cell);
-                cell->SetFlag(flag);
-            } else if (flag == TCellEdit::Flag::Error) {
-                cell->SetFlag(flag);
+        // Two dates that cannot stand together are both framed: either may be the slip.
+        for (const Field* field : {p.field, p.other}) {
+            if (!field)
+                continue;
+            for (int box : field->Boxes()) {
+                TCellEdit* cell = Cell(field->sheet, box);
+                if (std::find(now.begin(), now.end(), cell) == now.end()) {
+                    now.push_back(cell);
+                    cell->SetFlag(flag);
+                } else if (flag == TCellEdit::Flag::Error) {
+                    cell->SetFlag(flag);
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 // File > Save, Recent declarations and Exit.
 #include "Unit1.h"
+#include "platform/Mnemonics.h"
 
 #include "declfile/Autosave.h"
 #include "files/RecentFiles.h"
@@ -57,7 +58,7 @@ void TForm1::BuildRecentMenu() {
         Recentdeclarations1->clear();
         const QStringList recent = ExistingRecent(AppSettings().value(kRecentSetting).toStringList());
         if (recent.isEmpty())
-            Recentdeclarations1->addAction(tr("No recent declarations"))->setEnabled(false);
+            MarkAsNote(Recentdeclarations1->addAction(tr("No recent declarations")));
         for (qsizetype i = 0; i < recent.size(); ++i) {
             const QString& path = recent[i];
             const QString caption = QStringLiteral("&%1 %2  (%3)")

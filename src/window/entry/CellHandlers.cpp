@@ -31,6 +31,7 @@ void TForm1::Sheet2CellChange(QObject* Sender) {
 
 void TForm1::Sheet1CellClick(QObject* Sender) {
     CurrentCell = IndexFromSender(Sender);
+    ClearPassingNote();
     Advanced({}, {});
     Edits.EndRun();
     Sheet1Cells[CurrentCell]->SetFocus();
@@ -38,6 +39,7 @@ void TForm1::Sheet1CellClick(QObject* Sender) {
 
 void TForm1::Sheet2CellClick(QObject* Sender) {
     CurrentCell = IndexFromSender(Sender);
+    ClearPassingNote();
     Advanced({}, {});
     Edits.EndRun();
     Sheet2Cells[CurrentCell]->SetFocus();

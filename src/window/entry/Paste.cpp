@@ -81,8 +81,7 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
                 cell = Cell(field->sheet, field->FirstBox());
                 CurrentCell = field->FirstBox();
             } else if (foreign) {
-                StatusBar1->showMessage(
-                    tr("%1: %2").arg(field->Label(), ForeignPhoneLeftOut(pasted, field->BoxCount())), 10000);
+                SayPassing(tr("%1: %2").arg(field->Label(), ForeignPhoneLeftOut(pasted, field->BoxCount())), 10000);
                 return;
             }
         }
@@ -163,7 +162,7 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
     if (!untaken.isEmpty())
         notes << tr("Pasted characters left out, as their boxes do not take them: %1.").arg(Shown(untaken));
     if (!notes.isEmpty())
-        StatusBar1->showMessage(notes.join(u' '), 10000);
+        SayPassing(notes.join(u' '), 10000);
     else if (!folds.folds.isEmpty())
         SayFolded(folds);
 }

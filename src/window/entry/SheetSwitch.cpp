@@ -41,4 +41,5 @@ void TForm1::ShowSheet(int sheet) {
     }
     CurrentCell = 1;
     setWindowTitle(SheetName(sheet));
+    SheetKeys(sheet);
 }

@@ -41,6 +41,7 @@ CellKeyAnswer TForm1::CellKey(TCellEdit* cell, const QKeyEvent& event) {
     if (!sheet || IsModifierOnly(event.key()))
         return {};
     const CellRef box{sheet, index};
+    ClearPassingNote();
     WatchForReader(box, event);
     const bool ctrl = event.modifiers() & Qt::ControlModifier;
     if (event.matches(QKeySequence::Undo)) {
@@ -101,6 +102,14 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         // Anywhere else, and after a part the focus left by itself, a separator does nothing.
         return {CellKeyAnswer::Taken};
     }
+    // A number typed with its 8 or 7 comes to the next field with one digit too many; that
+    // field may take digits (the organisation's name after the host's telephone), but the
+    // digit was the telephone's.
+    if (const Field* left = arrivedByItself ? FieldAt(from.sheet, from.index) : nullptr;
+        left && left != field && IsPhone(*left) && typed.size() == 1 && ShiftPhone(*left, typed.front())) {
+        Advanced(from, to);
+        return {CellKeyAnswer::Taken};
+    }
     const FoldedText folded = FoldToCodePage(typed);
     QString taken;
     for (QChar c : folded.text)
@@ -110,19 +119,19 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         const Field* before = arrivedByItself ? FieldAt(from.sheet, from.index) : nullptr;
         if (before && before != field && Filled(Edits, *before)) {
             refusedFull_ = true;
-            StatusBar1->showMessage(
-                tr("%1: all %2 boxes are full").arg(before->Label()).arg(before->BoxCount()), kNoteMs);
+            SayPassing(tr("%1: all %2 boxes are full").arg(before->Label()).arg(before->BoxCount()), kNoteMs);
         } else {
-            StatusBar1->showMessage(tr("%1: %2").arg(field->Label(), FieldTakes(field->kind)), kNoteMs);
+            SayPassing(tr("%1: %2").arg(field->Label(), FieldTakes(field->kind)), kNoteMs);
         }
         // Refused, it keeps what typing had reached: the next key is read as this one was.
         Advanced(from, to);
         return {CellKeyAnswer::Taken};
     }
-    if (!folded.folds.isEmpty())
-        SayFolded(folded);
-    if (taken.size() == 1)
+    if (taken.size() == 1) {
+        if (!folded.folds.isEmpty())
+            SayFolded(folded);
         return {CellKeyAnswer::Replace, taken};
+    }
     // A letter folded into two (ß as SS) takes two boxes, each typed as its own key.
     for (QChar c : taken) {
         QWidget* focused = QApplication::focusWidget();
@@ -131,6 +140,9 @@ CellKeyAnswer TForm1::TypeByFieldKey(TCellEdit*, CellRef box, const QKeyEvent& e
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(focused, &press);
     }
+    // Said after those keys, which would take a note said before them for their own.
+    if (!folded.folds.isEmpty())
+        SayFolded(folded);
     return {CellKeyAnswer::Taken};
 }
 
@@ -138,7 +150,45 @@ void TForm1::SayFolded(const FoldedText& folded) {
     QStringList notes;
     for (const auto& [from, to] : folded.folds)
         notes << tr("%1 typed as %2").arg(from, to.toUpper());
-    StatusBar1->showMessage(notes.join(QStringLiteral("; ")), kNoteMs);
+    SayPassing(notes.join(QStringLiteral("; ")), kNoteMs);
+}
+
+void TForm1::SayPassing(const QString& note, int ms) {
+    passingNote_ = note;
+    StatusBar1->showMessage(note, ms);
+}
+
+// Only the boxes' own note goes: what a command said (a file written, a form filled from a
+// passport) keeps its time.
+void TForm1::ClearPassingNote() {
+    if (!passingNote_.isEmpty() && StatusBar1->currentMessage() == passingNote_)
+        StatusBar1->clearMessage();
+    passingNote_.clear();
+}
+
+bool TForm1::ShiftPhone(const Field& phone, QChar digit) {
+    if (digit < u'0' || digit > u'9')
+        return false;
+    QString digits;
+    for (int box : phone.Boxes()) {
+        const QString& t = Edits.Text({phone.sheet, box});
+        if (t.size() != 1 || t[0] < u'0' || t[0] > u'9')
+            return false;
+        digits += t;
+    }
+    // The paste's rule: eleven digits beginning with 7 or 8 are a Russian number and its prefix.
+    const std::optional<PhoneDigits> number = PastedPhone(digits + digit, phone.BoxCount());
+    if (!number || number->digits.size() != phone.BoxCount())
+        return false;
+    std::vector<BoxText> texts;
+    for (int i = 0; i < phone.BoxCount(); ++i)
+        texts.push_back({{phone.sheet, phone.Boxes()[std::size_t(i)]}, QString(number->digits[i])});
+    // Typed, it joins the step of the digits before it: one undo takes the number back whole.
+    Edits.Write(texts, EditKind::Typed);
+    SayPassing(tr("%1: the %2 dialled before the number is left out: %3")
+                   .arg(phone.Label(), digits.left(1), number->digits),
+               kNoteMs);
+    return true;
 }
 
 void TForm1::Typebyfield1Click(QObject*) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TForm1;
 
@@ -19,6 +20,8 @@ using FormTexts = std::function<Declaration(int)>;
 // whole or not at all.
 void WriteFormsPdf(LetterTile& tile, const PageGround& ground, int count, const FormTexts& textsAt,
                    const QString& path);
-// Asks the print dialog (a both-sides job on the long edge), then prints sheets first..last
-// of `count` forms as one job named `jobName`. False when the dialog was cancelled.
-bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int count, const FormTexts& textsAt);
+// Asks the print dialog (a both-sides job on the long edge; `offered`.pdf for a print to a
+// file), then prints sheets first..last of `count` forms as one job named `jobName`.
+// Nothing when the dialog was cancelled; else the file a print to a file went to, or empty.
+std::optional<QString> PrintForms(TForm1& form, int first, int last, const QString& jobName, const QString& offered,
+                                  int count, const FormTexts& textsAt);

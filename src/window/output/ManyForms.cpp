@@ -53,10 +53,16 @@ QString TForm1::OutputGuests(ManyOutput what, const QStringList& files, QWidget*
     QString done;
     QStringList output; // the files a PDF was made of, or printed
     if (what == ManyOutput::Print) {
-        if (!PrintForms(*this, 1, 2, tr("Guests: %1").arg(count), count, textsAt))
+        const std::optional<QString> printed = PrintForms(*this, 1, 2, tr("Guests: %1").arg(count),
+                                                          QDir(LastFolder).filePath(tr("guests")), count, textsAt);
+        if (!printed)
             return {};
         output = read.files;
         done = tr("Printed both sides of each guest, in one job: %n.", nullptr, count);
+        if (!printed->isEmpty()) {
+            RememberFolder(*printed);
+            done += u' ' + tr("PDF written: %1").arg(ShownPath(*printed));
+        }
     } else {
         // Both scans before any question, as Save as PDF reads them.
         const PageGround ground = BothScans(StartDir);

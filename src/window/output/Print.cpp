@@ -6,9 +6,12 @@
 #include "output/FormOutput.h"
 #include "output/Pages.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace {
 
@@ -30,13 +33,23 @@ QString JobName(const TForm1& form, int first, int last) {
 }
 
 void PrintSheets(TForm1& form, int first, int last) {
-    if (PrintForms(form, first, last, JobName(form, first, last), 1, [&form](int) { return form.GatherDeclaration(); }))
-        RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+    const std::optional<QString> printed = PrintForms(form, first, last, JobName(form, first, last), form.OfferedName(),
+                                                      1, [&form](int) { return form.GatherDeclaration(); });
+    if (!printed)
+        return;
+    RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+    // A print to a file shows nothing else of where it went.
+    if (!printed->isEmpty()) {
+        form.RememberFolder(*printed);
+        form.StatusBar1->showMessage(TForm1::tr("PDF written: %1").arg(QDir::toNativeSeparators(*printed)),
+                                     TForm1::kWrittenNoteMs);
+    }
 }
 
 } // namespace
 
-bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int count, const FormTexts& textsAt) {
+std::optional<QString> PrintForms(TForm1& form, int first, int last, const QString& jobName, const QString& offered,
+                                  int count, const FormTexts& textsAt) {
     TPrintDialog& dialog = form.PD1;
     LetterTile tile = form.CellLetterTile();
     PageGround ground;
@@ -53,8 +66,9 @@ bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int c
     const QString printerBefore = dialog.Printer().printerName();
     if (bothSides)
         AskLongEdgeDuplex(dialog.Printer());
+    dialog.FileName = offered.isEmpty() ? QString() : offered + QStringLiteral(".pdf");
     if (!dialog.Execute(&form))
-        return false;
+        return std::nullopt;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
         AskLongEdgeDuplex(dialog.Printer());
     dialog.Printer().setDocName(jobName);
@@ -66,7 +80,7 @@ bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int c
         ground = WhiteGround(dialog.Options);
         FormCanvas canvas(ground);
         PaintFormsPages(dialog.Printer(), count, [&](int i) { return FormPages{sheets(canvas.Fill(tile, textsAt(i)))}; });
-        return true;
+        return dialog.ChosenFile();
     }
     // Each form is drawn on its own copy of the scans, which are read for this job alone,
     // and only the sheets it prints.
@@ -82,7 +96,7 @@ bool PrintForms(TForm1& form, int first, int last, const QString& jobName, int c
         }
         return FormPages{sheets(drawn)};
     });
-    return true;
+    return dialog.ChosenFile();
 }
 
 void TForm1::Printall1Click(QObject* /*Sender*/) { PrintSheets(*this, 1, 1); }

@@ -23,8 +23,12 @@ QPrinter& TPrintDialog::Printer() {
     return *printer_;
 }
 
+QString TPrintDialog::ChosenFile() {
+    return Printer().outputFormat() == QPrinter::PdfFormat ? Printer().outputFileName() : QString();
+}
+
 bool TPrintDialog::Execute(QWidget* parent) {
-    if (!ui_.ChoosePrinter(parent, Printer(), Options))
+    if (!ui_.ChoosePrinter(parent, Printer(), Options, FileName))
         return false;
     StorePrintOptions(Options);
     return true;

@@ -45,6 +45,10 @@ class TPrintDialog {
     [[nodiscard]] bool Execute(QWidget* parent);
     // Letters only and the offset: offered by the dialog, as last confirmed in any run.
     PrintOptions Options;
+    // The file a print to a file is offered to write; set before each Execute.
+    QString FileName;
+    // The PDF file the last confirmed dialog chose to print to, or empty for a printer.
+    [[nodiscard]] QString ChosenFile();
 
   private:
     Ui& ui_;

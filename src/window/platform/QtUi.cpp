@@ -6,11 +6,18 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 QStringList QtNameFilters(const QString& filter) {
@@ -33,8 +40,7 @@ std::optional<QString> QtUi::ChooseFolder(QWidget* parent, const QString& captio
     return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
 }
 
-std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& request) {
-    QFileDialog dialog(parent);
+void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
     // The desktop's own dialog where there is one (in a sandbox, the portal's, the only way
     // to reach the user's files); Qt's own on a plain X display.
     // The added lower-case patterns stay out of sight; the description reads as given.
@@ -49,6 +55,23 @@ std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& requ
         dialog.setDirectory(request.fileName);
     else if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    // Qt's own dialog opens small, its date column cut short ("17.12..."): our file names,
+    // a guest's full name and birth date, are long too.
+    const QFontMetrics metrics = dialog.fontMetrics();
+    dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 110),
+                  std::max(dialog.height(), metrics.height() * 28));
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        constexpr int kDateColumn = 3;
+        // The column shows dates as the system's locale writes them.
+        const QString longest =
+            QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+        details->header()->resizeSection(kDateColumn, metrics.horizontalAdvance(longest) + metrics.averageCharWidth() * 4);
+    }
+}
+
+std::optional<QString> QtUi::ChooseFile(QWidget* parent, const FileRequest& request) {
+    QFileDialog dialog(parent);
+    PrepareFileDialog(dialog, request);
     // The suffix is added and the question asked here rather than by Qt, so that both go by
     // the name that will be written: Qt adds a suffix only to a name with none at all.
     for (;;) {
@@ -75,8 +98,12 @@ QString WithSuffix(const QString& name, const QString& suffix) {
     return name + u'.' + suffix;
 }
 
-bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) {
+bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options, const QString& fileName) {
     QPrintDialog dialog(&printer, parent);
+    // Qt offers ~/print.pdf whatever is printed; the printer's own file name cannot carry the
+    // offer, since a ".pdf" there would also choose the file over the paper printer.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); file && !fileName.isEmpty())
+        file->setText(fileName);
     // A PDF file instead of paper: for sending the form, or where no printer is set up.
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -94,11 +121,34 @@ bool QtUi::ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& optio
     return true;
 }
 
+QString UnbrokenHtml(const QString& text) {
+    static const QRegularExpression unbroken(QStringLiteral(R"(^(\S+@\S+|\d+\.\d+\S*)$)"));
+    QStringList lines;
+    bool any = false;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words) {
+            const bool keep = unbroken.match(word).hasMatch();
+            any |= keep;
+            word = keep ? QStringLiteral("<span style=\"white-space:nowrap\">%1</span>").arg(word.toHtmlEscaped())
+                        : word.toHtmlEscaped();
+        }
+        lines << words.join(u' ');
+    }
+    return any ? lines.join(QStringLiteral("<br>")) : QString();
+}
+
 void QtUi::ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) {
     const QMessageBox::Icon qtIcon = icon == MsgIcon::Error         ? QMessageBox::Critical
                                      : icon == MsgIcon::Information ? QMessageBox::Information
                                                                     : QMessageBox::NoIcon;
     QMessageBox box(qtIcon, caption, text, QMessageBox::Ok, parent);
+    // The box wraps its text at a hyphen too: an address or a version broken over two lines
+    // cannot be read back or copied.
+    if (const QString html = UnbrokenHtml(text); !html.isEmpty()) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(html);
+    }
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -41,8 +42,10 @@ class Ui {
         return std::nullopt;
     }
     // Whether the user confirmed; the printer then has the chosen settings and `options` the
-    // form's own (letters only, offset), which the dialog offers as they come in.
-    [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) = 0;
+    // form's own (letters only, offset), which the dialog offers as they come in. `fileName`
+    // is what a print to a file is offered to write, when not empty.
+    [[nodiscard]] virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options,
+                                             const QString& fileName) = 0;
     // A modal box with one OK button.
     virtual void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) = 0;
     // Asked before unsaved changes would be lost.
@@ -61,13 +64,20 @@ class QtUi final : public Ui {
   public:
     std::optional<QString> ChooseFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
-    bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer, PrintOptions& options, const QString& fileName) override;
     void ShowMessage(QWidget* parent, const QString& caption, const QString& text, MsgIcon icon) override;
     SaveAnswer AskSaveChanges(QWidget* parent) override;
     bool AskOverwrite(QWidget* parent, const QString& path) override;
     bool AskRestore(QWidget* parent, const QString& details) override;
     bool AskDeleteRows(QWidget* parent, int rows) override;
 };
+
+// `text` as rich text in which no e-mail address or version number is broken over two lines,
+// or an empty string when it holds neither.
+[[nodiscard]] QString UnbrokenHtml(const QString& text);
+
+// Qt's file dialog set up as `request` asks, as the window shows it.
+void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 // Qt's name filters for a "Description|pattern" filter; the patterns also match lower case,
 // since this system's file names are case-sensitive.
