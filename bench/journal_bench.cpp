@@ -7,6 +7,7 @@
 #include "files/SafeSave.h"
 #include "journal/GuestsDialog.h"
 #include "journal/GuestsModel.h"
+#include "journal/Deadline.h"
 #include "journal/Journal.h"
 #include "platform/Ui.h"
 
@@ -42,6 +43,10 @@ QList<std::pair<QString, GuestEntry>> Rows() {
         e.citizenship = QString::fromUtf8("УЗБЕКИСТАН");
         e.idNumber = QString::number(1000000 + i);
         e.birthDate = QStringLiteral("01.02.1990");
+        // Arrivals spread over two years, some given by a list, the rest the default.
+        if (i % 3 == 0)
+            e.arrival = QDate(2025, 1, 1).addDays((i * 7919) % 730);
+        e.entryDate = QDate(2025, 1, 1).addDays((i * 104729) % 730).toString(QStringLiteral("dd.MM.yyyy"));
         rows.append({QStringLiteral("/guests/%1.brg").arg(i), e});
     }
     return rows;
@@ -151,5 +156,63 @@ void BM_JournalOpenGuests(benchmark::State& state) {
     state.counters["ratio_to_floor"] = open / floor;
 }
 BENCHMARK(BM_JournalOpenGuests)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_JournalSortByArrival(benchmark::State& state) {
+    Filled filled;
+    Journal journal(filled.path);
+    TGuestsModel all(journal, QDate::currentDate());
+    all.Search(QString());
+    TGuestsProxy shown(&all);
+    TGuestsModel searched(journal, QDate::currentDate());
+    const QString typed = QString::fromUtf8("пет");
+    double sort = 0, floor = 0;
+    bool ascending = true;
+    for (auto _ : state) {
+        // Each click on the header sorts the other way: a whole sort every time.
+        const double s = Timed([&] { shown.sort(TGuestsModel::Arrival, ascending ? Qt::AscendingOrder : Qt::DescendingOrder); });
+        ascending = !ascending;
+        floor += Timed([&] { searched.Search(typed); });
+        benchmark::DoNotOptimize(shown.index(0, 0).data());
+        sort += s;
+        state.SetIterationTime(s);
+    }
+    const double count = double(state.iterations());
+    state.counters["rows"] = all.rowCount();
+    state.counters["sort_ms"] = sort * 1e3 / count;
+    state.counters["search_ms"] = floor * 1e3 / count;
+    state.counters["ratio_to_search"] = sort / floor;
+}
+BENCHMARK(BM_JournalSortByArrival)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_DueDates10000Rows(benchmark::State& state) {
+    QStringList arrivals;
+    for (int i = 0; i < kRows; ++i)
+        arrivals << QDate(2025, 1, 1).addDays((i * 7919) % 730).toString(Qt::ISODate);
+    DeadlineRule rule{kOtherHostDays, {{QDate(2026, 3, 9)}, {QDate(2026, 11, 1)}}};
+    const QDate today(2026, 6, 1);
+    double due = 0, floor = 0;
+    for (auto _ : state) {
+        // What the count at start and the Due column read for each row: its arrival.
+        std::vector<QDate> days;
+        days.reserve(arrivals.size());
+        floor += Timed([&] {
+            for (const QString& a : arrivals)
+                days.push_back(QDate::fromString(a, Qt::ISODate));
+        });
+        int overdue = 0;
+        const double d = Timed([&] {
+            for (const QDate& day : days)
+                overdue += IsOverdue(day, rule.days, today, rule.calendar);
+        });
+        benchmark::DoNotOptimize(overdue);
+        due += d;
+        state.SetIterationTime(d);
+    }
+    const double count = double(state.iterations());
+    state.counters["due_ms"] = due * 1e3 / count;
+    state.counters["read_ms"] = floor * 1e3 / count;
+    state.counters["ratio_to_read"] = due / floor;
+}
+BENCHMARK(BM_DueDates10000Rows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace

@@ -525,6 +525,39 @@ TEST(GuestsCsv, AZoneColumnFillsItsRowsGuestAndABadZoneNamesItsField) {
     EXPECT_TRUE(named) << "the refused zone's row and field";
 }
 
+// A hotel's «Заезд» is the day each guest came, for the journal: on no box of the form. One
+// that is no date is said and the guest still made; two such columns are one too many.
+TEST(GuestsCsv, AnArrivalColumnGoesWithTheGuestAndOnNoBox) {
+    const GuestsImport in = ReadGuests(U("Фамилия;Имя;Дата въезда;Заезд\n"
+                                         "Каримов;Рустам;01.12.2026;14.12.2026\n"
+                                         "Ли;Мин;01.12.2026;5.1.27\n"
+                                         "Ким;Ир;01.12.2026;завтра\n"
+                                         "Пак;Ён;01.12.2026;\n")
+                                           .toUtf8(),
+                                       {}, QDate(2026, 12, 17));
+    ASSERT_FALSE(in.unusable) << in.problems[0].Text("g").toStdString();
+    ASSERT_EQ(in.guests.size(), 4u);
+    EXPECT_EQ(in.guests[0].arrival, QDate(2026, 12, 14));
+    EXPECT_EQ(in.guests[1].arrival, QDate(2027, 1, 5));
+    EXPECT_FALSE(in.guests[2].arrival.isValid());
+    EXPECT_FALSE(in.guests[3].arrival.isValid());
+    ASSERT_EQ(in.problems.size(), 1u);
+    EXPECT_TRUE(in.problems[0].warning);
+    EXPECT_EQ(in.problems[0].Text("g.csv"),
+              U("g.csv:4: Ким Ир: column D «Заезд»: warning: \"завтра\" is no date; the journal counts from the day the "
+                "form is saved"));
+    const Declaration karimov = in.Texts(in.guests[0]);
+    EXPECT_EQ(Boxes(karimov, "entry_date"), "01122026");
+    const GuestsImport without = ReadGuests(U("Фамилия;Имя;Дата въезда\nКаримов;Рустам;01.12.2026\n").toUtf8(), {},
+                                            QDate(2026, 12, 17));
+    ASSERT_EQ(without.guests.size(), 1u);
+    EXPECT_TRUE(karimov == without.Texts(without.guests[0])) << "the arrival is on no box";
+
+    const GuestsImport two = ReadGuests(U("Фамилия;Имя;Заезд;Дата заезда\nКаримов;Рустам;14.12.2026;15.12.2026\n").toUtf8(),
+                                        {}, QDate(2026, 12, 17));
+    EXPECT_TRUE(two.unusable) << "either column could be the one meant";
+}
+
 // A tour operator writes the citizenship as the passport does; the form wants the country's name.
 TEST(GuestsCsv, ACountrysCodeIsWrittenAsItsName) {
     const GuestsImport in = ReadGuests(U("Фамилия;Имя;Гражданство;Country of birth\n"
@@ -620,6 +653,9 @@ TEST(ColumnTitles, TitlesPeopleUseMeanTheirFields) {
         {"Пол (м/ж)", ColumnUse::Field, "sex"},
         {"Табельный №", ColumnUse::None, {}},
         {"Номер миграционной карты", ColumnUse::None, {}},
+        {"Дата прибытия", ColumnUse::Arrival, {}},
+        {"Дата заезда (дд.мм.гггг)", ColumnUse::Arrival, {}},
+        {"ЗАЕЗД", ColumnUse::Arrival, {}},
     };
     for (const auto& c : cases) {
         const ColumnMeaning meaning = titles.Of(U(c.title));

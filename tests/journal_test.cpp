@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "cells/Fields.h"
 #include "declfile/Declaration.h"
+#include "editing/FieldTyping.h"
 #include "import/FieldValues.h"
 #include "journal/Journal.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -488,3 +490,225 @@ TEST(Journal, CsvForARussianSpreadsheet) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList FullRowOf(const Journal& journal, const QString& file) {
+    QSqlQuery q = journal.Find(QString());
+    while (q.next())
+        if (q.value(int(JournalColumn::File)).toString() == file) {
+            QStringList values;
+            for (int c = 0; c <= int(JournalColumn::Batch); ++c)
+                values << q.value(c).toString();
+            return values;
+        }
+    return {};
+}
+
+// The row of `file` as its arrival (ISO) and whether it was given.
+std::pair<std::string, bool> ArrivalOfRow(const Journal& journal, const QString& file) {
+    const QStringList r = FullRowOf(journal, file);
+    return {r.value(int(JournalColumn::Arrival)).toStdString(), r.value(int(JournalColumn::ArrivalGiven)) == "1"};
+}
+
+} // namespace
+
+// The arrival the journal keeps is the rule's default, worked out in SQL for a row already
+// there and in C++ for a new one: both must agree with ArrivalOf whatever the entry date.
+TEST(Journal, TheKeptDefaultArrivalIsArrivalOfTheEntryAndTheFirstSave) {
+    Temp temp;
+    Journal journal(temp.Path());
+    const QDateTime saved = At("2026-12-17T23:30:00");
+    for (const char* entry : {"", "14.12.2026", "12.01.2027", "17.12.2026", "31.02.2027", "00.01.2027", "14.12",
+                              "..2026", "1.12.2026", "aa.bb.cccc"}) {
+        GuestEntry e = Guest("A", "", "", "");
+        e.entryDate = QString::fromLatin1(entry);
+        const QString expected = ArrivalOf(e.entryDate, saved.date()).toString(Qt::ISODate);
+        journal.Record("/new.brg", e, JournalEvent::Saved, saved); // inserted
+        EXPECT_EQ(ArrivalOfRow(journal, "/new.brg").first, expected.toStdString()) << "inserted, entry " << entry;
+        // Saved again the next day: the first save stays, the arrival follows the entry date.
+        GuestEntry other = e;
+        other.entryDate.clear();
+        journal.Record("/kept.brg", other, JournalEvent::Saved, saved);
+        journal.Record("/kept.brg", e, JournalEvent::Saved, saved.addDays(1));
+        EXPECT_EQ(ArrivalOfRow(journal, "/kept.brg").first, expected.toStdString()) << "updated, entry " << entry;
+        journal.Remove({"/new.brg", "/kept.brg"});
+    }
+}
+
+// An arrival a list or the user gives stays through saves of the same guest; emptied, the
+// default comes back; another guest in the file starts afresh; the overdue count follows it.
+TEST(Journal, AGivenArrivalIsKeptAndCountsForTheDeadline) {
+    Temp temp;
+    Journal journal(temp.Path());
+    GuestEntry guest = Guest("KARIMOV", "RUSTAM", "", "AA1");
+    guest.entryDate = "01.12.2026";
+    guest.arrival = QDate(2026, 12, 14); // a list's «Дата заезда»
+    journal.Record("/k.brg", guest, JournalEvent::Saved, At("2026-12-10T10:00:00"));
+    EXPECT_EQ(ArrivalOfRow(journal, "/k.brg"), std::pair(std::string("2026-12-14"), true));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 12, 15)), 0) << "due the working day after arrival";
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 12, 16)), 1);
+
+    GuestEntry resaved = guest;
+    resaved.arrival = QDate();
+    resaved.stayDocNumber = "123";
+    journal.Record("/k.brg", resaved, JournalEvent::Saved, At("2026-12-11T10:00:00"));
+    journal.Record("/k.brg", resaved, JournalEvent::Opened, At("2026-12-12T10:00:00"));
+    EXPECT_EQ(ArrivalOfRow(journal, "/k.brg"), std::pair(std::string("2026-12-14"), true)) << "the same guest keeps it";
+
+    journal.SetArrival({"/k.brg"}, QDate(2027, 1, 12));
+    EXPECT_EQ(ArrivalOfRow(journal, "/k.brg"), std::pair(std::string("2027-01-12"), true));
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 12, 20)), 0) << "a guest yet to arrive";
+    journal.SetArrival({"/k.brg"}, QDate());
+    EXPECT_EQ(ArrivalOfRow(journal, "/k.brg"), std::pair(std::string("2026-12-10"), false))
+        << "the later of the entry date and the first save";
+
+    journal.SetArrival({"/k.brg"}, QDate(2026, 12, 14));
+    journal.Record("/k.brg", Guest("LI", "MIN", "", "B2"), JournalEvent::Saved, At("2026-12-20T10:00:00"));
+    EXPECT_EQ(ArrivalOfRow(journal, "/k.brg"), std::pair(std::string("2026-12-20"), false)) << "another guest";
+
+    // Only opened, never saved, nothing given: no arrival, never overdue.
+    journal.Record("/opened.brg", Guest("X", "", "", ""), JournalEvent::Opened, At("2026-01-01T10:00:00"));
+    EXPECT_EQ(ArrivalOfRow(journal, "/opened.brg"), std::pair(std::string(), false));
+}
+
+// A journal of the first version is brought up to date in place: every row gets the default
+// arrival, and its search column is made again so that folded letters and files are found.
+TEST(Journal, AFirstVersionJournalGetsArrivalsAndAFoldedSearch) {
+    Temp temp;
+    QDir().mkpath(QFileInfo(temp.Path()).absolutePath());
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "v1");
+        raw.setDatabaseName(temp.Path());
+        ASSERT_TRUE(raw.open());
+        QSqlQuery q(raw);
+        ASSERT_TRUE(q.exec("CREATE TABLE guests (file TEXT PRIMARY KEY NOT NULL,"
+                           " surname TEXT NOT NULL DEFAULT '', given_names TEXT NOT NULL DEFAULT '',"
+                           " citizenship TEXT NOT NULL DEFAULT '', birth_date TEXT NOT NULL DEFAULT '',"
+                           " sex TEXT NOT NULL DEFAULT '', id_type TEXT NOT NULL DEFAULT '',"
+                           " id_series TEXT NOT NULL DEFAULT '', id_number TEXT NOT NULL DEFAULT '',"
+                           " stay_doc_number TEXT NOT NULL DEFAULT '', entry_date TEXT NOT NULL DEFAULT '',"
+                           " stay_until TEXT NOT NULL DEFAULT '', departure_date TEXT NOT NULL DEFAULT '',"
+                           " host TEXT NOT NULL DEFAULT '', first_saved TEXT, last_saved TEXT, last_output TEXT,"
+                           " notified TEXT, touched TEXT NOT NULL, search TEXT NOT NULL DEFAULT '')"));
+        ASSERT_TRUE(q.exec("CREATE INDEX guests_touched ON guests(touched)"));
+        ASSERT_TRUE(q.prepare("INSERT INTO guests (file, surname, entry_date, first_saved, touched, search)"
+                              " VALUES (?, ?, ?, ?, ?, ?)"));
+        const struct {
+            const char *file, *surname, *entry, *saved;
+        } rows[] = {
+            {"/d/001-ЎРИНБОЕВ.brg", "ЎРИНБОЕВ", "14.12.2026", "2026-12-17T10:00:00"},
+            {"/d/early.brg", "ҚОДИРОВ", "12.01.2027", "2026-12-17T10:00:00"},
+            {"/d/opened.brg", "ӘЛИЕВ", "14.12.2026", nullptr},
+        };
+        for (const auto& r : rows) {
+            q.addBindValue(U(r.file));
+            q.addBindValue(U(r.surname));
+            q.addBindValue(U(r.entry));
+            q.addBindValue(r.saved ? QVariant(QString(r.saved)) : QVariant(QMetaType::fromType<QString>()));
+            q.addBindValue("2026-12-17T10:00:00");
+            q.addBindValue(U(r.surname).toCaseFolded()); // as the first version folded it
+            ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        ASSERT_TRUE(q.exec("PRAGMA user_version=1"));
+        q = QSqlQuery();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("v1");
+    Journal journal(temp.Path());
+    ASSERT_EQ(journal.GetState(), Journal::State::Ready) << journal.Problem().toStdString();
+    EXPECT_EQ(ArrivalOfRow(journal, U("/d/001-ЎРИНБОЕВ.brg")), std::pair(std::string("2026-12-17"), false));
+    EXPECT_EQ(ArrivalOfRow(journal, "/d/early.brg"), std::pair(std::string("2027-01-12"), false));
+    EXPECT_EQ(ArrivalOfRow(journal, "/d/opened.brg"), std::pair(std::string(), false)) << "never saved";
+    EXPECT_EQ(Found(journal, U("урин")), QSet<QString>{U("ЎРИНБОЕВ")});
+    EXPECT_EQ(Found(journal, U("кодир")), QSet<QString>{U("ҚОДИРОВ")});
+    EXPECT_EQ(Found(journal, U("алиев")), QSet<QString>{U("ӘЛИЕВ")});
+    EXPECT_EQ(Found(journal, "early"), QSet<QString>{U("ҚОДИРОВ")}) << "by its file's name";
+    EXPECT_EQ(journal.CountOverdue(QDate(2026, 12, 21)), 1);
+    Journal again(temp.Path()); // opened twice: the migration ran once
+    EXPECT_EQ(again.Count(), 3);
+}
+
+// The search folds letters as the import and typing do, and finds a document's series and
+// number, the stay document's number and a file's name.
+TEST(Journal, SearchFoldsLettersAndFindsDocumentsAndFiles) {
+    Temp temp;
+    Journal journal(temp.Path());
+    GuestEntry urinboev = Guest("ЎРИНБОЕВ", "ҒАЙРАТ", "ТАДЖИКИСТАН", "4001234");
+    urinboev.idSeries = "AB";
+    urinboev.stayDocNumber = "9876543";
+    GuestEntry hasanov = Guest("ҲАСАНОВ", "ӢСУФ", "ТАДЖИКИСТАН", "");
+    GuestEntry kozlov = Guest("КОЗЛОВ", "ФЁДОР", "РОССИЯ", "");
+    journal.RecordMany({{U("/lists/декабрь/001-ЎРИНБОЕВ.brg"), urinboev},
+                        {"/lists/hasanov-2026.brg", hasanov},
+                        {"/x/k.brg", kozlov}},
+                       JournalEvent::Saved);
+    const struct {
+        const char* typed;
+        QSet<QString> found;
+    } cases[] = {
+        {"урин", {U("ЎРИНБОЕВ")}},
+        {"ўрин", {U("ЎРИНБОЕВ")}},
+        {"ЎРИН", {U("ЎРИНБОЕВ")}},
+        {"гайрат", {U("ЎРИНБОЕВ")}},
+        {"хасан", {U("ҲАСАНОВ")}},
+        {"исуф", {U("ҲАСАНОВ")}},
+        {"федор", {U("КОЗЛОВ")}},
+        {"AB4001", {U("ЎРИНБОЕВ")}},        // series and number as one
+        {"9876543", {U("ЎРИНБОЕВ")}},       // the visa's number
+        {"hasanov-2026", {U("ҲАСАНОВ")}},   // the file's name
+        {"k.brg", {U("КОЗЛОВ")}},
+        {"декабрь", {}},                     // a folder is no part of the file's name
+        {"lists", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Found(journal, U(c.typed)), c.found) << c.typed;
+}
+
+// Rows one import wrote are one batch, named by its list; a save in the window keeps the
+// mark, another guest in the file loses it; a folder added is a batch of its own.
+TEST(Journal, RowsOfOneImportAreOneBatch) {
+    Temp temp;
+    Journal journal(temp.Path());
+    const JournalSource december = JournalSource::NewBatch(U("декабрь.xlsx"));
+    const JournalSource trial = JournalSource::NewBatch("trial.csv");
+    ASSERT_NE(december.batch, trial.batch);
+    journal.RecordMany({{"/a.brg", Guest("A", "", "", "")}, {"/b.brg", Guest("B", "", "", "")}}, JournalEvent::Saved,
+                       At("2026-12-17T10:00:00"), december);
+    journal.RecordMany({{"/c.brg", Guest("C", "", "", "")}}, JournalEvent::Saved, At("2026-12-17T11:00:00"), trial);
+    journal.Record("/a.brg", Guest("A", "", "", ""), JournalEvent::Saved); // saved in the window
+    journal.Record("/b.brg", Guest("OTHER", "", "", ""), JournalEvent::Saved);
+    using C = JournalColumn;
+    EXPECT_EQ(FullRowOf(journal, "/a.brg").value(int(C::Batch)), december.batch);
+    EXPECT_EQ(FullRowOf(journal, "/a.brg").value(int(C::ListName)), U("декабрь.xlsx"));
+    EXPECT_EQ(FullRowOf(journal, "/b.brg").value(int(C::Batch)), "") << "another guest";
+    const QList<JournalBatch> batches = journal.Batches();
+    ASSERT_EQ(batches.size(), 2);
+    EXPECT_EQ(batches[0].list, "trial.csv") << "the latest first";
+    EXPECT_EQ(batches[0].rows, 1);
+    EXPECT_EQ(batches[1].list, U("декабрь.xlsx"));
+    EXPECT_EQ(batches[1].rows, 1);
+    EXPECT_TRUE(batches[0].when.isValid());
+
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath("g.brg"), EncodeDeclaration(Filled({{"surname", "Гость"}})));
+    journal.AddFolder(folder.path());
+    EXPECT_EQ(journal.Batches().size(), 3);
+    EXPECT_EQ(journal.Batches()[0].list, QDir(folder.path()).dirName());
+}
+
+// Dates as people type them where a date stands alone.
+TEST(TypedDate, TakesDatesAsPeopleTypeThem) {
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"05.01.2027", {2027, 1, 5}}, {"5.1.2027", {2027, 1, 5}},     {"5.1.27", {2027, 1, 5}},
+        {" 05/01/2027 ", {2027, 1, 5}}, {"5-1-27", {2027, 1, 5}},     {"2027-01-05", {2027, 1, 5}},
+        {"05.01.2027 0:00:00", {2027, 1, 5}}, {"5,1,27", {2027, 1, 5}},
+        {"31.02.2027", {}}, {"32.01.2027", {}}, {"5.1", {}}, {"завтра", {}}, {"", {}}, {"5.1.2027.", {}},
+        {"05.01/2027", {}}, {"123.1.2027", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedDate(U(c.typed)), c.date) << c.typed;
+}

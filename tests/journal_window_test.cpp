@@ -10,6 +10,8 @@
 #include "journal/GuestsDialog.h"
 #include "journal/GuestsModel.h"
 #include "journal/Journal.h"
+#include "import/ImportGuestsDialog.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -19,6 +21,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -206,6 +213,8 @@ TEST_F(JournalWindow, NewDeclarationForTheGuestKeepsThePersonAndEmptiesTheStay) 
 }
 
 struct GuestsDialogKeys : ::testing::Test {
+    // A sort or widths another test left would be taken back by each dialog.
+    GuestsDialogKeys() { AppSettings().remove(TGuestsDialog::kHeaderSetting); }
     QTemporaryDir dir;
     ScriptedUi ui;
 };
@@ -484,6 +493,326 @@ TEST_F(GuestsDialogRows, ExportWritesTheRowsShownAndSaysWhere) {
     EXPECT_EQ(surnames, QStringList({"DAVIS", "CLARK", "BAKER"}));
     EXPECT_TRUE(dialog->Note->isVisible());
     EXPECT_TRUE(dialog->Note->text().contains(QDir::toNativeSeparators(path))) << dialog->Note->text().toStdString();
+}
+
+// A list's «Заезд» goes with each guest the window's import writes, the rows are marked as
+// that import's, and Guests… opened next shows them first.
+TEST_F(JournalWindow, AnImportRecordsEachGuestsArrivalAndIsOneList) {
+    const QString list = dir.filePath(U("декабрь.csv"));
+    WriteBytes(list, U("Фамилия;Имя;Дата въезда;Заезд\r\nКаримов;Рустам;01.12.2026;14.12.2026\r\n"
+                       "Ли;Мин;01.12.2026;\r\n").toUtf8());
+    {
+        Journal journal(DefaultJournalPath());
+        journal.Record(dir.filePath("earlier.brg"), {}, JournalEvent::Saved);
+    }
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* import = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(import, nullptr);
+    const QString out = dir.filePath("forms");
+    QDir().mkpath(out);
+    ASSERT_EQ(import->WriteChecked(out), 2);
+    import->close();
+
+    Journal journal(DefaultJournalPath());
+    const QList<JournalBatch> batches = journal.Batches();
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches[0].list, U("декабрь.csv"));
+    EXPECT_EQ(batches[0].rows, 2);
+    QSqlQuery rows = journal.Find(U("каримов"));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(int(JournalColumn::Arrival)).toString(), "2026-12-14");
+    EXPECT_EQ(rows.value(int(JournalColumn::ArrivalGiven)).toInt(), 1);
+    rows = journal.Find(U("мин"));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(int(JournalColumn::Arrival)).toString(), QDate::currentDate().toString(Qt::ISODate))
+        << "no day in the list: the later of the entry and the first save";
+
+    const QString last = form->Journal1->TakeLastBatch();
+    EXPECT_EQ(last, batches[0].batch);
+    EXPECT_EQ(form->Journal1->TakeLastBatch(), "") << "shown first once";
+    TGuestsDialog dialog(journal, ui, nullptr, last);
+    EXPECT_TRUE(dialog.ShowFromList->isChecked());
+    EXPECT_EQ(dialog.Shown->rowCount(), 2);
+    dialog.ShowAll->click();
+    EXPECT_EQ(dialog.Shown->rowCount(), 3);
+}
+
+// Two imports and a save of the window's: From one list shows one import's rows, and Delete
+// (which asks) removes that list and nothing else; the chooser then drops it.
+TEST_F(GuestsDialogKeys, FromOneListShowsAndRemovesOneImport) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    const JournalSource trial = JournalSource::NewBatch("trial.csv");
+    const JournalSource december = JournalSource::NewBatch(U("декабрь.xlsx"));
+    const auto entry = [](const char* surname) {
+        GuestEntry e;
+        e.surname = surname;
+        return e;
+    };
+    journal.RecordMany({{"/t1.brg", entry("T1")}, {"/t2.brg", entry("T2")}}, JournalEvent::Saved,
+                       QDateTime::currentDateTime(), trial);
+    journal.RecordMany({{"/d1.brg", entry("D1")}}, JournalEvent::Saved, QDateTime::currentDateTime(), december);
+    journal.Record("/own.brg", entry("OWN"), JournalEvent::Saved);
+
+    TGuestsDialog dialog(journal, ui, nullptr);
+    EXPECT_TRUE(dialog.ShowAll->isChecked()) << "no import just made";
+    ASSERT_EQ(dialog.Lists->count(), 2);
+    EXPECT_TRUE(dialog.Lists->itemText(0).startsWith(U("декабрь.xlsx, "))) << "the latest first";
+    EXPECT_TRUE(dialog.Lists->itemText(1).endsWith(", rows: 2")) << dialog.Lists->itemText(1).toStdString();
+    dialog.Lists->setCurrentIndex(1);
+    emit dialog.Lists->activated(1);
+    EXPECT_TRUE(dialog.ShowFromList->isChecked());
+    const auto shown = [&] {
+        QStringList out;
+        for (int row = 0; row < dialog.Shown->rowCount(); ++row)
+            out << dialog.Shown->data(dialog.Shown->index(row, TGuestsModel::Surname)).toString();
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(shown(), (QStringList{"T1", "T2"}));
+    QTest::keyClicks(dialog.Search, "2");
+    EXPECT_EQ(shown(), QStringList{"T2"}) << "with the search";
+    dialog.Search->clear();
+
+    dialog.Table->selectAll();
+    ui.QueueDeleteRows(true);
+    dialog.Delete->click();
+    EXPECT_EQ(ui.DeleteQuestions(), std::vector<int>{2});
+    EXPECT_EQ(journal.Count(), 2);
+    ASSERT_EQ(dialog.Lists->count(), 1);
+    EXPECT_EQ(dialog.Lists->currentData().toString(), december.batch);
+    EXPECT_EQ(shown(), QStringList{"D1"});
+}
+
+// The arrival is corrected in place as «Подано» is; a date is taken as people type it, one
+// that is no date keeps its editor and says why; emptied, the default comes back.
+TEST_F(GuestsDialogKeys, AnArrivalIsTypedAsPeopleTypeDatesAndANonDateIsRefusedInPlace) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    WriteBytes(dir.filePath("anna.brg"), "x\r\n");
+    GuestEntry anna;
+    anna.surname = "ANNA";
+    journal.Record(dir.filePath("anna.brg"), anna, JournalEvent::Saved);
+    TGuestsDialog dialog(journal, ui, nullptr);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto arrivalShown = [&] { return dialog.Model->data(dialog.Model->index(0, TGuestsModel::Arrival)).toString(); };
+    EXPECT_EQ(arrivalShown(), QDate::currentDate().toString("dd.MM.yyyy")) << "saved today, no entry date";
+    const auto type = [&](int column, const char* text) {
+        const QModelIndex cell = dialog.Shown->index(0, column);
+        dialog.Table->setCurrentIndex(cell);
+        dialog.Table->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        EXPECT_TRUE(editor && editor != dialog.Search) << "the date's editor has the focus";
+        if (!editor)
+            return static_cast<QLineEdit*>(nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, U(text));
+        QTest::keyClick(editor, Qt::Key_Return);
+        return editor;
+    };
+    const auto stored = [&](JournalColumn column) {
+        QSqlQuery rows = journal.Find("");
+        return rows.next() ? rows.value(int(column)).toString() : QString("no row");
+    };
+
+    type(TGuestsModel::Arrival, "5.1.27");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(JournalColumn::Arrival) == "2027-01-05"; }));
+    EXPECT_EQ(dialog.Chosen(), TGuestsDialog::Choice::None);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrivalShown() == "05.01.2027"; }));
+    EXPECT_EQ(dialog.Model->data(dialog.Model->index(0, TGuestsModel::Due)).toString(), "11.01.2027")
+        << "due from the arrival typed, after the New Year holidays";
+
+    QLineEdit* refused = type(TGuestsModel::Arrival, "31.02.2027");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(QApplication::focusWidget(), refused) << "the editor stays";
+    EXPECT_TRUE(dialog.Note->isVisible());
+    EXPECT_TRUE(dialog.Note->text().contains(U("«31.02.2027» is no date"))) << dialog.Note->text().toStdString();
+    EXPECT_EQ(stored(JournalColumn::Arrival), "2027-01-05");
+    QTest::keyClick(refused, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible()) << "Esc leaves the cell, not the journal";
+
+    // Each edit is read back into the table before the next one starts.
+    const auto shown = [&](int column) { return dialog.Model->data(dialog.Model->index(0, column)).toString(); };
+    type(TGuestsModel::Notified, "05.01.2027");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(TGuestsModel::Notified) == "05.01.2027"; }));
+    type(TGuestsModel::Notified, "6.1.2027");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(TGuestsModel::Notified) == "06.01.2027"; }));
+    EXPECT_EQ(stored(JournalColumn::Notified), "2027-01-06");
+
+    type(TGuestsModel::Arrival, "");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(JournalColumn::ArrivalGiven) == "0"; }));
+    EXPECT_EQ(stored(JournalColumn::Arrival), QDate::currentDate().toString(Qt::ISODate)) << "the default again";
+}
+
+// The widths and the sort the user left are there when Guests… opens again.
+TEST_F(GuestsDialogKeys, ColumnWidthsAndTheSortAreKept) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    for (const char* name : {"B", "A", "C"}) {
+        GuestEntry e;
+        e.surname = name;
+        journal.Record(QString("/%1.brg").arg(name), e, JournalEvent::Saved);
+    }
+    {
+        TGuestsDialog dialog(journal, ui, nullptr);
+        dialog.Table->sortByColumn(TGuestsModel::Surname, Qt::DescendingOrder);
+        dialog.Table->horizontalHeader()->resizeSection(TGuestsModel::Citizenship, 177);
+        dialog.reject();
+    }
+    TGuestsDialog again(journal, ui, nullptr);
+    EXPECT_EQ(again.Table->horizontalHeader()->sectionSize(TGuestsModel::Citizenship), 177);
+    EXPECT_EQ(again.Table->horizontalHeader()->sortIndicatorSection(), TGuestsModel::Surname);
+    EXPECT_EQ(again.Shown->data(again.Shown->index(0, TGuestsModel::Surname)).toString(), "C");
+}
+
+// On a 1366x768 laptop every column but File shows its title and its longest value whole,
+// and File takes what is left.
+TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    GuestEntry e;
+    e.surname = U("АБДУРАХМОНОВА-ХОЛМАТОВА");
+    e.givenNames = U("ШАХНОЗА ЖУРАБОЕВНА");
+    e.citizenship = U("КЫРГЫЗСТАН");
+    e.birthDate = "28.11.1988";
+    e.idSeries = "AC";
+    e.idNumber = "12345678901";
+    e.entryDate = "14.12.2026";
+    e.stayUntil = "14.03.2027";
+    e.departureDate = "14.03.2027";
+    // A path as long as offices make them.
+    journal.Record(dir.filePath(U("Документы/Миграционный учёт/Списки гостей для уведомлений о прибытии/"
+                                  "Декабрь 2026 года, заезд второй недели/001-АБДУРАХМОНОВА-ХОЛМАТОВА.brg")),
+                   e, JournalEvent::Saved);
+    TGuestsDialog dialog(journal, ui, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::qWait(50); // the scroll bars' ranges follow the layout
+    EXPECT_LE(dialog.width(), 1366);
+    QHeaderView* header = dialog.Table->horizontalHeader();
+    int used = 0;
+    for (int column = 0; column < TGuestsModel::Count; ++column) {
+        if (column == TGuestsModel::File)
+            continue;
+        EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(dialog.Table)->sizeHintForColumn(column)) << column;
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << "the title of " << column;
+        used += header->sectionSize(column);
+    }
+    EXPECT_LT(used, dialog.Table->viewport()->width()) << "room is left for the file";
+    EXPECT_EQ(dialog.Table->horizontalScrollBar()->maximum(), 0) << "nothing beyond the table's right edge";
+}
+
+QString PdfTool(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(PdfTool("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page) {
+    return PdfTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
+}
+
+// Many guests at once go through the form's own output: each guest's PDF is the one Save as
+// PDF makes of that declaration, named as it offers it; one PDF of them all has two pages a
+// guest in the list's order; a print is one job of both sides; a file gone is named.
+TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
+    const QString ivanov = dir.filePath(U("001-ИВАНОВ.brg"));
+    const QString smith = dir.filePath("002-SMITH.brg");
+    const QString gone = dir.filePath("003-GONE.brg");
+    WriteBytes(ivanov, EncodeDeclaration(Filled({{"surname", "Иванов"}, {"given_names", "Иван"}})));
+    WriteBytes(smith, EncodeDeclaration(Filled({{"surname", "Smith"}, {"given_names", "John"}})));
+    {
+        Journal journal(DefaultJournalPath());
+        for (const QString& file : {ivanov, smith, gone})
+            journal.Record(file, {}, JournalEvent::Saved);
+    }
+
+    // The single form's own PDF of the first guest, for comparison.
+    ui.QueueFile(ivanov);
+    form->Opentextfile1->trigger();
+    ui.QueueFile(dir.filePath("single.pdf"));
+    form->SaveasPDF1->trigger();
+
+    const QString each = dir.filePath("each");
+    QDir().mkpath(each);
+    ui.QueueFile(each);
+    const QString said = form->OutputGuests(ManyOutput::PdfEach, {ivanov, gone, smith}, form.get());
+    EXPECT_EQ(QDir(each).entryList(QDir::Files), (QStringList{U("001-ИВАНОВ.pdf"), "002-SMITH.pdf"}));
+    EXPECT_TRUE(said.contains("PDFs written: 2")) << said.toStdString();
+    EXPECT_TRUE(said.contains("003-GONE.brg")) << "the file gone is named: " << said.toStdString();
+    EXPECT_EQ(form->StatusBar1->currentMessage(), said);
+    const QString mine = QDir(each).filePath(U("001-ИВАНОВ.pdf"));
+    ASSERT_EQ(PageCount(mine), 2);
+    for (int page : {1, 2})
+        EXPECT_EQ(PageText(mine, page), PageText(dir.filePath("single.pdf"), page)) << "page " << page;
+    EXPECT_TRUE(PageText(mine, 1).contains(U("ИВАНОВ")));
+
+    const QString all = dir.filePath("all.pdf");
+    ui.QueueFile(all);
+    EXPECT_TRUE(form->OutputGuests(ManyOutput::PdfOne, {smith, ivanov}, form.get()).contains("all.pdf"));
+    ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
+    EXPECT_TRUE(PageText(all, 1).contains("SMITH"));
+    EXPECT_TRUE(PageText(all, 3).contains(U("ИВАНОВ"))) << "in the list's order";
+    EXPECT_EQ(PageText(all, 4), PageText(dir.filePath("single.pdf"), 2));
+
+    QPrinter& printer = form->PD1.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.filePath("printed.pdf"));
+    ui.QueuePrint(true);
+    const QString printed = form->OutputGuests(ManyOutput::Print, {ivanov, smith, gone}, form.get());
+    EXPECT_EQ(PageCount(dir.filePath("printed.pdf")), 4) << "one job, both sides of each";
+    EXPECT_EQ(printer.docName(), "Guests: 2");
+    EXPECT_TRUE(printed.contains("003-GONE.brg")) << printed.toStdString();
+    ui.QueuePrint(false);
+    EXPECT_EQ(form->OutputGuests(ManyOutput::Print, {ivanov}, form.get()), "") << "cancelled: nothing said";
+
+    Journal journal(DefaultJournalPath());
+    QSqlQuery rows = journal.Find("002-SMITH");
+    ASSERT_TRUE(rows.next());
+    EXPECT_FALSE(rows.value(int(JournalColumn::LastOutput)).toString().isEmpty()) << "an output, as the form's";
+}
+
+// The buttons hand the selected rows over in the table's order, and say what was done.
+TEST_F(GuestsDialogKeys, SaveAsPdfAndPrintTakeTheSelectedRowsInTheTablesOrder) {
+    Journal journal(dir.filePath("journal.sqlite"));
+    for (const char* name : {"B", "A", "C"}) {
+        GuestEntry e;
+        e.surname = name;
+        journal.Record(QString("/%1.brg").arg(name), e, JournalEvent::Saved);
+    }
+    TGuestsDialog dialog(journal, ui, nullptr);
+    EXPECT_FALSE(dialog.Print->isEnabled()) << "nothing to do it with";
+    std::vector<std::pair<ManyOutput, QStringList>> asked;
+    dialog.SetOutput([&](ManyOutput what, const QStringList& files) {
+        asked.emplace_back(what, files);
+        return QString("done");
+    });
+    dialog.Table->sortByColumn(TGuestsModel::Surname, Qt::AscendingOrder);
+    dialog.Table->selectionModel()->clearSelection();
+    for (int row : {2, 0})
+        dialog.Table->selectionModel()->select(dialog.Shown->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dialog.Print->click();
+    dialog.PdfOne->trigger();
+    dialog.PdfEach->trigger();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].first, ManyOutput::Print);
+    EXPECT_EQ(asked[1].first, ManyOutput::PdfOne);
+    EXPECT_EQ(asked[2].first, ManyOutput::PdfEach);
+    for (const auto& [what, files] : asked)
+        EXPECT_EQ(files, (QStringList{"/A.brg", "/C.brg"})) << "the rows stay picked";
+    EXPECT_EQ(dialog.Note->text(), "done");
 }
 
 } // namespace

@@ -862,6 +862,32 @@ TEST(RenderTool, WhatBrgWritesIsEnteredInTheGuestJournalUnlessToldNot) {
     EXPECT_EQ(QDir(QFileInfo(journalPath).absolutePath()).entryList({"journal.sqlite.damaged-*"}).size(), 1);
 }
 
+// Only what --brg writes joins the journal: a check, the fields' list and a template never
+// do, not even to make one. A list's rows are one import there, each with its «Заезд».
+TEST(RenderTool, OnlyBrgJoinsTheJournalAndAListIsOneImport) {
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("guests.csv"), QString::fromUtf8("Фамилия;Имя;Заезд\nИванов;Иван;14.12.2026\nSmith;John;\n")
+                                               .toUtf8());
+    const QString journalPath = DefaultJournalPath();
+    QFile::remove(journalPath);
+    for (const QStringList& args : {QStringList{"--list-fields"}, QStringList{"--template", "empty.csv"},
+                                    QStringList{"--check", "--guests", "guests.csv"}}) {
+        const ToolRun run = RenderTool(args, dir.path());
+        EXPECT_NE(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(journalPath)) << args.join(' ').toStdString();
+    }
+    ASSERT_EQ(RenderTool({"--guests", "guests.csv", "--brg", "forms"}, dir.path()).exitCode, 0);
+    Journal journal(journalPath);
+    const QList<JournalBatch> batches = journal.Batches();
+    ASSERT_EQ(batches.size(), 1);
+    EXPECT_EQ(batches[0].list, "guests.csv");
+    EXPECT_EQ(batches[0].rows, 2);
+    QSqlQuery rows = journal.Find(QString::fromUtf8("иванов"));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(int(JournalColumn::Arrival)).toString(), "2026-12-14");
+    EXPECT_EQ(rows.value(int(JournalColumn::ArrivalGiven)).toInt(), 1);
+}
+
 TEST(RenderTool, RunsStartedTogetherOnANewJournalEachEnterTheirForms) {
     // Batches started at once (a script, a scheduler) race to make the journal: each must
     // wait its turn rather than lose its forms to "database is locked". A fresh journal every

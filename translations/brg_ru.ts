@@ -665,6 +665,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>left out, as chosen</source>
         <translation>пропущен, как выбрано</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no date; the journal counts from the day the form is saved</source>
+        <translation>«%1» — не дата; журнал считает от дня сохранения бланка</translation>
+    </message>
 </context>
 <context>
     <name>HostDetails</name>
@@ -1970,6 +1974,42 @@ Restore them, or discard them for good?</source>
         <translation>PDF записан: %1</translation>
     </message>
     <message>
+        <source>Gone or unreadable, passed over: %1.</source>
+        <translation>Нет файла или он не читается, пропущено: %1.</translation>
+    </message>
+    <message>
+        <source>Guests: %1</source>
+        <translation>Гости: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Printed both sides of each guest, in one job: %n.</source>
+        <translation>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+            <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>guests</source>
+        <translation>гости</translation>
+    </message>
+    <message numerus="yes">
+        <source>PDF written: %1 (guests: %n).</source>
+        <translation>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+            <numerusform>PDF записан: %1 (гостей: %n).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save the PDFs into</source>
+        <translation>Сохранить PDF в папку</translation>
+    </message>
+    <message>
+        <source>PDFs written: %1 in %2.</source>
+        <translation>Записано PDF: %1 в %2.</translation>
+    </message>
+    <message>
         <source>Free software under the GNU General Public License, version 3 or later. The fonts PT Sans and PT Sans Narrow built into it are ParaType&apos;s, under the ParaType Free Font License.</source>
         <translation>Свободная программа, распространяется на условиях GNU General Public License версии 3 или более поздней. Встроенные шрифты PT Sans и PT Sans Narrow принадлежат компании ParaType и распространяются на условиях ParaType Free Font License.</translation>
     </message>
@@ -2022,10 +2062,6 @@ Restore them, or discard them for good?</source>
     <message>
         <source>Guests</source>
         <translation>Гости</translation>
-    </message>
-    <message>
-        <source>Surname, given names, document number or citizenship</source>
-        <translation>Фамилия, имя, номер документа или гражданство</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
@@ -2143,6 +2179,54 @@ Restore them, or discard them for good?</source>
             <numerusform>Удалено %n строк без файлов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>«%1» is no date: type it as 05.01.2027, 5.1.2027 or 5.1.27; Esc leaves the cell as it was.</source>
+        <translation>«%1» — не дата: введите её как 05.01.2027, 5.1.2027 или 5.1.27; Esc оставит ячейку как была.</translation>
+    </message>
+    <message>
+        <source>From one list</source>
+        <translation>Из одного списка</translation>
+    </message>
+    <message>
+        <source>The rows one import of a guest list, or one added folder, wrote</source>
+        <translation>Строки, записанные одним импортом списка гостей или одной добавленной папкой</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2, rows: %n</source>
+        <translation>
+            <numerusform>%1, %2, строк: %n</numerusform>
+            <numerusform>%1, %2, строк: %n</numerusform>
+            <numerusform>%1, %2, строк: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить как PDF…</translation>
+    </message>
+    <message>
+        <source>One PDF a guest, into a folder…</source>
+        <translation>По PDF на гостя, в папку…</translation>
+    </message>
+    <message>
+        <source>One PDF of them all…</source>
+        <translation>Один PDF на всех…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Both sides of each guest selected, in one job, in the list&apos;s order</source>
+        <translation>Обе стороны каждого выделенного гостя, одним заданием, в порядке списка</translation>
+    </message>
+    <message>
+        <source>Surname, given names, citizenship, document number or file name</source>
+        <translation>Фамилия, имя, гражданство, номер документа или имя файла</translation>
+    </message>
 </context>
 <context>
     <name>TGuestsModel</name>
@@ -2168,7 +2252,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Birth date</source>
-        <translation>Дата рождения</translation>
+        <translation>Дата рожд.</translation>
     </message>
     <message>
         <source>Document</source>
@@ -2180,7 +2264,7 @@ Restore them, or discard them for good?</source>
     </message>
     <message>
         <source>Stay until</source>
-        <translation>Пребывание до</translation>
+        <translation>Пребыв. до</translation>
     </message>
     <message>
         <source>Departure</source>
@@ -2197,6 +2281,18 @@ Restore them, or discard them for good?</source>
     <message>
         <source>Due</source>
         <translation>Срок</translation>
+    </message>
+    <message>
+        <source>Given by a guest list or typed here; empty it for the later of the entry date and the first save</source>
+        <translation>Взята из списка гостей или введена здесь; очистите, чтобы взять позднейшую из даты въезда и первого сохранения</translation>
+    </message>
+    <message>
+        <source>The later of the entry date and the day the form was first saved</source>
+        <translation>Позднейшая из даты въезда и дня первого сохранения бланка</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Прибытие</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,7 @@ QList<const Field*> FieldsOf(const QString& title) {
     case ColumnUse::FullName: return {FindField("surname"), FindField("given_names")};
     case ColumnUse::Patronymic: return {FindField("given_names")};
     case ColumnUse::SeriesAndNumber: return {FindField("id_series"), FindField("id_number")};
+    case ColumnUse::Arrival: // the journal's, no field's
     case ColumnUse::None: break;
     }
     return {};

@@ -132,7 +132,7 @@ QString WriteBrg(const Declaration& texts, const QString& dir, const QString& na
 // The declarations written, as saves; a journal that cannot take them costs the run nothing
 // but a line.
 void EnterInJournal(const QString& journalPath, const QList<std::pair<QString, GuestEntry>>& written,
-                    const std::function<void(const QString&)>& say) {
+                    const JournalSource& source, const std::function<void(const QString&)>& say) {
     if (journalPath.isEmpty() || written.isEmpty())
         return;
     Journal journal(journalPath);
@@ -143,7 +143,7 @@ void EnterInJournal(const QString& journalPath, const QList<std::pair<QString, G
         say(QCoreApplication::translate("RenderRun", "the guest journal was damaged; it is kept as %1")
                 .arg(Shown(journal.SetAside())));
     try {
-        journal.RecordMany(written, JournalEvent::Saved);
+        journal.RecordMany(written, JournalEvent::Saved, QDateTime::currentDateTime(), source);
     } catch (const EJournal& e) {
         warn(e.Message());
     }
@@ -399,6 +399,8 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
                     const QString path = WriteBrg(texts, o.brgDir, job.name);
                     if (!o.journalPath.isEmpty()) {
                         std::pair<QString, GuestEntry> entry{QFileInfo(path).canonicalFilePath(), EntryOf(texts)};
+                        if (job.guest)
+                            entry.second.arrival = job.guest->arrival;
                         const std::lock_guard lock(reportLock);
                         entered.append(std::move(entry));
                     }
@@ -440,7 +442,9 @@ int RunRender(const RenderOptions& o, const std::function<void(const QString&)>&
     work();
     for (std::thread& w : workers)
         w.join();
-    EnterInJournal(o.journalPath, entered, say);
+    // A list's rows are one import, which the journal can show or remove together.
+    EnterInJournal(o.journalPath, entered,
+                   o.csv.isEmpty() ? JournalSource{} : JournalSource::NewBatch(QFileInfo(o.csv).fileName()), say);
     if (summary)
         summary(Summary(o, written, badRows, failedFiles, readiness));
     return failed ? kSomeFailed : kAllDone;

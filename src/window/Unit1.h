@@ -34,6 +34,7 @@ class QTimer;
 struct Guest;
 struct GuestEntry;
 struct PassportValue;
+enum class ManyOutput : int; // journal/GuestsDialog.h
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>
@@ -356,6 +357,11 @@ public:
     // A new, unnamed form for the guest of the declaration `file`, filled as Open text file
     // fills one; unsaved until the user saves it.
     void NewDeclarationForGuest1(const QString& file, QObject* Sender);
+    // Guests…'s Save as PDF… and Print… for its selected rows: the declarations of `files`,
+    // in that order, through Save as PDF's and Print both sides' own output. A file that is
+    // gone or cannot be read is passed over and named. Returns what was done, which the
+    // status line also says; empty when the user cancelled.
+    QString OutputGuests(ManyOutput what, const QStringList& files, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;

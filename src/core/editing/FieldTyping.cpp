@@ -60,6 +60,23 @@ std::optional<QString> PastedDate(QStringView text) {
     return std::nullopt;
 }
 
+QDate TypedDate(QStringView text) {
+    // A spreadsheet's date cell may come with its time of day; a date has none.
+    static const QRegularExpression dayFirst(
+        QStringLiteral(R"(^(\d{1,2})\s*([./,-])\s*(\d{1,2})\s*\2\s*(\d{2}|\d{4})(?:\s+\d{1,2}:\d{2}(?::\d{2})?)?$)"));
+    static const QRegularExpression yearFirst(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[T ]\d{1,2}:\d{2}(?::\d{2})?)?$)"));
+    const QString trimmed = text.trimmed().toString();
+    if (const auto m = dayFirst.match(trimmed); m.hasMatch()) {
+        int year = m.captured(4).toInt();
+        if (m.captured(4).size() == 2)
+            year += 2000;
+        return QDate(year, m.captured(3).toInt(), m.captured(1).toInt());
+    }
+    if (const auto m = yearFirst.match(trimmed); m.hasMatch())
+        return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
 bool IsPhone(const Field& field) { return field.kind == FieldKind::Digits && field.key.ends_with("_phone"); }
 
 std::optional<PhoneDigits> PastedPhone(QStringView text, int boxes) {

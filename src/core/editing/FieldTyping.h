@@ -4,6 +4,7 @@
 // a file cannot hold are folded to their plain form first.
 #include "cells/Fields.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -18,6 +19,11 @@
 // A date as a person pastes it, DD.MM.YYYY, D.M.YYYY, DD/MM/YYYY or YYYY-MM-DD, as the
 // eight digits of a date field (DDMMYYYY); nullopt for anything else.
 [[nodiscard]] std::optional<QString> PastedDate(QStringView text);
+// A whole date as people type it where a date is asked for on its own (the journal's dates,
+// a list's day of arrival): 05.01.2027, 5.1.2027, 5.1.27, 05/01/2027, 2027-01-05, an
+// Excel-style 05.01.2027 0:00:00; a two-digit year is of this century. Invalid for anything
+// else, 31.02.2027 too.
+[[nodiscard]] QDate TypedDate(QStringView text);
 // The form's telephone boxes, which hold a Russian number without its country code.
 [[nodiscard]] bool IsPhone(const Field& field);
 // A telephone number as people write and paste it, "+7 (999) 123-45-67" or

@@ -3,6 +3,7 @@
 #include "cells/Fields.h"
 #include "declfile/HostDetails.h"
 #include "import/ColumnTitles.h"
+#include "editing/FieldTyping.h"
 #include "import/FieldValues.h"
 #include "import/ListTitles.h"
 #include "passport/Citizenship.h"
@@ -169,6 +170,9 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
         case ColumnUse::Mrz: // its fields give way to the row's own columns
             fills << QStringLiteral("mrz");
             break;
+        case ColumnUse::Arrival:
+            fills << QStringLiteral("arrival");
+            break;
         case ColumnUse::None:
             break;
         }
@@ -300,6 +304,7 @@ std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>&
         const QString& title = column->second.title;
         switch (column->second.meaning.use) {
         case ColumnUse::None:
+        case ColumnUse::Arrival: // no field's: ArrivalOfRow
             break;
         case ColumnUse::Field:
             taken.push_back({column->second.meaning.field, cell.text, &cell, &title});
@@ -355,6 +360,26 @@ std::vector<Taken> TakenValues(const SheetRow& row, const std::map<int, Column>&
         }
     }
     return taken;
+}
+
+// The row's day of arrival, from a column such as «Дата заезда»; one that is no date is
+// left out with a warning, as the journal then counts from the day the form is saved.
+QDate ArrivalOfRow(const SheetRow& row, const std::map<int, Column>& columns, std::vector<CsvProblem>& warnings) {
+    for (const SheetCell& cell : row.cells) {
+        const auto column = columns.find(cell.column);
+        if (column == columns.end() || column->second.meaning.use != ColumnUse::Arrival || cell.text.trimmed().isEmpty())
+            continue;
+        if (const QDate day = TypedDate(cell.text); day.isValid())
+            return day;
+        CsvProblem p{cell.line, column->second.title,
+                     QCoreApplication::translate("GuestsCsv", "\"%1\" is no date; the journal counts from the "
+                                                              "day the form is saved")
+                         .arg(cell.text.trimmed()),
+                     true};
+        p.column = cell.column;
+        warnings.push_back(p);
+    }
+    return {};
 }
 
 // "3, 24-25": the rows' numbers, runs of them as ranges.
@@ -431,7 +456,7 @@ GuestsImport ImportWith(const SheetRows& rows, const Declaration& host, QDate to
     // surname and nothing else of the guest is a footer's name, not a guest.
     int guestColumns = 0;
     for (const auto& [number, column] : columns)
-        guestColumns += column.meaning.use != ColumnUse::None &&
+        guestColumns += column.meaning.use != ColumnUse::None && column.meaning.use != ColumnUse::Arrival &&
                         (!column.meaning.field || column.meaning.field->part == FieldPart::Guest);
 
     // The longest value of each column of document numbers, for the lost-zero warning.
@@ -552,6 +577,15 @@ GuestsImport ImportWith(const SheetRows& rows, const Declaration& host, QDate to
         if (bad) {
             ++out.rowsWithErrors;
             continue;
+        }
+        {
+            std::vector<CsvProblem> said;
+            guest.arrival = ArrivalOfRow(row, columns, said);
+            for (CsvProblem& p : said) {
+                p.row = number;
+                p.guest = who;
+                guest.warnings.push_back(std::move(p));
+            }
         }
         out.problems.insert(out.problems.end(), guest.warnings.begin(), guest.warnings.end());
         guest.name = GuestName(number, surname);

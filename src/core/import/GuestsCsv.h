@@ -50,6 +50,7 @@ struct Guest {
     QString source; // the file the guest came from when it is not a list's row (a passport)
     std::vector<GivenValue> values;   // in column order
     std::vector<CsvProblem> warnings; // this guest's
+    QDate arrival; // the list's day of arrival («Дата заезда»), for the journal; invalid when none
 };
 
 // A column of the list's header and what it gives, as its title says or as a person chose.

@@ -61,6 +61,9 @@ constexpr ListTitle kListTitles[] = {
     {"Профессия", ColumnUse::Field, "profession"},
     {"Должность", ColumnUse::Field, "profession"},
     {"Телефон", ColumnUse::Field, "stay_phone"},
+    {"Дата прибытия", ColumnUse::Arrival},
+    {"Дата заезда", ColumnUse::Arrival},
+    {"Заезд", ColumnUse::Arrival},
 };
 // clang-format on
 

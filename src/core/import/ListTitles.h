@@ -13,6 +13,7 @@ enum class ColumnUse {
     Patronymic,      // «Отчество»: joined after the given names
     SeriesAndNumber, // «Серия и номер»: the identity document's series, then its number
     Mrz,             // «MRZ»: a passport's machine-readable zone, the guest's fields it holds
+    Arrival,         // «Дата заезда»: the day the guest came, for the journal; not on the form
 };
 
 struct ColumnMeaning {

@@ -20,8 +20,11 @@ constexpr int kLongestWalk = 3 * 366;
 } // namespace
 
 bool IsFixedHoliday(QDate day) {
+    // The month and day worked out once: each of QDate's month() and day() does it afresh.
+    int month = 0, dayOfMonth = 0;
+    day.getDate(nullptr, &month, &dayOfMonth);
     for (const MonthDay& h : kHolidays)
-        if (day.month() == h.month && day.day() == h.day)
+        if (month == h.month && dayOfMonth == h.day)
             return true;
     return false;
 }
@@ -29,9 +32,10 @@ bool IsFixedHoliday(QDate day) {
 bool IsWorkingDay(QDate day, const WorkCalendar& calendar) {
     if (calendar.workingDays.contains(day))
         return true;
-    if (calendar.daysOff.contains(day) || IsFixedHoliday(day))
+    // The weekend first: it settles two days of seven without a look at any list.
+    if (day.dayOfWeek() > 5)
         return false;
-    return day.dayOfWeek() <= 5;
+    return !IsFixedHoliday(day) && !calendar.daysOff.contains(day);
 }
 
 QDate DueDate(QDate arrival, int days, const WorkCalendar& calendar) {

@@ -1,9 +1,11 @@
 #include "journal/GuestEntry.h"
 
 #include "cells/Fields.h"
+#include "declfile/Folding.h"
 #include "declfile/HostDetails.h"
 #include "journal/Deadline.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 
@@ -87,15 +89,28 @@ GuestEntry EntryOf(const Declaration& texts) {
 }
 
 QString FoldForSearch(const QString& text) {
-    QString folded = text.toCaseFolded();
-    folded.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
+    // What the file cannot hold is never in a box, so it is no part of a search either.
+    QString folded = FoldToCodePage(text).text.toCaseFolded();
+    // The file holds a few letters of other Cyrillic alphabets as they are (Windows-1251 has
+    // them), which a Russian keyboard cannot type: searched as the Russian letter, as ё is.
+    static constexpr std::pair<char16_t, char16_t> kRussianOf[] = {
+        {u'ё', u'е'}, {u'ў', u'у'}, {u'і', u'и'}, {u'ї', u'и'}, {u'є', u'е'}, {u'ґ', u'г'}, {u'ѓ', u'г'}, {u'ќ', u'к'},
+    };
+    for (QChar& c : folded)
+        for (const auto& [from, to] : kRussianOf)
+            if (c == QChar(from))
+                c = QChar(to);
     return folded;
 }
 
-QString SearchText(const GuestEntry& entry) {
-    // A separator no search can type keeps a match from running across two columns.
-    const QChar gap(0x1F);
-    return FoldForSearch(entry.surname + gap + entry.givenNames + gap + entry.idNumber + gap + entry.citizenship);
+QString SearchText(const GuestEntry& entry, const QString& file) {
+    // A separator no search can type (folding drops it) keeps a match from running across
+    // two columns.
+    QStringList parts;
+    for (const QString& part : {entry.surname, entry.givenNames, entry.idSeries + entry.idNumber,
+                                entry.stayDocNumber, entry.citizenship, QFileInfo(file).fileName()})
+        parts << FoldForSearch(part);
+    return parts.join(QChar(0x1F));
 }
 
 Declaration NewDeclarationForGuest(const Declaration& guest, const std::optional<Declaration>& host) {

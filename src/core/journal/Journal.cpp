@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUuid>
 #include <QVariant>
 #include <atomic>
 
@@ -40,28 +41,55 @@ QString Why(const QSqlError& error) {
                : error.text();
 }
 
+// The default arrival (ArrivalOf) in SQL, for rows whose arrival no one gave: the later of a
+// whole entry date `entry` (DD.MM.YYYY) and the day of the first save `firstSaved` (a
+// journal time), NULL before a first save. ISO dates compare as text.
+QString ArrivalSql(const QString& entry, const QString& firstSaved) {
+    const QString iso = QStringLiteral("(substr(%1, 7, 4) || '-' || substr(%1, 4, 2) || '-' || substr(%1, 1, 2))").arg(entry);
+    // date() takes 31.02 as it is; a modifier makes it 03.03, which tells it is no date.
+    return QStringLiteral("(CASE WHEN %2 IS NULL THEN NULL"
+                          " WHEN length(%1) = 10 AND substr(%1, 3, 1) = '.' AND substr(%1, 6, 1) = '.'"
+                          " AND date(%3, '+0 days') IS %3 THEN max(%3, substr(%2, 1, 10))"
+                          " ELSE substr(%2, 1, 10) END)")
+        .arg(entry, firstSaved, iso);
+}
+
 // Each version's step from the one before; the journal's user_version says how many ran.
-const char* const kMigrations[] = {
-    // 0 -> 1
-    "CREATE TABLE guests ("
-    " file TEXT PRIMARY KEY NOT NULL,"
-    " surname TEXT NOT NULL DEFAULT '', given_names TEXT NOT NULL DEFAULT '',"
-    " citizenship TEXT NOT NULL DEFAULT '', birth_date TEXT NOT NULL DEFAULT '',"
-    " sex TEXT NOT NULL DEFAULT '', id_type TEXT NOT NULL DEFAULT '',"
-    " id_series TEXT NOT NULL DEFAULT '', id_number TEXT NOT NULL DEFAULT '',"
-    " stay_doc_number TEXT NOT NULL DEFAULT '', entry_date TEXT NOT NULL DEFAULT '',"
-    " stay_until TEXT NOT NULL DEFAULT '', departure_date TEXT NOT NULL DEFAULT '',"
-    " host TEXT NOT NULL DEFAULT '',"
-    " first_saved TEXT, last_saved TEXT, last_output TEXT, notified TEXT,"
-    " touched TEXT NOT NULL,"
-    " search TEXT NOT NULL DEFAULT '');"
-    "CREATE INDEX guests_touched ON guests(touched);",
-};
-static_assert(std::size(kMigrations) == Journal::kSchemaVersion);
+// Each step is statements parted by semicolons; after the last, the search column is made
+// again from what the rows say (Refold), which SQL cannot do.
+const QStringList& Migrations() {
+    static const QStringList steps = {
+        // 0 -> 1
+        QStringLiteral(
+            "CREATE TABLE guests ("
+            " file TEXT PRIMARY KEY NOT NULL,"
+            " surname TEXT NOT NULL DEFAULT '', given_names TEXT NOT NULL DEFAULT '',"
+            " citizenship TEXT NOT NULL DEFAULT '', birth_date TEXT NOT NULL DEFAULT '',"
+            " sex TEXT NOT NULL DEFAULT '', id_type TEXT NOT NULL DEFAULT '',"
+            " id_series TEXT NOT NULL DEFAULT '', id_number TEXT NOT NULL DEFAULT '',"
+            " stay_doc_number TEXT NOT NULL DEFAULT '', entry_date TEXT NOT NULL DEFAULT '',"
+            " stay_until TEXT NOT NULL DEFAULT '', departure_date TEXT NOT NULL DEFAULT '',"
+            " host TEXT NOT NULL DEFAULT '',"
+            " first_saved TEXT, last_saved TEXT, last_output TEXT, notified TEXT,"
+            " touched TEXT NOT NULL,"
+            " search TEXT NOT NULL DEFAULT '');"
+            "CREATE INDEX guests_touched ON guests(touched);"),
+        // 1 -> 2: the guest's arrival, kept (the default until someone gives it), and the
+        // import each row came from.
+        QStringLiteral("ALTER TABLE guests ADD COLUMN arrival TEXT;"
+                       "ALTER TABLE guests ADD COLUMN arrival_given INTEGER NOT NULL DEFAULT 0;"
+                       "ALTER TABLE guests ADD COLUMN list_name TEXT;"
+                       "ALTER TABLE guests ADD COLUMN batch TEXT;"
+                       "CREATE INDEX guests_batch ON guests(batch);"
+                       "UPDATE guests SET arrival = ") +
+            ArrivalSql(QStringLiteral("entry_date"), QStringLiteral("first_saved")),
+    };
+    return steps;
+}
 
 const char kColumns[] = "file, surname, given_names, citizenship, birth_date, sex, id_type, id_series, id_number,"
                         " stay_doc_number, entry_date, stay_until, departure_date, host, first_saved, last_saved,"
-                        " last_output, notified";
+                        " last_output, notified, arrival, arrival_given, list_name, batch";
 
 void MakePrivate(const QString& path, QFile::Permissions permissions) {
     if (QFileInfo::exists(path))
@@ -267,13 +295,57 @@ void Journal::Migrate() {
         if (now > kSchemaVersion)
             throw EJournal(Tr(
                 QT_TRANSLATE_NOOP("Journal", "the journal was written by a newer version of the program")));
+        if (now >= kSchemaVersion)
+            return;
         for (int step = now; step < kSchemaVersion; ++step)
-            for (const QString& sql : QString::fromLatin1(kMigrations[step]).split(u';', Qt::SkipEmptyParts))
+            for (const QString& sql : Migrations().at(step).split(u';', Qt::SkipEmptyParts))
                 if (!query.exec(sql))
                     throw EJournal(query.lastError().text());
-        if (now < kSchemaVersion && !query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+        Refold();
+        if (!query.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
             throw EJournal(query.lastError().text());
     });
+}
+
+void Journal::Refold() {
+    QSqlQuery rows(db_);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT file, surname, given_names, citizenship, id_series, id_number,"
+                                  " stay_doc_number FROM guests")))
+        throw EJournal(rows.lastError().text());
+    QList<std::pair<QString, QString>> searches;
+    while (rows.next()) {
+        GuestEntry e;
+        e.surname = rows.value(1).toString();
+        e.givenNames = rows.value(2).toString();
+        e.citizenship = rows.value(3).toString();
+        e.idSeries = rows.value(4).toString();
+        e.idNumber = rows.value(5).toString();
+        e.stayDocNumber = rows.value(6).toString();
+        const QString file = rows.value(0).toString();
+        searches.append({file, SearchText(e, file)});
+    }
+    rows.finish();
+    QSqlQuery update(db_);
+    if (!update.prepare(QStringLiteral("UPDATE guests SET search = ? WHERE file = ?")))
+        throw EJournal(update.lastError().text());
+    for (const auto& [file, search] : searches) {
+        update.bindValue(0, Text(search));
+        update.bindValue(1, file);
+        if (!update.exec())
+            throw EJournal(update.lastError().text());
+    }
+}
+
+JournalSource JournalSource::NewBatch(const QString& list) {
+    // Its time first, to the millisecond, then a count, as two imports may come within one:
+    // the batches sort by it, and a chooser shows its time. The rest keeps two programs'
+    // imports apart.
+    static std::atomic<int> made{0};
+    const QDateTime now = QDateTime::currentDateTime();
+    return {list, JournalTime(now) + now.toString(QStringLiteral(".zzz")) +
+                      QStringLiteral(" %1 ").arg(++made % 10000, 4, 10, QChar(u'0')) +
+                      QUuid::createUuid().toString(QUuid::Id128).left(8)};
 }
 
 void Journal::RequireWritable() const {
@@ -300,7 +372,7 @@ void Journal::Record(const QString& file, const GuestEntry& entry, JournalEvent 
 }
 
 void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, JournalEvent event,
-                         const QDateTime& when) {
+                         const QDateTime& when, const JournalSource& source) {
     RequireWritable();
     // A save updates what the row says of the guest; so does opening, since the file is the
     // truth; an output only notes when it was made.
@@ -323,17 +395,35 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
     const QString history = afresh(QStringLiteral("last_output"), QStringLiteral("guests.last_output")) +
                             u',' + afresh(QStringLiteral("notified"), QStringLiteral("guests.notified")) +
                             u',';
+    // The first save as the row will have it, which the default arrival counts from.
+    const QString firstSaved =
+        QStringLiteral("(CASE WHEN %1 THEN excluded.first_saved ELSE %2 END)")
+            .arg(otherGuest, event == JournalEvent::Saved ? QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")
+                                                         : QStringLiteral("guests.first_saved"));
+    // An arrival given (by a list, or typed in the journal) stays while the guest does; the
+    // default follows the entry date as the form now has it.
+    const QString arrival =
+        QStringLiteral("arrival=CASE WHEN excluded.arrival_given THEN excluded.arrival"
+                       " WHEN NOT %1 AND guests.arrival_given THEN guests.arrival ELSE %2 END,"
+                       " arrival_given=CASE WHEN excluded.arrival_given THEN 1 WHEN %1 THEN 0"
+                       " ELSE guests.arrival_given END,")
+            .arg(otherGuest, ArrivalSql(QStringLiteral("excluded.entry_date"), firstSaved));
+    // A save in the window keeps the import the row came from; another guest does not.
+    const QString batch = QStringLiteral(
+        "list_name=CASE WHEN excluded.batch IS NOT NULL THEN excluded.list_name WHEN %1 THEN NULL"
+        " ELSE guests.list_name END,"
+        " batch=CASE WHEN excluded.batch IS NOT NULL THEN excluded.batch WHEN %1 THEN NULL ELSE guests.batch END,")
+                              .arg(otherGuest);
     QString onConflict;
     switch (event) {
     case JournalEvent::Saved:
-        onConflict = guest + history +
-                     afresh(QStringLiteral("first_saved"),
-                            QStringLiteral("coalesce(guests.first_saved, excluded.first_saved)")) +
+        onConflict = guest + history + arrival + batch +
+                     QStringLiteral("first_saved=%1").arg(firstSaved) +
                      QStringLiteral(", last_saved=excluded.last_saved, touched=excluded.touched");
         break;
     case JournalEvent::Opened:
-        onConflict = guest + history +
-                     afresh(QStringLiteral("first_saved"), QStringLiteral("guests.first_saved")) + u',' +
+        onConflict = guest + history + arrival + batch +
+                     QStringLiteral("first_saved=%1, ").arg(firstSaved) +
                      afresh(QStringLiteral("last_saved"), QStringLiteral("guests.last_saved")) +
                      QStringLiteral(", touched=excluded.touched");
         break;
@@ -344,9 +434,11 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
     QSqlQuery query = Prepare(QStringLiteral(
         "INSERT INTO guests (file, surname, given_names, citizenship, birth_date, sex, id_type, id_series,"
         " id_number, stay_doc_number, entry_date, stay_until, departure_date, host, search, first_saved,"
-        " last_saved, last_output, touched) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " last_saved, last_output, touched, arrival, arrival_given, list_name, batch)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
         " ON CONFLICT(file) DO UPDATE SET ") + onConflict);
     const QString time = JournalTime(when);
+    const QDate saved = FromJournalTime(time).date();
     const QVariant none = QVariant(QMetaType::fromType<QString>());
     InTransaction([&] {
         for (const auto& [file, e] : files) {
@@ -355,11 +447,19 @@ void Journal::RecordMany(const QList<std::pair<QString, GuestEntry>>& files, Jou
                                          &e.idType, &e.idSeries, &e.idNumber, &e.stayDocNumber, &e.entryDate,
                                          &e.stayUntil, &e.departureDate, &e.host})
                 query.bindValue(n++, Text(*value));
-            query.bindValue(n++, Text(SearchText(e)));
+            query.bindValue(n++, Text(SearchText(e, file)));
             query.bindValue(n++, event == JournalEvent::Saved ? QVariant(time) : none);
             query.bindValue(n++, event == JournalEvent::Saved ? QVariant(time) : none);
             query.bindValue(n++, event == JournalEvent::Output ? QVariant(time) : none);
             query.bindValue(n++, time);
+            // A new row's default arrival, as ArrivalSql makes it for a row already there.
+            const QDate arrival = e.arrival.isValid()            ? e.arrival
+                                  : event == JournalEvent::Saved ? ArrivalOf(e.entryDate, saved)
+                                                                 : QDate();
+            query.bindValue(n++, arrival.isValid() ? QVariant(arrival.toString(Qt::ISODate)) : none);
+            query.bindValue(n++, e.arrival.isValid() ? 1 : 0);
+            query.bindValue(n++, source.batch.isEmpty() ? none : QVariant(Text(source.list)));
+            query.bindValue(n++, source.batch.isEmpty() ? none : QVariant(source.batch));
             Exec(query);
         }
     });
@@ -373,6 +473,23 @@ void Journal::SetNotified(const QStringList& files, QDate date) {
             query.bindValue(0, date.isValid() ? QVariant(date.toString(Qt::ISODate))
                                               : QVariant(QMetaType::fromType<QString>()));
             query.bindValue(1, file);
+            Exec(query);
+        }
+    });
+}
+
+void Journal::SetArrival(const QStringList& files, QDate date) {
+    RequireWritable();
+    QSqlQuery query = Prepare(
+        date.isValid() ? QStringLiteral("UPDATE guests SET arrival = ?, arrival_given = 1 WHERE file = ?")
+                       : QStringLiteral("UPDATE guests SET arrival = %1, arrival_given = 0 WHERE file = ?")
+                             .arg(ArrivalSql(QStringLiteral("entry_date"), QStringLiteral("first_saved"))));
+    InTransaction([&] {
+        for (const QString& file : files) {
+            int n = 0;
+            if (date.isValid())
+                query.bindValue(n++, date.toString(Qt::ISODate));
+            query.bindValue(n, file);
             Exec(query);
         }
     });
@@ -416,7 +533,7 @@ Journal::FolderResult Journal::AddFolder(const QString& folder, const QDateTime&
             result.refused.append({path, e.Message()});
         }
     }
-    RecordMany(found, JournalEvent::Opened, when);
+    RecordMany(found, JournalEvent::Opened, when, JournalSource::NewBatch(QDir(folder).dirName()));
     result.added = int(found.size());
     return result;
 }
@@ -437,14 +554,26 @@ int Journal::Count() const {
 }
 
 int Journal::CountOverdue(QDate today, const DeadlineRule& rule) const {
-    // Working days and arrivals are beyond SQL: the rule is counted here, row by row.
-    QSqlQuery query = Prepare(QStringLiteral(
-        "SELECT entry_date, first_saved FROM guests WHERE notified IS NULL AND first_saved IS NOT NULL"));
+    // Working days are beyond SQL: the rule is counted here, row by row.
+    QSqlQuery query = Prepare(QStringLiteral("SELECT arrival FROM guests WHERE notified IS NULL AND arrival IS NOT NULL"));
+    query.setForwardOnly(true);
     Exec(query);
     int count = 0;
     while (query.next())
-        count += IsOverdue(query.value(0).toString(), FromJournalTime(query.value(1).toString()).date(), today, rule);
+        count += IsOverdue(QDate::fromString(query.value(0).toString(), Qt::ISODate), rule.days, today, rule.calendar);
     return count;
+}
+
+QList<JournalBatch> Journal::Batches() const {
+    QSqlQuery query = Prepare(QStringLiteral("SELECT batch, max(list_name), count(*) FROM guests WHERE batch IS NOT NULL"
+                                             " GROUP BY batch ORDER BY batch DESC"));
+    Exec(query);
+    QList<JournalBatch> batches;
+    while (query.next()) {
+        const QString batch = query.value(0).toString();
+        batches.append({query.value(1).toString(), batch, FromJournalTime(batch.left(19)), query.value(2).toInt()});
+    }
+    return batches;
 }
 
 QByteArray SemicolonCsv(const QList<QStringList>& rows) {

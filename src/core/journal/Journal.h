@@ -26,10 +26,31 @@ enum class JournalEvent {
     Output, // printed, or saved as PDF or bitmaps
 };
 
-// The columns Find returns, in this order.
+// The columns Find returns, in this order. Arrival is an ISO date (yyyy-MM-dd): a list's or
+// the user's when ArrivalGiven is 1, else the default (ArrivalOf the entry date and the
+// first save), empty before a first save. ListName and Batch mark the rows one import or
+// one folder wrote.
 enum class JournalColumn {
     File, Surname, GivenNames, Citizenship, BirthDate, Sex, IdType, IdSeries, IdNumber, StayDocNumber,
     EntryDate, StayUntil, DepartureDate, Host, FirstSaved, LastSaved, LastOutput, Notified,
+    Arrival, ArrivalGiven, ListName, Batch,
+};
+
+// Where rows came from when one import or one folder wrote them together: the list's (or
+// folder's) name as the user knows it, and an id of that one import.
+struct JournalSource {
+    QString list;
+    QString batch;
+    // A new batch of `list`: its id unique to this import.
+    [[nodiscard]] static JournalSource NewBatch(const QString& list);
+};
+
+// One import or folder, for a chooser: its name, its id, when it wrote, how many rows it has.
+struct JournalBatch {
+    QString list;
+    QString batch;
+    QDateTime when;
+    int rows = 0;
 };
 
 // "journal.sqlite" in the user's data folder, the same for brg-form and brg-render.
@@ -37,7 +58,7 @@ enum class JournalColumn {
 
 class Journal {
   public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     enum class State { Ready, ReadOnly, Unavailable };
 
     // Opens the journal at `path`, making it (0600, in a 0700 folder) when it is missing. A
@@ -61,10 +82,15 @@ class Journal {
     // A declaration file, by its canonical path; a file recorded again updates its row.
     void Record(const QString& file, const GuestEntry& entry, JournalEvent event,
                 const QDateTime& when = QDateTime::currentDateTime());
+    // `source` marks the rows as one import's (a save in the window gives none, and a row
+    // keeps the mark it had while it is the same guest). An entry's arrival, when valid, is
+    // kept as given; else a saved row's arrival follows its entry date and first save.
     void RecordMany(const QList<std::pair<QString, GuestEntry>>& files, JournalEvent event,
-                    const QDateTime& when = QDateTime::currentDateTime());
+                    const QDateTime& when = QDateTime::currentDateTime(), const JournalSource& source = {});
     // Sets the notified date of the rows of `files`; a null date clears it.
     void SetNotified(const QStringList& files, QDate date);
+    // Sets the day the guests of `files` arrived; a null date gives them back the default.
+    void SetArrival(const QStringList& files, QDate date);
     // Removes rows, never files.
     void Remove(const QStringList& files);
     // Removes rows nothing has happened to since `before`; returns how many.
@@ -75,13 +101,15 @@ class Journal {
         QList<std::pair<QString, QString>> refused; // a file and why it was skipped
     };
     // Every .brg in `folder` and below it, each read whole by the declaration reader.
+    // The rows it adds are one batch, named by the folder.
     FolderResult AddFolder(const QString& folder, const QDateTime& when = QDateTime::currentDateTime());
 
-    // The rows whose surname, given names, document number or citizenship hold `typed`, in
-    // any case, most recent first; an empty text finds every row. Columns as JournalColumn.
+    // The rows whose search text (SearchText) holds `typed`, folded, most recent first; an empty text finds every row. Columns as JournalColumn.
     // Throws EJournal when the journal is Unavailable or the query fails.
     [[nodiscard]] QSqlQuery Find(const QString& typed) const;
     [[nodiscard]] int Count() const;
+    // Every import and folder that has rows in the journal, the latest first.
+    [[nodiscard]] QList<JournalBatch> Batches() const;
     // Rows not marked as notified that are overdue on `today` (IsOverdue) by the host's rule.
     [[nodiscard]] int CountOverdue(QDate today, const DeadlineRule& rule = {}) const;
 
@@ -90,6 +118,8 @@ class Journal {
     bool TryOpen(bool readOnly);
     void UseWriteAheadLog();
     void Migrate();
+    // The search column made again for every row: after a change to what it holds.
+    void Refold();
     void RequireWritable() const;
     [[nodiscard]] QSqlQuery Prepare(const QString& sql) const;
     void Exec(QSqlQuery& query) const;

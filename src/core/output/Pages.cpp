@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -96,24 +97,34 @@ void PrepareA4(QPagedPaintDevice& device) {
 }
 
 void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets, const PageText* text) {
+    PaintFormsPages(device, 1, [&](int) { return FormPages{sheets, text}; });
+}
+
+void PaintFormsPages(QPagedPaintDevice& device, int count, const std::function<FormPages(int)>& formAt) {
     QPainter painter;
     if (!painter.begin(&device))
         throw EPrinter(ErrorText(kPrinterNotValid));
     const int dpi = device.logicalDpiX();
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
-        if (s > 0 && !device.newPage())
-            throw EWriteError(ErrorText(kStreamWriteError));
-        const QRect target = TrueSizeRect(sheets[s].width, sheets[s].height, dpi);
-        PrintBitmap(painter, target, sheets[s]);
-        if (!text || sheets[s].width <= 0)
-            continue;
-        // Scan pixels onto the picture's rectangle, so the text lands on the drawn letters.
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(double(target.width()) / sheets[s].width, double(target.height()) / sheets[s].height);
-        painter.translate(text->offset);
-        PaintInvisibleText(painter, SheetRunTexts(text->texts, text->firstSheet + int(s)));
-        painter.restore();
+    bool first = true;
+    for (int form = 0; form < count; ++form) {
+        const FormPages pages = formAt(form);
+        const std::span<const bmp::Image> sheets = pages.sheets;
+        const PageText* text = pages.text;
+        for (std::size_t s = 0; s < sheets.size(); ++s) {
+            if (!std::exchange(first, false) && !device.newPage())
+                throw EWriteError(ErrorText(kStreamWriteError));
+            const QRect target = TrueSizeRect(sheets[s].width, sheets[s].height, dpi);
+            PrintBitmap(painter, target, sheets[s]);
+            if (!text || sheets[s].width <= 0)
+                continue;
+            // Scan pixels onto the picture's rectangle, so the text lands on the drawn letters.
+            painter.save();
+            painter.translate(target.topLeft());
+            painter.scale(double(target.width()) / sheets[s].width, double(target.height()) / sheets[s].height);
+            painter.translate(text->offset);
+            PaintInvisibleText(painter, SheetRunTexts(text->texts, text->firstSheet + int(s)));
+            painter.restore();
+        }
     }
     // Should the transfer raise, the painter's destructor still ends the job.
     if (!painter.end())
@@ -122,6 +133,11 @@ void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> shee
 
 void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
               const QString& title, const QString& creator) {
+    WritePdf(1, [&](int) { return FormPages{sheets, &text}; }, path, title, creator);
+}
+
+void WritePdf(int count, const std::function<FormPages(int)>& formAt, const QString& path, const QString& title,
+              const QString& creator) {
     const auto cannotWrite = [&](const QString& cause) {
         return EWriteError(QCoreApplication::translate("Errors", "Cannot write file \"%1\". %2")
                                .arg(ShownPath(path), cause));
@@ -134,7 +150,7 @@ void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QS
             pdf.setCreator(creator);
             pdf.setResolution(1200);
             PrepareA4(pdf);
-            PaintSheetPages(pdf, sheets, &text);
+            PaintFormsPages(pdf, count, formAt);
         }
         file.Commit();
     } catch (const ESaveFailed& e) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 class QPainter;
@@ -63,7 +64,20 @@ struct PageText {
 void PaintSheetPages(QPagedPaintDevice& device, std::span<const bmp::Image> sheets,
                      const PageText* text = nullptr);
 
+// One form's sheets in a job of many, with their text layer when there is one.
+struct FormPages {
+    std::span<const bmp::Image> sheets;
+    const PageText* text = nullptr;
+};
+// The pages of `count` forms in one job, form after form, each sheet as PaintSheetPages
+// draws it. Form i is asked of `formAt` when its pages are drawn, and need only last until
+// the next call, so that a long list is never held drawn whole.
+void PaintFormsPages(QPagedPaintDevice& device, int count, const std::function<FormPages(int)>& formAt);
+
 // The sheets as an A4 PDF with the text layer, written whole or not at all. Throws
 // EFCreateError or EWriteError naming `path`.
 void WritePdf(std::span<const bmp::Image> sheets, const PageText& text, const QString& path,
               const QString& title, const QString& creator);
+// `count` forms in one such PDF, form after form (PaintFormsPages).
+void WritePdf(int count, const std::function<FormPages(int)>& formAt, const QString& path, const QString& title,
+              const QString& creator);

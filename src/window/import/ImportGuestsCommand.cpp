@@ -73,8 +73,9 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                           [this, Sender](const Declaration& texts, const QString& written) {
                                               RunCommand([&] { OpenGuest(texts, written, Sender); });
                                           },
-                                          [this](const ImportGuestsDialog::Written& files) {
-                                              RecordWrittenInJournal(*this, files);
+                                          [this, list = QFileInfo(*path).fileName()](const ImportGuestsDialog::Written& files) {
+                                              // Each write of the list is one import in the journal.
+                                              RecordWrittenInJournal(*this, files, JournalSource::NewBatch(list));
                                               SayGuestsWritten(files);
                                           });
     dialog->AllowColumnChoices(std::move(bytes), host);

@@ -368,7 +368,9 @@ int ImportGuestsDialog::WriteChecked(const QString& folder) {
         }
         written_[std::size_t(g)] = path;
         ++written;
-        files.append({path, EntryOf(texts)});
+        GuestEntry entry = EntryOf(texts);
+        entry.arrival = guest.arrival;
+        files.append({path, entry});
     }
     if (wrote_ && !files.isEmpty())
         wrote_(files);

@@ -57,7 +57,8 @@ void TGuestJournal::Record(const QString& file, JournalEvent event) {
     }
 }
 
-void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& written) {
+void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source,
+                                  JournalEvent event) {
     try {
         Journal* store = Store();
         if (!store || store->GetState() != Journal::State::Ready || written.isEmpty())
@@ -67,7 +68,9 @@ void TGuestJournal::RecordWritten(const QList<std::pair<QString, GuestEntry>>& w
             const QString canonical = QFileInfo(file).canonicalFilePath();
             entries.append({canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical, entry});
         }
-        store->RecordMany(entries, JournalEvent::Saved);
+        store->RecordMany(entries, event, QDateTime::currentDateTime(), source);
+        if (!source.batch.isEmpty())
+            lastBatch_ = source.batch;
         ShowOverdue();
     } catch (const EJournal& e) {
         Say(tr("The guest journal could not be written: %1").arg(e.Message()));
@@ -142,9 +145,10 @@ void RecordInJournal(TForm1& form, const QString& file, JournalEvent event) {
         form.Journal1->Record(file, event);
 }
 
-void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written) {
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written,
+                            const JournalSource& source) {
     if (form.Journal1)
-        form.Journal1->RecordWritten(written);
+        form.Journal1->RecordWritten(written, source);
 }
 
 void StartJournal(TForm1& form) {

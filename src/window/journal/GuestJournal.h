@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <memory>
+#include <utility>
 
 class QLabel;
 class TForm1;
@@ -24,8 +25,11 @@ class TGuestJournal : public QObject {
     // `file` (a declaration just saved, opened or output) with what the cells now say.
     void Record(const QString& file, JournalEvent event);
     // Declarations the window wrote other than through its cells (an import), as saves:
-    // each file with what the journal keeps of it.
-    void RecordWritten(const QList<std::pair<QString, GuestEntry>>& written);
+    // each file with what the journal keeps of it, marked as one import of `source`.
+    void RecordWritten(const QList<std::pair<QString, GuestEntry>>& written, const JournalSource& source = {},
+                       JournalEvent event = JournalEvent::Saved);
+    // The import last recorded, for Guests… to show first; taken once.
+    [[nodiscard]] QString TakeLastBatch() { return std::exchange(lastBatch_, QString()); }
     // At start: rows older than the kept years go, and the overdue ones are counted.
     void StartUp();
     // The status line's count of overdue notifications, as the journal now has them.
@@ -47,12 +51,15 @@ class TGuestJournal : public QObject {
     std::unique_ptr<Journal> journal_;
     bool tried_ = false;
     QLabel* overdue_ = nullptr;
+    QString lastBatch_;
 };
 
 // What Save as text, Open text file and the output commands call once they succeed.
 void RecordInJournal(TForm1& form, const QString& file, JournalEvent event);
 // What a command wrote as whole declarations (an import of guests): each file with what the
-// journal keeps of it (EntryOf its texts), so that a long list is not held whole.
-void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written);
+// journal keeps of it (EntryOf its texts), so that a long list is not held whole; `source`
+// names the list they came from.
+void RecordWrittenInJournal(TForm1& form, const QList<std::pair<QString, GuestEntry>>& written,
+                            const JournalSource& source = {});
 // Made with the window; starts the journal (retention, the overdue count) after it is shown.
 void StartJournal(TForm1& form);

@@ -4,9 +4,17 @@
 #include "files/SafeSave.h"
 #include "journal/GuestJournal.h"
 #include "journal/GuestsModel.h"
+#include "editing/FieldTyping.h"
+#include "platform/Settings.h"
 #include "platform/Ui.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLocale>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,14 +32,45 @@
 
 namespace {
 constexpr int kRowsMeasured = 50;
+
+// The journal's dates typed in place: one that is no date keeps its editor open, and
+// `refused` says why, instead of the edit vanishing on Enter.
+class TDateDelegate final : public QStyledItemDelegate {
+  public:
+    TDateDelegate(std::function<void(const QString&)> refused, QObject* parent)
+        : QStyledItemDelegate(parent), refused_(std::move(refused)) {}
+
+  protected:
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            const bool ends = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (ends && line && !line->text().trimmed().isEmpty() && !TypedDate(line->text()).isValid()) {
+                refused_(line->text().trimmed());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+
+  private:
+    std::function<void(const QString&)> refused_;
+};
+
 } // namespace
 
-TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
+const QString TGuestsDialog::kHeaderSetting = QStringLiteral("journal/guestsHeader%1").arg(TGuestsModel::Count);
+
+TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QString& batch)
     : QDialog(parent), journal_(journal), ui_(ui) {
     setWindowTitle(tr("Guests"));
     Search = new QLineEdit(this);
-    Search->setPlaceholderText(tr("Surname, given names, document number or citizenship"));
+    Search->setPlaceholderText(tr("Surname, given names, citizenship, document number or file name"));
     Search->setClearButtonEnabled(true);
+    Note = new QLabel(this);
+    Note->setWordWrap(true);
+    Note->hide();
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(Search);
 
@@ -46,6 +85,16 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     Table->horizontalHeader()->setStretchLastSection(true);
     Table->setAlternatingRowColors(true);
     Table->setWordWrap(false);
+    auto* dates = new TDateDelegate(
+        [this](const QString& text) {
+            Say(tr("«%1» is no date: type it as 05.01.2027, 5.1.2027 or 5.1.27; Esc leaves the cell as it was.")
+                    .arg(text));
+        },
+        this);
+    for (const int column : {TGuestsModel::Arrival, TGuestsModel::Notified})
+        Table->setItemDelegateForColumn(column, dates);
+    // A refusal said under the table goes once the cell is left.
+    connect(dates, &QAbstractItemDelegate::closeEditor, Note, &QLabel::hide);
     // The journal's own order (most recent first) until a header is clicked; a third click
     // on it goes back to that order.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -60,6 +109,8 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
         connect(made, &QPushButton::toggled, this, [this, show](bool on) {
             if (!on)
                 return;
+            if (show == TGuestsProxy::Show::FromList)
+                Shown->SetBatch(Lists->currentData().toString());
             Shown->SetShow(show);
             SelectFirst();
         });
@@ -68,11 +119,15 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     ShowAll = showButton(tr("All"), TGuestsProxy::Show::All);
     ShowNotNotified = showButton(tr("Not notified"), TGuestsProxy::Show::NotNotified);
     ShowOverdue = showButton(tr("Overdue"), TGuestsProxy::Show::Overdue);
+    ShowFromList = showButton(tr("From one list"), TGuestsProxy::Show::FromList);
+    ShowFromList->setToolTip(tr("The rows one import of a guest list, or one added folder, wrote"));
+    Lists = new QComboBox(this);
+    Lists->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(Lists, &QComboBox::activated, this, [this] {
+        ShowFromList->setChecked(true);
+        ShowList();
+    });
     ShowAll->setChecked(true);
-
-    Note = new QLabel(this);
-    Note->setWordWrap(true);
-    Note->hide();
 
     const auto button = [this](const QString& caption, void (TGuestsDialog::*handler)()) {
         auto* made = new QPushButton(caption, this);
@@ -91,6 +146,20 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     Export = button(tr("Export…"), &TGuestsDialog::ExportClick);
     Delete = button(tr("Delete from journal"), &TGuestsDialog::DeleteClick);
     RemoveGone = button(tr("Remove rows whose file is gone"), &TGuestsDialog::RemoveGoneClick);
+    SavePdf = new QPushButton(tr("Save as PDF…"), this);
+    SavePdf->setAutoDefault(false);
+    auto* pdfMenu = new QMenu(SavePdf);
+    PdfEach = pdfMenu->addAction(tr("One PDF a guest, into a folder…"));
+    PdfOne = pdfMenu->addAction(tr("One PDF of them all…"));
+    SavePdf->setMenu(pdfMenu);
+    connect(PdfEach, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfEach); });
+    connect(PdfOne, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfOne); });
+    Print = new QPushButton(tr("Print…"), this);
+    Print->setAutoDefault(false);
+    Print->setToolTip(tr("Both sides of each guest selected, in one job, in the list's order"));
+    connect(Print, &QPushButton::clicked, this, [this] { OutputClick(ManyOutput::Print); });
+    for (QPushButton* b : {SavePdf, Print})
+        b->setEnabled(false);
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,10 +168,11 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(Search, 1);
     searchRow->addSpacing(12);
-    for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue})
+    for (QPushButton* b : {ShowAll, ShowNotNotified, ShowOverdue, ShowFromList})
         searchRow->addWidget(b);
+    searchRow->addWidget(Lists);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone})
+    for (QPushButton* b : {NewForGuest, MarkNotified, AddFolder, Export, Delete, RemoveGone, SavePdf, Print})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -119,8 +189,9 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
         Say(journal_.Problem());
     connect(Search, &QLineEdit::textChanged, this, &TGuestsDialog::Filter);
     connect(Table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        // The notified date is edited by a double-click; every other cell opens the file.
-        if (index.column() != TGuestsModel::Notified || !Writable())
+        // The arrival and notified dates are edited by a double-click; every other cell
+        // opens the file.
+        if ((index.column() != TGuestsModel::Notified && index.column() != TGuestsModel::Arrival) || !Writable())
             Choose(Choice::Open);
     });
     connect(Model, &TGuestsModel::WriteFailed, this, [this](const QString& message) {
@@ -132,15 +203,57 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent)
     // comes first (eventFilter).
     connect(new QShortcut(QKeySequence::SelectAll, this), &QShortcut::activated, Table, &QTableView::selectAll);
 
+    FillLists(batch);
+    if (!batch.isEmpty() && Lists->currentData().toString() == batch) {
+        Shown->SetBatch(batch);
+        ShowFromList->setChecked(true);
+    }
     Filter();
     // The columns fit the first rows once; sizing them at each letter typed would cost more
-    // than the search.
-    Table->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    Table->resizeColumnsToContents();
+    // than the search. Widths and the sort the user left are taken back instead.
+    QHeaderView* header = Table->horizontalHeader();
+    header->setResizeContentsPrecision(kRowsMeasured);
+    if (const QByteArray kept = AppSettings().value(kHeaderSetting).toByteArray(); kept.isEmpty() || !header->restoreState(kept)) {
+        Table->resizeColumnsToContents();
+        // The file's path takes what the other columns leave, never more: the last section
+        // stretches to the table's edge, and its tooltip holds the whole path.
+        header->resizeSection(TGuestsModel::File, header->sectionSizeHint(TGuestsModel::File));
+    }
+    // A path cut short keeps its end, the file's name.
+    Table->setTextElideMode(Qt::ElideLeft);
     // Wide enough for the columns on a small laptop's screen, never wider than the screen.
     const QSize screen = parent && parent->screen() ? parent->screen()->availableSize() : QSize(1366, 768);
-    resize(std::min(1200, screen.width() - 40), std::min(640, screen.height() - 80));
+    resize(std::min(1600, screen.width() - 40), std::min(640, screen.height() - 80));
     Search->setFocus();
+}
+
+void TGuestsDialog::done(int result) {
+    AppSettings().setValue(kHeaderSetting, Table->horizontalHeader()->saveState());
+    QDialog::done(result);
+}
+
+void TGuestsDialog::FillLists(const QString& chosen) {
+    QList<JournalBatch> batches;
+    try {
+        batches = journal_.Batches();
+    } catch (const EJournal& e) {
+        Say(e.Message());
+    }
+    const QSignalBlocker quiet(Lists);
+    Lists->clear();
+    for (const JournalBatch& b : batches)
+        Lists->addItem(tr("%1, %2, rows: %n", nullptr, b.rows)
+                           .arg(b.list.isEmpty() ? tr("(no name)") : b.list, QLocale().toString(b.when, QLocale::ShortFormat)),
+                       b.batch);
+    const int at = Lists->findData(chosen);
+    Lists->setCurrentIndex(at >= 0 ? at : 0);
+    ShowFromList->setEnabled(!batches.isEmpty());
+    Lists->setEnabled(!batches.isEmpty());
+}
+
+void TGuestsDialog::ShowList() {
+    Shown->SetBatch(Lists->currentData().toString());
+    SelectFirst();
 }
 
 bool TGuestsDialog::Writable() const { return journal_.GetState() == Journal::State::Ready; }
@@ -167,10 +280,35 @@ void TGuestsDialog::SelectFirst() {
 }
 
 QStringList TGuestsDialog::SelectedFiles() const {
+    // In the order the table shows them, whatever order they were picked in.
+    QModelIndexList rows = Table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList files;
-    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : rows)
         files << Model->FileAt(Shown->mapToSource(index).row());
     return files;
+}
+
+void TGuestsDialog::SetOutput(std::function<QString(ManyOutput, const QStringList&)> output) {
+    Output = std::move(output);
+    for (QPushButton* b : {SavePdf, Print})
+        b->setEnabled(bool(Output));
+}
+
+void TGuestsDialog::OutputClick(ManyOutput what) {
+    const QStringList files = SelectedFiles();
+    if (!Output || files.isEmpty())
+        return;
+    QString done;
+    try {
+        done = Output(what, files);
+    } catch (const Exception& e) {
+        Say(e.Message());
+        return;
+    }
+    // Nothing the table shows has changed: the rows stay picked for the next output.
+    if (!done.isEmpty())
+        Say(done, false);
 }
 
 void TGuestsDialog::Choose(Choice choice) {
@@ -238,6 +376,9 @@ void TGuestsDialog::ApplyChange(const std::function<void()>& change) {
         Say(tr("The guest journal could not be written: %1").arg(e.Message()));
     }
     const int row = Table->currentIndex().row();
+    // A list whose rows all went leaves the chooser.
+    FillLists(Lists->currentData().toString());
+    Shown->SetBatch(Lists->currentData().toString());
     Filter();
     if (row > 0 && row < Shown->rowCount())
         Table->selectRow(row);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,11 +16,20 @@ class TGuestsModel;
 class TGuestsProxy;
 class Ui;
 
+// What Guests… makes of its selected rows' declarations many at once.
+enum class ManyOutput : int {
+    PdfEach, // one PDF a guest into a folder, each named as its declaration is offered
+    PdfOne,  // one PDF of them all, two pages a guest
+    Print,   // one print job, both sides of each guest
+};
+
 class TGuestsDialog : public QDialog {
     Q_OBJECT
   public:
     enum class Choice { None, Open, NewForGuest };
-    TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent);
+    // `batch`, when one of the journal's imports, is shown first under From one list (the
+    // import just made).
+    TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QString& batch = {});
 
     [[nodiscard]] Choice Chosen() const { return chosen_; }
     [[nodiscard]] const QString& ChosenFile() const { return chosenFile_; }
@@ -31,15 +41,33 @@ class TGuestsDialog : public QDialog {
     QPushButton* ShowAll = nullptr;
     QPushButton* ShowNotNotified = nullptr;
     QPushButton* ShowOverdue = nullptr;
+    QPushButton* ShowFromList = nullptr;
+    // The imports and folders From one list chooses among, the latest first; each item's
+    // data is its batch.
+    QComboBox* Lists = nullptr;
     QPushButton* NewForGuest = nullptr;
     QPushButton* MarkNotified = nullptr;
     QPushButton* AddFolder = nullptr;
     QPushButton* Export = nullptr;
     QPushButton* Delete = nullptr;
     QPushButton* RemoveGone = nullptr;
+    // Save as PDF… offers PdfEach and PdfOne in its menu.
+    QPushButton* SavePdf = nullptr;
+    QAction* PdfEach = nullptr;
+    QAction* PdfOne = nullptr;
+    QPushButton* Print = nullptr;
+    // Makes the selected rows' files (in the table's order) into `what`; returns what it
+    // did, for the line under the table. Set by the window; the buttons are off without it.
+    std::function<QString(ManyOutput what, const QStringList& files)> Output;
+    void SetOutput(std::function<QString(ManyOutput, const QStringList&)> output);
     TGuestsModel* Model = nullptr;
     // What the table shows of Model: filtered and sorted; its rows are the table's.
     TGuestsProxy* Shown = nullptr;
+
+    // Where the column widths and the sort are kept between runs.
+    static const QString kHeaderSetting;
+
+    void done(int result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,11 +80,15 @@ class TGuestsDialog : public QDialog {
     void ExportClick();
     void DeleteClick();
     void RemoveGoneClick();
+    void OutputClick(ManyOutput what);
     // Runs a change to the journal; a failure is said in the dialog, with no box.
     void ApplyChange(const std::function<void()>& change);
     [[nodiscard]] QStringList SelectedFiles() const;
     [[nodiscard]] bool Writable() const;
     void SelectFirst();
+    // Fills Lists from the journal, keeping the choice where it is still there.
+    void FillLists(const QString& chosen);
+    void ShowList();
     // A line under the table: a problem in red, anything else in the usual colour.
     void Say(const QString& text, bool problem = true);
 

@@ -1,5 +1,7 @@
 #include "journal/GuestsModel.h"
 
+#include "editing/FieldTyping.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFileInfo>
@@ -15,6 +17,8 @@ TGuestsModel::TGuestsModel(Journal& journal, QDate today, DeadlineRule rule, QOb
 void TGuestsModel::Search(const QString& typed) {
     typed_ = typed;
     gone_.clear();
+    for (std::vector<QString>& keys : sortKeys_)
+        keys.clear();
     setQuery(journal_.Find(typed));
     if (lastError().isValid())
         throw EJournal(lastError().text());
@@ -43,16 +47,20 @@ bool TGuestsModel::IsGone(int row) const {
     return gone;
 }
 
-bool TGuestsModel::IsOverdue(int row) const {
-    const QString first = Raw(row, JournalColumn::FirstSaved);
-    return Raw(row, JournalColumn::Notified).isEmpty() && !first.isEmpty() &&
-           ::IsOverdue(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), today_, rule_);
+QDate TGuestsModel::ArrivalDay(int row) const {
+    return QDate::fromString(Raw(row, JournalColumn::Arrival), Qt::ISODate);
 }
 
-QDate TGuestsModel::DueDay(int row) const {
-    const QString first = Raw(row, JournalColumn::FirstSaved);
-    return first.isEmpty() ? QDate() : DueOf(Raw(row, JournalColumn::EntryDate), FromJournalTime(first).date(), rule_);
+bool TGuestsModel::IsArrivalGiven(int row) const { return Raw(row, JournalColumn::ArrivalGiven).toInt() != 0; }
+
+QString TGuestsModel::BatchAt(int row) const { return Raw(row, JournalColumn::Batch); }
+
+bool TGuestsModel::IsOverdue(int row) const {
+    return Raw(row, JournalColumn::Notified).isEmpty() &&
+           ::IsOverdue(ArrivalDay(row), rule_.days, today_, rule_.calendar);
 }
+
+QDate TGuestsModel::DueDay(int row) const { return DueDate(ArrivalDay(row), rule_.days, rule_.calendar); }
 
 bool TGuestsModel::IsNotified(int row) const { return !Raw(row, JournalColumn::Notified).isEmpty(); }
 
@@ -79,6 +87,7 @@ QString TGuestsModel::SortKey(int row, int column) const {
     case Entry:
     case StayUntil:
     case Departure: return DateKey(Shown(row, column));
+    case Arrival: return ArrivalDay(row).toString(QStringLiteral("yyyyMMdd"));
     case Due: return DueDay(row).toString(QStringLiteral("yyyyMMdd"));
     case Notified: {
         // The word "overdue" shown in place of a date is no date.
@@ -101,6 +110,7 @@ QString TGuestsModel::Shown(int row, int column) const {
     case Entry: return Raw(row, J::EntryDate);
     case StayUntil: return Raw(row, J::StayUntil);
     case Departure: return Raw(row, J::DepartureDate);
+    case Arrival: return ArrivalDay(row).toString(kShownDate);
     case Due: return DueDay(row).toString(kShownDate);
     case Notified: {
         const QString notified = Raw(row, J::Notified);
@@ -125,6 +135,8 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return Shown(row, index.column());
     case Qt::EditRole:
+        if (index.column() == Arrival && !ArrivalDay(row).isValid())
+            return QDate::currentDate().toString(kShownDate);
         if (index.column() == Notified) {
             const QString notified = Raw(row, JournalColumn::Notified);
             return notified.isEmpty() ? QDate::currentDate().toString(kShownDate)
@@ -141,11 +153,23 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
         if (index.column() == File && IsGone(row))
             return QBrush(Qt::gray);
         return {};
-    case SortRole:
-        return SortKey(row, index.column());
+    case SortRole: {
+        std::vector<QString>& keys = sortKeys_.at(std::size_t(index.column()));
+        if (keys.size() != std::size_t(rowCount())) {
+            keys.clear();
+            keys.reserve(std::size_t(rowCount()));
+            for (int r = 0; r < rowCount(); ++r)
+                keys.push_back(SortKey(r, index.column()));
+        }
+        return keys[std::size_t(row)];
+    }
     case Qt::ToolTipRole:
         if (index.column() == File)
             return FileAt(row);
+        if (index.column() == Arrival)
+            return IsArrivalGiven(row) ? tr("Given by a guest list or typed here; empty it for the later of the entry "
+                                            "date and the first save")
+                                       : tr("The later of the entry date and the day the form was first saved");
         return {};
     default:
         return {};
@@ -153,9 +177,8 @@ QVariant TGuestsModel::data(const QModelIndex& index, int role) const {
 }
 
 QStringList TGuestsModel::Titles() const {
-    return {tr("Surname"),    tr("Given names"), tr("Citizenship"), tr("Birth date"), tr("Document"),
-            tr("Entry"),      tr("Stay until"),  tr("Departure"),   tr("Due"),        tr("Notified"),
-            tr("File")};
+    return {tr("Surname"), tr("Given names"), tr("Citizenship"), tr("Birth date"), tr("Document"), tr("Entry"),
+            tr("Arrival"), tr("Stay until"),  tr("Departure"),   tr("Due"),        tr("Notified"),  tr("File")};
 }
 
 QVariant TGuestsModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -166,20 +189,23 @@ QVariant TGuestsModel::headerData(int section, Qt::Orientation orientation, int 
 
 Qt::ItemFlags TGuestsModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QSqlQueryModel::flags(index);
-    if (index.column() == Notified && journal_.GetState() == Journal::State::Ready)
+    if ((index.column() == Notified || index.column() == Arrival) && journal_.GetState() == Journal::State::Ready)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool TGuestsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || index.column() != Notified)
+    if (role != Qt::EditRole || (index.column() != Notified && index.column() != Arrival))
         return false;
     const QString text = value.toString().trimmed();
-    const QDate date = QDate::fromString(text, kShownDate);
+    const QDate date = TypedDate(text);
     if (!text.isEmpty() && !date.isValid())
         return false;
     try {
-        journal_.SetNotified({FileAt(index.row())}, date);
+        if (index.column() == Arrival)
+            journal_.SetArrival({FileAt(index.row())}, date);
+        else
+            journal_.SetNotified({FileAt(index.row())}, date);
     } catch (const EJournal& e) {
         emit WriteFailed(e.Message());
         return false;
@@ -225,8 +251,17 @@ void TGuestsProxy::SetShow(Show show) {
 
 int TGuestsProxy::SourceRow(int row) const { return mapToSource(index(row, 0)).row(); }
 
+void TGuestsProxy::SetBatch(const QString& batch) {
+    if (batch == batch_)
+        return;
+    batch_ = batch;
+    if (show_ == Show::FromList)
+        invalidateFilter();
+}
+
 bool TGuestsProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     switch (show_) {
+    case Show::FromList: return !batch_.isEmpty() && source_->BatchAt(sourceRow) == batch_;
     case Show::NotNotified: return !source_->IsNotified(sourceRow);
     case Show::Overdue: return source_->IsOverdue(sourceRow);
     case Show::All: break;

@@ -6,11 +6,13 @@
 #include <QDate>
 #include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
+#include <array>
+#include <vector>
 
 class TGuestsModel : public QSqlQueryModel {
     Q_OBJECT
   public:
-    enum Column { Surname, GivenNames, Citizenship, BirthDate, Document, Entry, StayUntil, Departure, Due, Notified, File, Count };
+    enum Column { Surname, GivenNames, Citizenship, BirthDate, Document, Entry, Arrival, StayUntil, Departure, Due, Notified, File, Count };
 
     // `rule` says when each guest's notice is due.
     TGuestsModel(Journal& journal, QDate today, DeadlineRule rule = {}, QObject* parent = nullptr);
@@ -23,8 +25,13 @@ class TGuestsModel : public QSqlQueryModel {
     [[nodiscard]] bool IsGone(int row) const;
     [[nodiscard]] bool IsOverdue(int row) const;
     [[nodiscard]] bool IsNotified(int row) const;
-    // The last day the row's notice may go out; invalid before its form was first saved.
+    // The day the guest arrived: given, or the default; invalid before a first save.
+    [[nodiscard]] QDate ArrivalDay(int row) const;
+    [[nodiscard]] bool IsArrivalGiven(int row) const;
+    // The last day the row's notice may go out; invalid with no arrival.
     [[nodiscard]] QDate DueDay(int row) const;
+    // The import or folder that wrote the row (JournalSource's batch); empty when none did.
+    [[nodiscard]] QString BatchAt(int row) const;
     // Every row of the search, fetched to the end, as the table shows them.
     [[nodiscard]] QList<QStringList> AllRows();
     [[nodiscard]] QStringList Titles() const;
@@ -33,7 +40,9 @@ class TGuestsModel : public QSqlQueryModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // The notified date is typed as DD.MM.YYYY; an empty one clears it.
+    // The arrival and notified dates are typed as people type them (TypedDate); an empty
+    // notified date clears it, an empty arrival gives back the default. A text that is no
+    // date is refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // Qt::UserRole: what a column sorts by. A date's key is "yyyyMMdd" with an unknown part as
@@ -54,6 +63,9 @@ class TGuestsModel : public QSqlQueryModel {
     DeadlineRule rule_;
     QString typed_;
     mutable QHash<int, bool> gone_; // asked of the disk once a row, when first shown
+    // Each column's sort keys, made for every row at the first sort by it: a sort asks for
+    // them some hundred thousand times at 10,000 rows.
+    mutable std::array<std::vector<QString>, Count> sortKeys_;
 };
 
 // The rows the table shows of a TGuestsModel: those the chosen filter keeps, in the order of
@@ -61,9 +73,11 @@ class TGuestsModel : public QSqlQueryModel {
 class TGuestsProxy : public QSortFilterProxyModel {
     Q_OBJECT
   public:
-    enum class Show { All, NotNotified, Overdue };
+    enum class Show { All, NotNotified, Overdue, FromList };
     explicit TGuestsProxy(TGuestsModel* source, QObject* parent = nullptr);
     void SetShow(Show show);
+    // The import FromList shows (a JournalBatch's batch).
+    void SetBatch(const QString& batch);
     [[nodiscard]] Show Showing() const { return show_; }
     // The source model's row under a row of this one.
     [[nodiscard]] int SourceRow(int row) const;
@@ -74,4 +88,5 @@ class TGuestsProxy : public QSortFilterProxyModel {
   private:
     TGuestsModel* source_;
     Show show_ = Show::All;
+    QString batch_;
 };

@@ -65,7 +65,9 @@ void TForm1::Guests1Click(QObject* Sender) {
                         tr("The guest journal cannot be used: %1").arg(Journal1->Problem()), MsgIcon::Error);
         return;
     }
-    TGuestsDialog dialog(*store, ui_, this);
+    // Opened after an import, it shows that import's rows first.
+    TGuestsDialog dialog(*store, ui_, this, Journal1->TakeLastBatch());
+    dialog.SetOutput([this, &dialog](ManyOutput what, const QStringList& files) { return OutputGuests(what, files, &dialog); });
     const bool chosen = dialog.exec() == QDialog::Accepted;
     Journal1->ShowOverdue();
     if (!chosen || !QuerySaveChanges())

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 #include "output/FormCanvas.h"
+#include "output/FormOutput.h"
 #include "output/Pages.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QStatusBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,23 @@ QString JobName(const TForm1& form, int first, int last) {
 }
 
 void PrintSheets(TForm1& form, int first, int last) {
+    const std::optional<QString> printed = PrintForms(form, first, last, JobName(form, first, last), form.OfferedName(),
+                                                      1, [&form](int) { return form.GatherDeclaration(); });
+    if (!printed)
+        return;
+    RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
+    // A print to a file shows nothing else of where it went.
+    if (!printed->isEmpty()) {
+        form.RememberFolder(*printed);
+        form.StatusBar1->showMessage(TForm1::tr("PDF written: %1").arg(QDir::toNativeSeparators(*printed)),
+                                     TForm1::kWrittenNoteMs);
+    }
+}
+
+} // namespace
+
+std::optional<QString> PrintForms(TForm1& form, int first, int last, const QString& jobName, const QString& offered,
+                                  int count, const FormTexts& textsAt) {
     TPrintDialog& dialog = form.PD1;
     LetterTile tile = form.CellLetterTile();
     PageGround ground;
@@ -49,40 +68,38 @@ void PrintSheets(TForm1& form, int first, int last) {
         AskLongEdgeDuplex(dialog.Printer());
     // Before any folder was used the offered name has none: the file goes home, not into
     // wherever the program happened to start.
-    const QString offered = form.OfferedName();
     dialog.FileName = offered.isEmpty() ? QString() : QDir::home().absoluteFilePath(offered + QStringLiteral(".pdf"));
     if (!dialog.Execute(&form))
-        return;
+        return std::nullopt;
     if (bothSides && dialog.Printer().printerName() != printerBefore)
         AskLongEdgeDuplex(dialog.Printer());
-    dialog.Printer().setDocName(JobName(form, first, last));
-    const Declaration texts = form.GatherDeclaration();
-    const auto print = [&](const FilledForm& filled) {
-        PaintSheetPages(dialog.Printer(), std::span<const bmp::Image>(filled).subspan(
-                                              std::size_t(first - 1), std::size_t(last - first + 1)));
-        RecordInJournal(form, form.Document.Path(), JournalEvent::Output);
-        // A print to a file shows nothing else of where it went.
-        if (const QString file = dialog.ChosenFile(); !file.isEmpty()) {
-            form.RememberFolder(file);
-            form.StatusBar1->showMessage(TForm1::tr("PDF written: %1").arg(QDir::toNativeSeparators(file)),
-                                         TForm1::kWrittenNoteMs);
-        }
+    dialog.Printer().setDocName(jobName);
+    const auto sheets = [&](const FilledForm& filled) {
+        return std::span<const bmp::Image>(filled).subspan(std::size_t(first - 1), std::size_t(last - first + 1));
     };
     if (dialog.Options.lettersOnly) {
         // brg-render --letters-only --offset's own pages.
         ground = WhiteGround(dialog.Options);
         FormCanvas canvas(ground);
-        print(canvas.Fill(tile, texts));
-        return;
+        PaintFormsPages(dialog.Printer(), count, [&](int i) { return FormPages{sheets(canvas.Fill(tile, textsAt(i)))}; });
+        return dialog.ChosenFile();
     }
-    // The scans are drawn on where they lie: they are read for this print alone.
+    // Each form is drawn on its own copy of the scans, which are read for this job alone,
+    // and only the sheets it prints.
     readScans();
-    for (int sheet = first; sheet <= last; ++sheet)
-        RenderSheet(ground.sheets[std::size_t(sheet - 1)], tile, texts, sheet);
-    print(ground.sheets);
+    FilledForm drawn;
+    PaintFormsPages(dialog.Printer(), count, [&](int i) {
+        const Declaration texts = textsAt(i);
+        for (int sheet = first; sheet <= last; ++sheet) {
+            bmp::Image& page = drawn[std::size_t(sheet - 1)];
+            page = ground.sheets[std::size_t(sheet - 1)];
+            page.pixels.detach();
+            RenderSheet(page, tile, texts, sheet);
+        }
+        return FormPages{sheets(drawn)};
+    });
+    return dialog.ChosenFile();
 }
-
-} // namespace
 
 void TForm1::Printall1Click(QObject* /*Sender*/) { PrintSheets(*this, 1, 1); }
 

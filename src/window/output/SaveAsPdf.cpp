@@ -3,18 +3,39 @@
 #include "Unit1.h"
 #include "journal/GuestJournal.h"
 #include "output/FormCanvas.h"
+#include "output/FormOutput.h"
 #include "output/Pages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <optional>
+
+PageGround BothScans(const QString& startDir) {
+    PageGround ground;
+    for (int sheet : {1, 2})
+        LoadSheetScan(ground.sheets[std::size_t(sheet - 1)], sheet, startDir);
+    return ground;
+}
+
+void WriteFormsPdf(LetterTile& tile, const PageGround& ground, int count, const FormTexts& textsAt,
+                   const QString& path) {
+    FormCanvas canvas(ground);
+    Declaration texts; // the form being drawn, which its text layer reads
+    std::optional<PageText> layer;
+    WritePdf(
+        count,
+        [&](int i) {
+            texts = textsAt(i);
+            layer.emplace(PageText{texts, 1, {}});
+            return FormPages{canvas.Fill(tile, texts), &*layer};
+        },
+        path, QFileInfo(path).completeBaseName(), QStringLiteral("brg-form"));
+}
 
 void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
     LetterTile tile = CellLetterTile();
-    PageGround ground;
-    // Both scans are read before asking, so a missing one stops the command up front.
-    for (int sheet : {1, 2})
-        LoadSheetScan(ground.sheets[std::size_t(sheet - 1)], sheet, StartDir);
+    const PageGround ground = BothScans(StartDir);
     FileRequest request;
     request.save = true;
     request.filter = tr("PDF files (*.pdf)") + QStringLiteral("|*.PDF");
@@ -35,10 +56,7 @@ void TForm1::SaveasPDF1Click(QObject* /*Sender*/) {
             break;
         request.fileName = *chosen;
     }
-    const Declaration texts = GatherDeclaration();
-    FormCanvas canvas(ground);
-    WritePdf(canvas.Fill(tile, texts), {texts, 1, {}}, path, QFileInfo(path).completeBaseName(),
-             QStringLiteral("brg-form"));
+    WriteFormsPdf(tile, ground, 1, [this](int) { return GatherDeclaration(); }, path);
     RecordInJournal(*this, Document.Path(), JournalEvent::Output);
     // Nothing else shows that the file was written, or where.
     StatusBar1->showMessage(tr("PDF written: %1").arg(QDir::toNativeSeparators(path)), kWrittenNoteMs);
