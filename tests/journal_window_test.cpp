@@ -511,6 +511,9 @@ TEST_F(JournalWindow, AnImportRecordsEachGuestsArrivalAndIsOneList) {
     ASSERT_NE(import, nullptr);
     const QString out = dir.filePath("forms");
     QDir().mkpath(out);
+    // Forms the check finds errors in (no host here) start unticked.
+    import->SetChecked(1, true);
+    import->SetChecked(2, true);
     ASSERT_EQ(import->WriteChecked(out), 2);
     import->close();
 
