@@ -558,15 +558,18 @@ TEST(GuestsCsv, AnArrivalColumnGoesWithTheGuestAndOnNoBox) {
     EXPECT_TRUE(two.unusable) << "either column could be the one meant";
 }
 
-// A tour operator writes the citizenship as the passport does; the form wants the country's name.
+// A tour operator writes the citizenship as the passport does, an HR program by the country's
+// official name; the form wants the country's short name.
 TEST(GuestsCsv, ACountrysCodeIsWrittenAsItsName) {
     const GuestsImport in = ReadGuests(U("Фамилия;Имя;Гражданство;Country of birth\n"
                                          "Каримов;Рустам;uzb;TJK\n"
                                          "Ли;Мин;Китай;КНР\n"
-                                         "Смит;Джон;USA;XYZ\n")
+                                         "Смит;Джон;USA;XYZ\n"
+                                         "Холматов;Фарход;Республика Узбекистан;uz\n"
+                                         "Ким;Ён;Республика Корея;Китайская Народная Республика\n")
                                            .toUtf8(),
                                        {}, QDate(2026, 12, 17));
-    ASSERT_EQ(in.guests.size(), 3u) << (in.problems.empty() ? "" : in.problems[0].Text("g").toStdString());
+    ASSERT_EQ(in.guests.size(), 5u) << (in.problems.empty() ? "" : in.problems[0].Text("g").toStdString());
     const struct {
         std::size_t guest;
         const char* key;
@@ -575,6 +578,9 @@ TEST(GuestsCsv, ACountrysCodeIsWrittenAsItsName) {
         {0, "citizenship", "УЗБЕКИСТАН"}, {0, "birth_country", "ТАДЖИКИСТАН"}, {1, "citizenship", "КИТАЙ"},
         {1, "birth_country", "КНР"},      {2, "citizenship", "США"},          {2, "birth_country", "XYZ"},
         {0, "tear1_citizenship", "УЗБЕКИСТАН"},
+        // An official name and a two-letter code, as HR programs write them.
+        {3, "citizenship", "УЗБЕКИСТАН"}, {3, "birth_country", "УЗБЕКИСТАН"}, {4, "citizenship", "ЮЖНАЯ КОРЕЯ"},
+        {4, "birth_country", "КИТАЙ"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Boxes(in.Texts(in.guests[c.guest]), c.key), U(c.text)) << c.guest << " " << c.key;

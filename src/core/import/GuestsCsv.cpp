@@ -395,16 +395,12 @@ QString RowRanges(const std::vector<int>& lines) {
     return ranges.join(QStringLiteral(", "));
 }
 
-// Tour operators' lists write a country as its ISO code, as the passport does (UZB, TJK):
-// the form wants its name.
+// Tour operators' lists write a country as its ISO code, as the passport does (UZB, TJK, UZ),
+// HR programs by its official name (Республика Узбекистан): the form wants the short name.
 QString CountryByCode(const Field& field, const QString& text) {
     if (field.key != "citizenship" && field.key != "birth_country")
         return text;
-    const QString code = text.trimmed().toUpper();
-    static const QRegularExpression threeLetters(QStringLiteral("^[A-Z]{3}$"));
-    if (!threeLetters.match(code).hasMatch())
-        return text;
-    const QString name = CitizenshipName(code);
+    const QString name = CitizenshipName(CountryCodeOf(text));
     return name.isEmpty() ? text : name;
 }
 

@@ -10,7 +10,14 @@ struct Country {
     const char16_t* name;
 };
 
-constexpr Country kIso[] = {
+struct IsoCountry {
+    const char16_t* code;
+    const char16_t* alpha2;
+    const char16_t* name;
+    const char16_t* names; // every Russian name, "|" between them
+};
+
+constexpr IsoCountry kIso[] = {
 #include "IsoCountries.inc"
 };
 
@@ -56,8 +63,25 @@ QString CitizenshipName(QStringView code) {
         if (code == QStringView(c.code))
             return QString::fromUtf16(c.name);
     const auto* found = std::lower_bound(std::begin(kIso), std::end(kIso), code,
-                                         [](const Country& c, QStringView k) { return QStringView(c.code) < k; });
+                                         [](const IsoCountry& c, QStringView k) { return QStringView(c.code) < k; });
     if (found != std::end(kIso) && code == QStringView(found->code))
         return QString::fromUtf16(found->name);
+    return {};
+}
+
+QString CountryCodeOf(const QString& text) {
+    const QString key = text.simplified().toUpper().replace(u'Ё', u'Е');
+    if (key.isEmpty())
+        return {};
+    for (const Country& c : kOverrides)
+        if (key == QStringView(c.code) || key == QStringView(c.name))
+            return QString::fromUtf16(c.code);
+    for (const IsoCountry& c : kIso) {
+        if (key == QStringView(c.code) || key == QStringView(c.alpha2) || key == QStringView(c.name))
+            return QString::fromUtf16(c.code);
+        for (QStringView name : QStringView(c.names).tokenize(u'|'))
+            if (key == name)
+                return QString::fromUtf16(c.code);
+    }
     return {};
 }

@@ -7,3 +7,7 @@
 
 // Empty for a code nobody issues.
 [[nodiscard]] QString CitizenshipName(QStringView code);
+
+// The alpha-3 code of the country `text` names, as lists write it: its alpha-3 or alpha-2 code
+// (UZB, uz) or one of its Russian names (Узбекистан, Республика Узбекистан); empty when none.
+[[nodiscard]] QString CountryCodeOf(const QString& text);
