@@ -4,7 +4,7 @@
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
 #include "journal/GuestJournal.h"
-#include "journal/GuestsDialog.h"
+#include "output/ManyOutput.h"
 #include "output/FormOutput.h"
 
 #include <QDir>
