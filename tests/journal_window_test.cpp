@@ -511,6 +511,9 @@ TEST_F(JournalWindow, AnImportRecordsEachGuestsArrivalAndIsOneList) {
     ASSERT_NE(import, nullptr);
     const QString out = dir.filePath("forms");
     QDir().mkpath(out);
+    // Forms with errors (these lack most fields) are written only when chosen.
+    import->SetChecked(1, true);
+    import->SetChecked(2, true);
     ASSERT_EQ(import->WriteChecked(out), 2);
     import->close();
 

@@ -106,8 +106,13 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     // From the guests just written, their PDFs or their print in one step.
     outputButtons_ = MakeManyOutputButtons(this, tr("Both sides of each guest written, in one job, in the list's order"),
                                            [this](ManyOutput what) { RunManyOutput(output_, what, WrittenFiles(), outputStatus_); });
-    buttons->addButton(outputButtons_.savePdf, QDialogButtonBox::ActionRole);
-    buttons->addButton(outputButtons_.print, QDialogButtonBox::ActionRole);
+    // A row of their own: the dialog's buttons stay narrow enough for a small screen.
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(new QLabel(tr("The guests written:"), this));
+    outputRow->addWidget(outputButtons_.savePdf);
+    outputRow->addWidget(outputButtons_.print);
+    outputRow->addStretch(1);
+    layout->addLayout(outputRow);
     outputStatus_ = new QLabel(this);
     outputStatus_->setWordWrap(true);
     outputStatus_->hide();
