@@ -10,20 +10,20 @@
 #include "declfile/BrgFormat.h"
 #include "declfile/HostDetails.h"
 
+#include "journal/Journal.h"
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QComboBox>
-#include <QTableWidget>
-#include <QAction>
-#include <QProcess>
-#include <QRegularExpression>
-#include "journal/Journal.h"
 
 namespace {
 
@@ -54,13 +54,15 @@ int PageCount(const QString& pdf) {
 QByteArray PagePicture(const QString& pdf, int page) {
     QTemporaryDir out;
     const QString prefix = out.filePath("page");
-    Poppler("pdftoppm", {"-r", "30", "-gray", "-singlefile", "-f", QString::number(page), "-l", QString::number(page), pdf, prefix});
+    Poppler("pdftoppm", {"-r", "30", "-gray", "-singlefile", "-f", QString::number(page), "-l",
+                         QString::number(page), pdf, prefix});
     QFile picture(prefix + ".pgm");
     return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
 }
 
 QString PageText(const QString& pdf, int page) {
-    return Poppler("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
+    return Poppler("pdftotext",
+                   {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
 }
 
 TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
@@ -348,7 +350,9 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
     QTemporaryDir dir;
     const QString list = dir.filePath("guests.csv");
     // Иванов first: the list's order is not the surnames' order.
-    WriteBytes(list, QString::fromUtf8("Surname;Given names\r\nИванов;Иван\r\nPetrov;Petr\r\nSmith;John\r\n").toUtf8());
+    WriteBytes(
+        list,
+        QString::fromUtf8("Surname;Given names\r\nИванов;Иван\r\nPetrov;Petr\r\nSmith;John\r\n").toUtf8());
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
@@ -371,12 +375,14 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
     QDir().mkpath(each);
     ui.QueueFile(each);
     out.pdfEach->trigger();
-    EXPECT_EQ(QDir(each).entryList(QDir::Files), (QStringList{QString::fromUtf8("001-Иванов.pdf"), "003-Smith.pdf"}))
+    EXPECT_EQ(QDir(each).entryList(QDir::Files),
+              (QStringList{QString::fromUtf8("001-Иванов.pdf"), "003-Smith.pdf"}))
         << "named as the declarations written, the guest not written left out";
     for (const QString& name : {QString::fromUtf8("001-Иванов.pdf"), QStringLiteral("003-Smith.pdf")})
         EXPECT_EQ(PageCount(QDir(each).filePath(name)), 2) << name.toStdString();
     EXPECT_TRUE(PageText(QDir(each).filePath("003-Smith.pdf"), 1).contains("SMITH"));
-    EXPECT_TRUE(dialog->OutputStatus()->text().contains("PDFs written: 2")) << dialog->OutputStatus()->text().toStdString();
+    EXPECT_TRUE(dialog->OutputStatus()->text().contains("PDFs written: 2"))
+        << dialog->OutputStatus()->text().toStdString();
     EXPECT_EQ(form->StatusBar1->currentMessage(), dialog->OutputStatus()->text());
 
     const QString all = dir.filePath("all.pdf");
@@ -385,20 +391,23 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
     ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
     EXPECT_TRUE(PageText(all, 1).contains(QString::fromUtf8("ИВАНОВ")));
     EXPECT_TRUE(PageText(all, 3).contains("SMITH")) << "in the list's order";
-    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("all.pdf")) << form->StatusBar1->currentMessage().toStdString();
+    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("all.pdf"))
+        << form->StatusBar1->currentMessage().toStdString();
 
     const QString printed = dir.filePath("printed.pdf");
     ui.QueuePrintToFile(printed);
     out.print->click();
     ASSERT_EQ(PageCount(printed), 4) << "one job, both sides of each";
-    EXPECT_TRUE(form->StatusBar1->currentMessage().startsWith("Printed both sides of each guest, in one job: 2."))
+    EXPECT_TRUE(
+        form->StatusBar1->currentMessage().startsWith("Printed both sides of each guest, in one job: 2."))
         << form->StatusBar1->currentMessage().toStdString();
     EXPECT_FALSE(ui.HasPending());
 
     Journal journal(DefaultJournalPath());
     QSqlQuery rows = journal.Find("003-Smith");
     ASSERT_TRUE(rows.next());
-    EXPECT_FALSE(rows.value(int(JournalColumn::LastOutput)).toString().isEmpty()) << "the output is in the journal";
+    EXPECT_FALSE(rows.value(int(JournalColumn::LastOutput)).toString().isEmpty())
+        << "the output is in the journal";
 
     // The print's pages are the guests' own prints, in the list's order.
     ui.QueueFile(QDir(forms).filePath("003-Smith.brg"));

@@ -104,8 +104,9 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     QPushButton* write = writeButton_ = buttons->addButton(tr("Write chosen…"), QDialogButtonBox::AcceptRole);
     openButton_ = buttons->addButton(tr("Open in the form"), QDialogButtonBox::ActionRole);
     // From the guests just written, their PDFs or their print in one step.
-    outputButtons_ = MakeManyOutputButtons(this, tr("Both sides of each guest written, in one job, in the list's order"),
-                                           [this](ManyOutput what) { RunManyOutput(output_, what, WrittenFiles(), outputStatus_); });
+    outputButtons_ = MakeManyOutputButtons(
+        this, tr("Both sides of each guest written, in one job, in the list's order"),
+        [this](ManyOutput what) { RunManyOutput(output_, what, WrittenFiles(), outputStatus_); });
     // A row of their own: the dialog's buttons stay narrow enough for a small screen.
     auto* outputRow = new QHBoxLayout;
     outputRow->addWidget(new QLabel(tr("The guests written:"), this));

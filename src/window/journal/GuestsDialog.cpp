@@ -146,9 +146,9 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
     Export = button(tr("Export…"), &TGuestsDialog::ExportClick);
     Delete = button(tr("Delete from journal"), &TGuestsDialog::DeleteClick);
     RemoveGone = button(tr("Remove rows whose file is gone"), &TGuestsDialog::RemoveGoneClick);
-    const ManyOutputButtons output = MakeManyOutputButtons(
-        this, tr("Both sides of each guest selected, in one job, in the list's order"),
-        [this](ManyOutput what) { OutputClick(what); });
+    const ManyOutputButtons output =
+        MakeManyOutputButtons(this, tr("Both sides of each guest selected, in one job, in the list's order"),
+                              [this](ManyOutput what) { OutputClick(what); });
     SavePdf = output.savePdf;
     PdfEach = output.pdfEach;
     PdfOne = output.pdfOne;

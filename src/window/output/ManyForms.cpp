@@ -4,8 +4,8 @@
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
 #include "journal/GuestJournal.h"
-#include "output/ManyOutput.h"
 #include "output/FormOutput.h"
+#include "output/ManyOutput.h"
 
 #include <QDir>
 #include <QFile>

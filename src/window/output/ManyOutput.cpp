@@ -14,7 +14,8 @@ ManyOutputButtons MakeManyOutputButtons(QWidget* parent, const QString& printTip
     made.savePdf = new QPushButton(QCoreApplication::translate("ManyOutput", "Save as PDF…"), parent);
     made.savePdf->setAutoDefault(false);
     auto* pdfMenu = new QMenu(made.savePdf);
-    made.pdfEach = pdfMenu->addAction(QCoreApplication::translate("ManyOutput", "One PDF a guest, into a folder…"));
+    made.pdfEach =
+        pdfMenu->addAction(QCoreApplication::translate("ManyOutput", "One PDF a guest, into a folder…"));
     made.pdfOne = pdfMenu->addAction(QCoreApplication::translate("ManyOutput", "One PDF of them all…"));
     made.savePdf->setMenu(pdfMenu);
     QObject::connect(made.pdfEach, &QAction::triggered, parent, [act] { act(ManyOutput::PdfEach); });
