@@ -10,16 +10,20 @@
 #include "declfile/BrgFormat.h"
 #include "declfile/HostDetails.h"
 
+#include "journal/Journal.h"
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <QComboBox>
-#include <QTableWidget>
 
 namespace {
 
@@ -29,6 +33,36 @@ QString FieldText(TForm1& form, std::string_view key) {
     for (int box : field->Boxes())
         out += form.Cell(field->sheet, box)->Text();
     return out;
+}
+
+QString Poppler(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Poppler("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// A print has no text layer: its pages are told apart by their pictures.
+QByteArray PagePicture(const QString& pdf, int page) {
+    QTemporaryDir out;
+    const QString prefix = out.filePath("page");
+    Poppler("pdftoppm", {"-r", "30", "-gray", "-singlefile", "-f", QString::number(page), "-l",
+                         QString::number(page), pdf, prefix});
+    QFile picture(prefix + ".pgm");
+    return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+}
+
+QString PageText(const QString& pdf, int page) {
+    return Poppler("pdftotext",
+                   {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
 }
 
 TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
@@ -307,6 +341,88 @@ TEST(ImportGuests, AColumnsMeaningIsChosenAndRememberedForTheSameHeader) {
     const QString guest = again->List()->topLevelItem(0)->text(2);
     EXPECT_FALSE(guest.contains("characters, the form has")) << guest.toStdString();
     EXPECT_FALSE(guest.contains("«Identity document: series»")) << "the series is given";
+}
+
+// The guests just written become their PDFs or one print in one step, as the journal's
+// Guests… makes them: only those written, in the list's order, said on the status line
+// and kept in the journal.
+TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
+    QTemporaryDir dir;
+    const QString list = dir.filePath("guests.csv");
+    // Иванов first: the list's order is not the surnames' order.
+    WriteBytes(
+        list,
+        QString::fromUtf8("Surname;Given names\r\nИванов;Иван\r\nPetrov;Petr\r\nSmith;John\r\n").toUtf8());
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    ui.QueueFile(list);
+    form->Importguests1->trigger();
+    auto* dialog = form->findChild<ImportGuestsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    const ManyOutputButtons& out = dialog->OutputButtons();
+    EXPECT_FALSE(out.savePdf->isEnabled()) << "nothing written yet";
+    EXPECT_FALSE(out.print->isEnabled());
+    dialog->SetChecked(1, true);
+    dialog->SetChecked(2, false);
+    dialog->SetChecked(3, true);
+    const QString forms = dir.filePath("forms");
+    QDir().mkpath(forms);
+    ASSERT_EQ(dialog->WriteChecked(forms), 2);
+    EXPECT_TRUE(out.savePdf->isEnabled());
+    EXPECT_TRUE(out.print->isEnabled());
+
+    const QString each = dir.filePath("each");
+    QDir().mkpath(each);
+    ui.QueueFile(each);
+    out.pdfEach->trigger();
+    EXPECT_EQ(QDir(each).entryList(QDir::Files),
+              (QStringList{QString::fromUtf8("001-Иванов.pdf"), "003-Smith.pdf"}))
+        << "named as the declarations written, the guest not written left out";
+    for (const QString& name : {QString::fromUtf8("001-Иванов.pdf"), QStringLiteral("003-Smith.pdf")})
+        EXPECT_EQ(PageCount(QDir(each).filePath(name)), 2) << name.toStdString();
+    EXPECT_TRUE(PageText(QDir(each).filePath("003-Smith.pdf"), 1).contains("SMITH"));
+    EXPECT_TRUE(dialog->OutputStatus()->text().contains("PDFs written: 2"))
+        << dialog->OutputStatus()->text().toStdString();
+    EXPECT_EQ(form->StatusBar1->currentMessage(), dialog->OutputStatus()->text());
+
+    const QString all = dir.filePath("all.pdf");
+    ui.QueueFile(all);
+    out.pdfOne->trigger();
+    ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
+    EXPECT_TRUE(PageText(all, 1).contains(QString::fromUtf8("ИВАНОВ")));
+    EXPECT_TRUE(PageText(all, 3).contains("SMITH")) << "in the list's order";
+    EXPECT_TRUE(form->StatusBar1->currentMessage().contains("all.pdf"))
+        << form->StatusBar1->currentMessage().toStdString();
+
+    const QString printed = dir.filePath("printed.pdf");
+    ui.QueuePrintToFile(printed);
+    out.print->click();
+    ASSERT_EQ(PageCount(printed), 4) << "one job, both sides of each";
+    EXPECT_TRUE(
+        form->StatusBar1->currentMessage().startsWith("Printed both sides of each guest, in one job: 2."))
+        << form->StatusBar1->currentMessage().toStdString();
+    EXPECT_FALSE(ui.HasPending());
+
+    Journal journal(DefaultJournalPath());
+    QSqlQuery rows = journal.Find("003-Smith");
+    ASSERT_TRUE(rows.next());
+    EXPECT_FALSE(rows.value(int(JournalColumn::LastOutput)).toString().isEmpty())
+        << "the output is in the journal";
+
+    // The print's pages are the guests' own prints, in the list's order.
+    ui.QueueFile(QDir(forms).filePath("003-Smith.brg"));
+    form->Opentextfile1->trigger();
+    const QString smith = dir.filePath("smith.pdf");
+    ui.QueuePrintToFile(smith);
+    form->RunCommand([&] { form->Printbothsides1Click(nullptr); });
+    ASSERT_EQ(PageCount(smith), 2);
+    EXPECT_FALSE(PagePicture(smith, 1).isEmpty());
+    EXPECT_EQ(PagePicture(printed, 3), PagePicture(smith, 1)) << "the second guest written";
+    EXPECT_NE(PagePicture(printed, 1), PagePicture(smith, 1)) << "the first guest is another";
+
+    // The list read with other columns has written nothing of its own yet.
+    ASSERT_EQ(dialog->ChooseColumn(2, "none"), QString());
+    EXPECT_FALSE(out.print->isEnabled());
 }
 
 } // namespace

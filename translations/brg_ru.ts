@@ -783,6 +783,14 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>the list cannot be read so</source>
         <translation>так список прочитать нельзя</translation>
     </message>
+    <message>
+        <source>Both sides of each guest written, in one job, in the list&apos;s order</source>
+        <translation>Обе стороны каждого записанного гостя, одним заданием, в порядке списка</translation>
+    </message>
+    <message>
+        <source>The guests written:</source>
+        <translation>Записанные гости:</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>
@@ -817,6 +825,25 @@ program is started in; where a scan is missing, the program draws its own.</sour
     <message>
         <source>another window is writing the journal</source>
         <translation>журнал сейчас записывает другое окно</translation>
+    </message>
+</context>
+<context>
+    <name>ManyOutput</name>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Сохранить как PDF…</translation>
+    </message>
+    <message>
+        <source>One PDF a guest, into a folder…</source>
+        <translation>По PDF на гостя, в папку…</translation>
+    </message>
+    <message>
+        <source>One PDF of them all…</source>
+        <translation>Один PDF на всех…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
     </message>
 </context>
 <context>
@@ -2202,22 +2229,6 @@ Restore them, or discard them for good?</source>
     <message>
         <source>(no name)</source>
         <translation>(без имени)</translation>
-    </message>
-    <message>
-        <source>Save as PDF…</source>
-        <translation>Сохранить как PDF…</translation>
-    </message>
-    <message>
-        <source>One PDF a guest, into a folder…</source>
-        <translation>По PDF на гостя, в папку…</translation>
-    </message>
-    <message>
-        <source>One PDF of them all…</source>
-        <translation>Один PDF на всех…</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Печать…</translation>
     </message>
     <message>
         <source>Both sides of each guest selected, in one job, in the list&apos;s order</source>

@@ -34,7 +34,7 @@ class QTimer;
 struct Guest;
 struct GuestEntry;
 struct PassportValue;
-enum class ManyOutput : int; // journal/GuestsDialog.h
+enum class ManyOutput : int; // output/ManyOutput.h
 
 // Cell arrays are indexed from 1, like the cells' names; slot 0 stays empty.
 template <typename T, int N>

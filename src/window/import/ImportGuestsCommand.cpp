@@ -79,6 +79,10 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                               SayGuestsWritten(files);
                                           });
     dialog->AllowColumnChoices(std::move(bytes), host);
+    // As the journal's Guests… makes them: the status line and the journal hear of it.
+    dialog->SetOutput([this, dialog](ManyOutput what, const QStringList& files) {
+        return OutputGuests(what, files, dialog);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

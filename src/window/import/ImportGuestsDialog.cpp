@@ -103,6 +103,21 @@ ImportGuestsDialog::ImportGuestsDialog(QWidget* parent, Ui& ui, const QString& l
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* write = writeButton_ = buttons->addButton(tr("Write chosen…"), QDialogButtonBox::AcceptRole);
     openButton_ = buttons->addButton(tr("Open in the form"), QDialogButtonBox::ActionRole);
+    // From the guests just written, their PDFs or their print in one step.
+    outputButtons_ = MakeManyOutputButtons(
+        this, tr("Both sides of each guest written, in one job, in the list's order"),
+        [this](ManyOutput what) { RunManyOutput(output_, what, WrittenFiles(), outputStatus_); });
+    // A row of their own: the dialog's buttons stay narrow enough for a small screen.
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(new QLabel(tr("The guests written:"), this));
+    outputRow->addWidget(outputButtons_.savePdf);
+    outputRow->addWidget(outputButtons_.print);
+    outputRow->addStretch(1);
+    layout->addLayout(outputRow);
+    outputStatus_ = new QLabel(this);
+    outputStatus_->setWordWrap(true);
+    outputStatus_->hide();
+    layout->addWidget(outputStatus_);
     AboutList();
     Fill();
     openButton_->setEnabled(false);
@@ -305,6 +320,7 @@ void ImportGuestsDialog::Fill() {
         summary += u'\n' + aboutList_.join(u'\n');
     summary_->setText(summary);
     writeButton_->setEnabled(!import_.guests.empty());
+    EnableOutput(); // the list read again has written nothing yet
     // The field most forms lack is the one to give first.
     if (!readiness.empty.empty() && groupValue_->text().isEmpty()) {
         const auto most = std::max_element(readiness.empty.begin(), readiness.empty.end(), [](const auto& a, const auto& b) {
@@ -374,6 +390,7 @@ int ImportGuestsDialog::WriteChecked(const QString& folder) {
     }
     if (wrote_ && !files.isEmpty())
         wrote_(files);
+    EnableOutput();
     if (!failed.isEmpty())
         ui_.ShowMessage(this, AppDisplayName(), failed.join(u'\n'), MsgIcon::Error);
     return written;
@@ -392,6 +409,27 @@ void ImportGuestsDialog::WriteClicked() {
     ui_.ShowMessage(this, AppDisplayName(),
                     tr("%1 declarations written to %2.").arg(written).arg(QDir::toNativeSeparators(*folder)),
                     MsgIcon::Information);
+}
+
+void ImportGuestsDialog::SetOutput(ManyOutputFn output) {
+    output_ = std::move(output);
+    EnableOutput();
+}
+
+QStringList ImportGuestsDialog::WrittenFiles() const {
+    QStringList files;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        const int g = list_->topLevelItem(i)->data(0, kGuestRole).toInt();
+        if (g >= 0 && !written_[std::size_t(g)].isEmpty())
+            files << written_[std::size_t(g)];
+    }
+    return files;
+}
+
+void ImportGuestsDialog::EnableOutput() {
+    const bool any = output_ && !WrittenFiles().isEmpty();
+    for (QPushButton* b : {outputButtons_.savePdf, outputButtons_.print})
+        b->setEnabled(any);
 }
 
 void ImportGuestsDialog::OpenClicked() {

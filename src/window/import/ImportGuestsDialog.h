@@ -3,6 +3,7 @@
 // declarations (NNN-SURNAME.brg) into a folder, and one opened in the form.
 #include "import/GuestsCsv.h"
 #include "journal/GuestEntry.h"
+#include "output/ManyOutput.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -54,12 +56,22 @@ class ImportGuestsDialog final : public QDialog {
     QString ChooseColumn(int column, const QString& meaning);
     [[nodiscard]] QTableWidget* Columns() const { return columns_; }
 
+    // What Save as PDF… and Print… make of the guests written, in the list's order; the
+    // buttons are off until it is set and a guest is written.
+    void SetOutput(ManyOutputFn output);
+    // The files this dialog wrote, in the list's order.
+    [[nodiscard]] QStringList WrittenFiles() const;
+    [[nodiscard]] const ManyOutputButtons& OutputButtons() const { return outputButtons_; }
+    // What the last output did, or why it failed.
+    [[nodiscard]] QLabel* OutputStatus() const { return outputStatus_; }
+
   private:
     // The rows again: each guest's form checked as the form's check checks it.
     void Fill();
     void WriteClicked();
     void OpenClicked();
     [[nodiscard]] const Guest* Current() const;
+    void EnableOutput();
 
     Ui& ui_;
     QString listName_;
@@ -83,4 +95,7 @@ class ImportGuestsDialog final : public QDialog {
     QLineEdit* groupValue_ = nullptr;
     QLabel* groupStatus_ = nullptr;
     QPushButton* openButton_ = nullptr;
+    ManyOutputFn output_;
+    ManyOutputButtons outputButtons_;
+    QLabel* outputStatus_ = nullptr;
 };

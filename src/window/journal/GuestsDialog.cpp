@@ -146,20 +146,13 @@ TGuestsDialog::TGuestsDialog(Journal& journal, Ui& ui, QWidget* parent, const QS
     Export = button(tr("Export…"), &TGuestsDialog::ExportClick);
     Delete = button(tr("Delete from journal"), &TGuestsDialog::DeleteClick);
     RemoveGone = button(tr("Remove rows whose file is gone"), &TGuestsDialog::RemoveGoneClick);
-    SavePdf = new QPushButton(tr("Save as PDF…"), this);
-    SavePdf->setAutoDefault(false);
-    auto* pdfMenu = new QMenu(SavePdf);
-    PdfEach = pdfMenu->addAction(tr("One PDF a guest, into a folder…"));
-    PdfOne = pdfMenu->addAction(tr("One PDF of them all…"));
-    SavePdf->setMenu(pdfMenu);
-    connect(PdfEach, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfEach); });
-    connect(PdfOne, &QAction::triggered, this, [this] { OutputClick(ManyOutput::PdfOne); });
-    Print = new QPushButton(tr("Print…"), this);
-    Print->setAutoDefault(false);
-    Print->setToolTip(tr("Both sides of each guest selected, in one job, in the list's order"));
-    connect(Print, &QPushButton::clicked, this, [this] { OutputClick(ManyOutput::Print); });
-    for (QPushButton* b : {SavePdf, Print})
-        b->setEnabled(false);
+    const ManyOutputButtons output =
+        MakeManyOutputButtons(this, tr("Both sides of each guest selected, in one job, in the list's order"),
+                              [this](ManyOutput what) { OutputClick(what); });
+    SavePdf = output.savePdf;
+    PdfEach = output.pdfEach;
+    PdfOne = output.pdfOne;
+    Print = output.print;
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -289,26 +282,15 @@ QStringList TGuestsDialog::SelectedFiles() const {
     return files;
 }
 
-void TGuestsDialog::SetOutput(std::function<QString(ManyOutput, const QStringList&)> output) {
+void TGuestsDialog::SetOutput(ManyOutputFn output) {
     Output = std::move(output);
     for (QPushButton* b : {SavePdf, Print})
         b->setEnabled(bool(Output));
 }
 
 void TGuestsDialog::OutputClick(ManyOutput what) {
-    const QStringList files = SelectedFiles();
-    if (!Output || files.isEmpty())
-        return;
-    QString done;
-    try {
-        done = Output(what, files);
-    } catch (const Exception& e) {
-        Say(e.Message());
-        return;
-    }
-    // Nothing the table shows has changed: the rows stay picked for the next output.
-    if (!done.isEmpty())
-        Say(done, false);
+    // Nothing the table shows changes: the rows stay picked for the next output.
+    RunManyOutput(Output, what, SelectedFiles(), Note);
 }
 
 void TGuestsDialog::Choose(Choice choice) {

@@ -3,6 +3,7 @@
 // The dialog works on the journal itself; what it asks of the form (open a row's file, a
 // new form for a row's guest) it hands back as its choice.
 #include "journal/Journal.h"
+#include "output/ManyOutput.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,13 +16,6 @@ class QTableView;
 class TGuestsModel;
 class TGuestsProxy;
 class Ui;
-
-// What Guests… makes of its selected rows' declarations many at once.
-enum class ManyOutput : int {
-    PdfEach, // one PDF a guest into a folder, each named as its declaration is offered
-    PdfOne,  // one PDF of them all, two pages a guest
-    Print,   // one print job, both sides of each guest
-};
 
 class TGuestsDialog : public QDialog {
     Q_OBJECT
@@ -58,8 +52,8 @@ class TGuestsDialog : public QDialog {
     QPushButton* Print = nullptr;
     // Makes the selected rows' files (in the table's order) into `what`; returns what it
     // did, for the line under the table. Set by the window; the buttons are off without it.
-    std::function<QString(ManyOutput what, const QStringList& files)> Output;
-    void SetOutput(std::function<QString(ManyOutput, const QStringList&)> output);
+    ManyOutputFn Output;
+    void SetOutput(ManyOutputFn output);
     TGuestsModel* Model = nullptr;
     // What the table shows of Model: filtered and sorted; its rows are the table's.
     TGuestsProxy* Shown = nullptr;

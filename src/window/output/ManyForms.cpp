@@ -4,8 +4,8 @@
 #include "files/FileErrors.h"
 #include "files/RegularFile.h"
 #include "journal/GuestJournal.h"
-#include "journal/GuestsDialog.h"
 #include "output/FormOutput.h"
+#include "output/ManyOutput.h"
 
 #include <QDir>
 #include <QFile>
