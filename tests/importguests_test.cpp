@@ -2,6 +2,7 @@
 // ones written as declarations, one opened in the form; the host's boxes come from the form.
 #include "FileBytes.h"
 #include "SheetFixtures.h"
+#include "PdfTools.h"
 #include "TestSupport.h"
 #include "cells/Fields.h"
 #include "import/FieldValues.h"
@@ -35,21 +36,6 @@ QString FieldText(TForm1& form, std::string_view key) {
     return out;
 }
 
-QString Poppler(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Poppler("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 // A print has no text layer: its pages are told apart by their pictures.
 QByteArray PagePicture(const QString& pdf, int page) {
     QTemporaryDir out;
@@ -58,11 +44,6 @@ QByteArray PagePicture(const QString& pdf, int page) {
                          QString::number(page), pdf, prefix});
     QFile picture(prefix + ".pgm");
     return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
-}
-
-QString PageText(const QString& pdf, int page) {
-    return Poppler("pdftotext",
-                   {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
 }
 
 TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
@@ -380,7 +361,7 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
         << "named as the declarations written, the guest not written left out";
     for (const QString& name : {QString::fromUtf8("001-Иванов.pdf"), QStringLiteral("003-Smith.pdf")})
         EXPECT_EQ(PageCount(QDir(each).filePath(name)), 2) << name.toStdString();
-    EXPECT_TRUE(PageText(QDir(each).filePath("003-Smith.pdf"), 1).contains("SMITH"));
+    EXPECT_TRUE(TextOfPage(QDir(each).filePath("003-Smith.pdf"), 1).contains("SMITH"));
     EXPECT_TRUE(dialog->OutputStatus()->text().contains("PDFs written: 2"))
         << dialog->OutputStatus()->text().toStdString();
     EXPECT_EQ(form->StatusBar1->currentMessage(), dialog->OutputStatus()->text());
@@ -389,8 +370,8 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
     ui.QueueFile(all);
     out.pdfOne->trigger();
     ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
-    EXPECT_TRUE(PageText(all, 1).contains(QString::fromUtf8("ИВАНОВ")));
-    EXPECT_TRUE(PageText(all, 3).contains("SMITH")) << "in the list's order";
+    EXPECT_TRUE(TextOfPage(all, 1).contains(QString::fromUtf8("ИВАНОВ")));
+    EXPECT_TRUE(TextOfPage(all, 3).contains("SMITH")) << "in the list's order";
     EXPECT_TRUE(form->StatusBar1->currentMessage().contains("all.pdf"))
         << form->StatusBar1->currentMessage().toStdString();
 

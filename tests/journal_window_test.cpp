@@ -1,6 +1,7 @@
 // The guest journal from the window: what the commands record, a save that a broken journal
 // never fails, the Guests… dialog's keys, and a new form for a returning guest.
 #include "FileBytes.h"
+#include "PdfTools.h"
 #include "TestSupport.h"
 
 #include "cells/Fields.h"
@@ -706,25 +707,6 @@ TEST_F(GuestsDialogKeys, ColumnsFitTheirContentAt1366) {
     EXPECT_EQ(dialog.Table->horizontalScrollBar()->maximum(), 0) << "nothing beyond the table's right edge";
 }
 
-QString PdfTool(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed (poppler-utils installed?)";
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(PdfTool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& pdf, int page) {
-    return PdfTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
-}
-
 // Many guests at once go through the form's own output: each guest's PDF is the one Save as
 // PDF makes of that declaration, named as it offers it; one PDF of them all has two pages a
 // guest in the list's order; a print is one job of both sides; a file gone is named.
@@ -757,16 +739,16 @@ TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
     const QString mine = QDir(each).filePath(U("001-ИВАНОВ.pdf"));
     ASSERT_EQ(PageCount(mine), 2);
     for (int page : {1, 2})
-        EXPECT_EQ(PageText(mine, page), PageText(dir.filePath("single.pdf"), page)) << "page " << page;
-    EXPECT_TRUE(PageText(mine, 1).contains(U("ИВАНОВ")));
+        EXPECT_EQ(TextOfPage(mine, page), TextOfPage(dir.filePath("single.pdf"), page)) << "page " << page;
+    EXPECT_TRUE(TextOfPage(mine, 1).contains(U("ИВАНОВ")));
 
     const QString all = dir.filePath("all.pdf");
     ui.QueueFile(all);
     EXPECT_TRUE(form->OutputGuests(ManyOutput::PdfOne, {smith, ivanov}, form.get()).contains("all.pdf"));
     ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
-    EXPECT_TRUE(PageText(all, 1).contains("SMITH"));
-    EXPECT_TRUE(PageText(all, 3).contains(U("ИВАНОВ"))) << "in the list's order";
-    EXPECT_EQ(PageText(all, 4), PageText(dir.filePath("single.pdf"), 2));
+    EXPECT_TRUE(TextOfPage(all, 1).contains("SMITH"));
+    EXPECT_TRUE(TextOfPage(all, 3).contains(U("ИВАНОВ"))) << "in the list's order";
+    EXPECT_EQ(TextOfPage(all, 4), TextOfPage(dir.filePath("single.pdf"), 2));
 
     QPrinter& printer = form->PD1.Printer();
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,6 +1,7 @@
 // Both sides of the form: Print both sides, Save as PDF with its searchable letters, and
 // letters-only printing with an offset, checked in the files poppler's tools read back.
 #include "FileBytes.h"
+#include "PdfTools.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "output/FormCanvas.h"
@@ -30,26 +31,6 @@
 
 namespace {
 
-QString Tool(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << args.join(' ').toStdString()
-                      << " failed (poppler-utils installed?): " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Tool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& pdf, int page) {
-    return Tool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-enc", "UTF-8", pdf, "-"});
-}
-
 // A page rendered in grey at `dpi`: its width and its pixels, row after row.
 struct Grey {
     int width = 0, height = 0;
@@ -67,7 +48,7 @@ struct Grey {
 
 Grey RenderPage(const QString& pdf, int page, int dpi, const QString& scratch) {
     QFile::remove(scratch + ".pgm");
-    Tool("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", QString::number(page), "-l", QString::number(page),
+    Poppler("pdftoppm", {"-r", QString::number(dpi), "-gray", "-f", QString::number(page), "-l", QString::number(page),
                       "-singlefile", pdf, scratch});
     const QByteArray data = Bytes(scratch + ".pgm");
     const auto header = QRegularExpression(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)").match(QString::fromLatin1(data.left(40)));
@@ -78,7 +59,7 @@ Grey RenderPage(const QString& pdf, int page, int dpi, const QString& scratch) {
 
 // The pictures as stored in the PDF, one file's bytes a page.
 std::vector<QByteArray> StoredPictures(const QString& pdf, const QString& scratch) {
-    Tool("pdfimages", {pdf, scratch});
+    Poppler("pdfimages", {pdf, scratch});
     std::vector<QByteArray> pictures;
     for (int i = 0;; ++i) {
         const QString name = scratch + QString("-%1.ppm").arg(i, 3, 10, QChar('0'));
@@ -92,7 +73,7 @@ std::vector<QByteArray> StoredPictures(const QString& pdf, const QString& scratc
 
 // Where a word lies on a page, in points, as pdftotext -bbox reports it.
 QRectF WordBox(const QString& pdf, int page, const QString& word) {
-    const QString html = Tool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
+    const QString html = Poppler("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page),
                                             "-enc", "UTF-8", pdf, "-"});
     const QRegularExpression re(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">)re" +
@@ -233,11 +214,11 @@ TEST_F(BothSides, SaveAsPdfIsTwoA4PagesWithTheLettersAsTextOnTheirPages) {
     const QString pdf = out.filePath("anna.pdf");
     ASSERT_TRUE(QFileInfo(pdf).isFile()) << "\".pdf\" is added";
     EXPECT_EQ(form->StatusBar1->currentMessage(), "PDF written: " + QDir::toNativeSeparators(pdf));
-    const QString info = Tool("pdfinfo", {"-f", "1", "-l", "2", pdf});
+    const QString info = Poppler("pdfinfo", {"-f", "1", "-l", "2", pdf});
     EXPECT_EQ(PageCount(pdf), 2);
     EXPECT_EQ(info.count(QRegularExpression(R"(Page\s+\d size:\s+595(\.\d+)? x 84[12](\.\d+)? pts)")), 2) << info.toStdString();
-    const QString page1 = PageText(pdf, 1);
-    const QString page2 = PageText(pdf, 2);
+    const QString page1 = TextOfPage(pdf, 1);
+    const QString page2 = TextOfPage(pdf, 2);
     EXPECT_TRUE(page1.contains(QString::fromUtf8("ЖУКОВА"))) << page1.toStdString();
     EXPECT_TRUE(page1.contains("ANNA")) << page1.toStdString();
     EXPECT_FALSE(page1.contains(QString::fromUtf8("ЯРОСЛАВЛЬ")));
@@ -282,9 +263,9 @@ TEST_F(BothSides, SaveAsPdfGivesTheSamePagesAsBrgRender) {
         const Grey window = RenderPage(out.filePath("window.pdf"), page, 100, out.filePath("w"));
         ASSERT_GT(window.pixels.size(), 0);
         EXPECT_TRUE(window.pixels == RenderPage(out.filePath("tool.pdf"), page, 100, out.filePath("t")).pixels);
-        const QString text = PageText(out.filePath("window.pdf"), page);
+        const QString text = TextOfPage(out.filePath("window.pdf"), page);
         EXPECT_FALSE(text.trimmed().isEmpty());
-        EXPECT_EQ(text, PageText(out.filePath("tool.pdf"), page));
+        EXPECT_EQ(text, TextOfPage(out.filePath("tool.pdf"), page));
     }
     const std::vector<QByteArray> pictures = StoredPictures(out.filePath("window.pdf"), out.filePath("wi"));
     ASSERT_EQ(pictures.size(), 2u);
@@ -299,7 +280,7 @@ TEST_F(BothSides, AFullFormIsLosslessAndUnderOneAndAHalfMegabytes) {
     SaveAsPdf(out.filePath("full.pdf"));
     ASSERT_EQ(Messages(), QStringList());
     EXPECT_LT(QFileInfo(out.filePath("full.pdf")).size(), 1500 * 1000);
-    const QStringList images = Tool("pdfimages", {"-list", out.filePath("full.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
+    const QStringList images = Poppler("pdfimages", {"-list", out.filePath("full.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_EQ(images.size(), 2);
     for (const QString& line : images) {
         const QStringList f = line.simplified().split(' ');
@@ -521,8 +502,8 @@ TEST(PdfTextLayer, TheTextIsFoundAndNeverSeen) {
     const PageGround white = WhiteGround(QPoint());
     const QString pdf = dir.filePath("white.pdf");
     WritePdf(white.sheets, {texts, 1, {}}, pdf, "t", "test");
-    EXPECT_TRUE(PageText(pdf, 1).contains(surname));
-    EXPECT_TRUE(PageText(pdf, 2).contains("Z"));
+    EXPECT_TRUE(TextOfPage(pdf, 1).contains(surname));
+    EXPECT_TRUE(TextOfPage(pdf, 2).contains("Z"));
     for (int page : {1, 2}) {
         const Grey grey = RenderPage(pdf, page, 150, dir.filePath("p"));
         ASSERT_GT(grey.pixels.size(), 0);

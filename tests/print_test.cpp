@@ -1,5 +1,6 @@
 // Printing a sheet: the bitmap handed to the printer, and whole print commands run into
 // PDF files that poppler's tools then measure.
+#include "PdfTools.h"
 #include "TestSupport.h"
 #include "output/Bmp.h"
 #include "output/Pages.h"
@@ -56,23 +57,6 @@ TEST(DibLayout, PixelsComeBottomUpInBlueGreenRed) {
                                    24));
     const QByteArray rgbRows = DibPixels(rgb, TrueColourDibHeader(3, 2));
     EXPECT_EQ(rgbRows.left(12), QByteArray("\x1e\x1e\x1e\x03\x02\x01\0\0\0\0\0\0", 12));
-}
-
-// Runs a poppler tool and returns what it printed.
-QString Poppler(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed (poppler-utils installed?): "
-                      << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    const auto match = QRegularExpression(R"(Pages:\s+(\d+))").match(Poppler("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The bounding box of the dark pixels of page 1 rendered at `dpi`, in the page's pixels.
