@@ -819,3 +819,23 @@ TEST(GuestsCsv, WhatTheFormsLackIsToldAndTheGroupsValuesFillIt) {
 }
 
 } // namespace
+
+namespace {
+
+// What a column gives is kept in the settings by a word and read back: every use, the
+// journal's arrival among them, comes back as itself, and a list's «Заезд» column is shown
+// as what it is.
+TEST(GuestsCsv, EveryColumnUseIsKeptAndReadBackByItsWord) {
+    for (const ColumnUse use : {ColumnUse::None, ColumnUse::FullName, ColumnUse::Patronymic,
+                                ColumnUse::SeriesAndNumber, ColumnUse::Mrz, ColumnUse::Arrival}) {
+        const std::optional<ColumnMeaning> back = MeaningOfWord(MeaningWord({use, nullptr}));
+        ASSERT_TRUE(back.has_value()) << MeaningWord({use, nullptr}).toStdString();
+        EXPECT_EQ(back->use, use) << MeaningWord({use, nullptr}).toStdString();
+    }
+    const std::optional<ColumnMeaning> field = MeaningOfWord(MeaningWord({ColumnUse::Field, FindField("surname")}));
+    ASSERT_TRUE(field.has_value());
+    EXPECT_EQ(field->field, FindField("surname"));
+    EXPECT_EQ(MeaningWord(ListTitles().Of(QString::fromUtf8("Заезд"))), "arrival");
+}
+
+} // namespace

@@ -791,6 +791,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>The guests written:</source>
         <translation>Записанные гости:</translation>
     </message>
+    <message>
+        <source>Arrival at the place of stay (the journal&apos;s)</source>
+        <translation>Прибытие в место пребывания (для журнала)</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>

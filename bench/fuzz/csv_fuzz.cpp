@@ -48,6 +48,15 @@ QList<const Field*> FieldsOf(const QString& title) {
     case ColumnUse::FullName: return {FindField("surname"), FindField("given_names")};
     case ColumnUse::Patronymic: return {FindField("given_names")};
     case ColumnUse::SeriesAndNumber: return {FindField("id_series"), FindField("id_number")};
+    case ColumnUse::Mrz: {
+        // A passport's or a visa's zone fills the guest's identity and documents: any field
+        // of the guest's part may be one of them.
+        QList<const Field*> guests;
+        for (const Field& f : Fields())
+            if (!f.IsHosts() && f.copyOf.empty())
+                guests << &f;
+        return guests;
+    }
     case ColumnUse::Arrival: // the journal's, no field's
     case ColumnUse::None: break;
     }

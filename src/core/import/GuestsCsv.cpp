@@ -640,6 +640,8 @@ QString MeaningWord(const ColumnMeaning& meaning) {
         return QStringLiteral("series-number");
     case ColumnUse::Mrz:
         return QStringLiteral("mrz");
+    case ColumnUse::Arrival:
+        return QStringLiteral("arrival");
     }
     return QStringLiteral("none");
 }
@@ -652,7 +654,7 @@ std::optional<ColumnMeaning> MeaningOfWord(const QString& word) {
         return ColumnMeaning{ColumnUse::Field, field};
     }
     for (const ColumnUse use : {ColumnUse::None, ColumnUse::FullName, ColumnUse::Patronymic, ColumnUse::SeriesAndNumber,
-                                ColumnUse::Mrz})
+                                ColumnUse::Mrz, ColumnUse::Arrival})
         if (MeaningWord({use, nullptr}) == word)
             return ColumnMeaning{use, nullptr};
     return std::nullopt;

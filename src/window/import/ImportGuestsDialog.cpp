@@ -162,6 +162,7 @@ std::vector<std::pair<QString, QString>> Meanings() {
         {QStringLiteral("patronymic"), ImportGuestsDialog::tr("Patronymic, after the given names")},
         {QStringLiteral("series-number"), ImportGuestsDialog::tr("Identity document: series and number")},
         {QStringLiteral("mrz"), ImportGuestsDialog::tr("Passport's machine-readable zone")},
+        {QStringLiteral("arrival"), ImportGuestsDialog::tr("Arrival at the place of stay (the journal's)")},
     };
     for (const Field& field : Fields())
         if (!SourceField(field))
