@@ -17,8 +17,9 @@ QString Cause(const std::exception& e) {
 
 } // namespace
 
-TAutosave::TAutosave(TForm1& form, Ui& ui, const QString& folder)
-    : QObject(&form), form_(form), ui_(ui), file_(folder) {
+TAutosave::TAutosave(const FormDocument& document, const QString& folder, std::function<void(const QString&)> warn,
+                     QObject* parent)
+    : QObject(parent), document_(document), warn_(std::move(warn)), file_(folder) {
     clock_.start();
     timer_.setSingleShot(true);
     // A coarse timer may fire 5% late, past the promised pause.
@@ -62,20 +63,20 @@ void TAutosave::Arm() {
 void TAutosave::SaveNow() {
     if (finished_ || held_)
         return;
-    if (!form_.Unsaved()) {
+    if (document_.Saved()) {
         if (std::exchange(warned_, false))
-            form_.SetStatusWarning({});
+            warn_({});
         file_.Remove();
         schedule_.Written();
         Arm();
         return;
     }
     try {
-        file_.Save(EncodeDeclaration(form_.GatherDeclaration()));
+        file_.Save(EncodeDeclaration(document_.Texts()));
         schedule_.Written();
         Arm();
         if (warned_)
-            form_.SetStatusWarning({});
+            warn_({});
         warned_ = false;
     } catch (const std::exception& e) {
         schedule_.Failed(Now());
@@ -86,7 +87,7 @@ void TAutosave::SaveNow() {
             tr("The form cannot be kept for recovery in %1 (%2). Typing goes on and the program keeps trying; "
                "use Save as text to keep your work.")
                 .arg(ShownPath(QFileInfo(file_.Path()).path()), Cause(e));
-        form_.SetStatusWarning(warning);
+        warn_(warning);
         if (!warned_)
             std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(warning));
         warned_ = true;
@@ -94,7 +95,7 @@ void TAutosave::SaveNow() {
 }
 
 void TAutosave::Settle() {
-    if (!form_.Unsaved())
+    if (document_.Saved())
         SaveNow();
 }
 
@@ -136,7 +137,8 @@ void SetAsideDamaged(TForm1& form, Ui& ui, LeftRecovery& left, const std::except
 } // namespace
 
 TAutosave* StartAutosave(TForm1& form, Ui& ui, const QString& folder) {
-    auto* autosave = new TAutosave(form, ui, folder);
+    auto* autosave = new TAutosave(form.Document, folder, [&form](const QString& text) { form.SetStatusWarning(text); },
+                                   &form);
     form.Autosave1 = autosave;
     for (LeftRecovery& left : FindLeftRecoveries(folder)) {
         Declaration texts;

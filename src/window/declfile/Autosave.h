@@ -8,15 +8,19 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
+class FormDocument;
 class TForm1;
 class Ui;
 
 class TAutosave : public QObject {
     Q_OBJECT
   public:
-    // Made by StartAutosave; the window owns it.
-    TAutosave(TForm1& form, Ui& ui, const QString& folder);
+    // Made by StartAutosave. It writes what `document` holds; `warn` puts a lasting warning
+    // on the status line, or takes it away when given an empty text.
+    TAutosave(const FormDocument& document, const QString& folder, std::function<void(const QString&)> warn,
+              QObject* parent);
 
     // A cell changed: a write is due within AutosaveSchedule's times.
     void Changed();
@@ -42,8 +46,8 @@ class TAutosave : public QObject {
     void Arm();
     [[nodiscard]] long long Now() const { return clock_.elapsed(); }
 
-    TForm1& form_;
-    Ui& ui_;
+    const FormDocument& document_;
+    std::function<void(const QString&)> warn_;
     RecoveryFile file_;
     AutosaveSchedule schedule_;
     QElapsedTimer clock_;

@@ -14,11 +14,12 @@ const QString kKeepSetting = QStringLiteral("journal/keepYears");
 constexpr int kSayMs = 15000;
 } // namespace
 
-TGuestJournal::TGuestJournal(TForm1& form, QString path) : QObject(&form), form_(form), path_(std::move(path)) {}
+TGuestJournal::TGuestJournal(const FormDocument& document, QString path, QStatusBar& statusLine, QObject* parent)
+    : QObject(parent), document_(document), statusLine_(statusLine), path_(std::move(path)) {}
 
 TGuestJournal::~TGuestJournal() = default;
 
-void TGuestJournal::Say(const QString& text) { form_.StatusBar1->showMessage(text, kSayMs); }
+void TGuestJournal::Say(const QString& text) { statusLine_.showMessage(text, kSayMs); }
 
 Journal* TGuestJournal::Store() {
     // One that could not be opened is tried again when next needed (another program may
@@ -48,7 +49,7 @@ void TGuestJournal::Record(const QString& file, JournalEvent event) {
             return; // said once, when it was opened
         const QString canonical = QFileInfo(file).canonicalFilePath();
         store->Record(canonical.isEmpty() ? QFileInfo(file).absoluteFilePath() : canonical,
-                      EntryOf(form_.GatherDeclaration()), event);
+                      EntryOf(document_.Texts()), event);
         ShowOverdue();
     } catch (const std::exception& e) {
         const auto* own = dynamic_cast<const Exception*>(&e);
@@ -101,9 +102,9 @@ void TGuestJournal::ShowOverdue() {
         // The count is a reminder; a journal that cannot be read now shows none.
     }
     if (!overdue_) {
-        overdue_ = new QLabel(form_.StatusBar1);
+        overdue_ = new QLabel(&statusLine_);
         overdue_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
-        form_.StatusBar1->addPermanentWidget(overdue_);
+        statusLine_.addPermanentWidget(overdue_);
     }
     overdue_->setText(tr("Notifications overdue: %n", nullptr, count));
     overdue_->setVisible(count > 0);

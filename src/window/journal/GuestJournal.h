@@ -8,13 +8,17 @@
 #include <memory>
 #include <utility>
 
+class FormDocument;
 class QLabel;
+class QStatusBar;
 class TForm1;
 
 class TGuestJournal : public QObject {
     Q_OBJECT
   public:
-    TGuestJournal(TForm1& form, QString path);
+    // Records what `document` holds; says what it finds wrong, and the overdue count, on
+    // `statusLine`.
+    TGuestJournal(const FormDocument& document, QString path, QStatusBar& statusLine, QObject* parent);
     ~TGuestJournal() override;
 
     // The store, opened on the first call; nothing when it cannot be used at all. The first
@@ -46,7 +50,8 @@ class TGuestJournal : public QObject {
 
   private:
     void Say(const QString& text);
-    TForm1& form_;
+    const FormDocument& document_;
+    QStatusBar& statusLine_;
     QString path_;
     std::unique_ptr<Journal> journal_;
     bool tried_ = false;

@@ -14,7 +14,7 @@
 #include <QMenu>
 
 void TForm1::BuildJournalMenu() {
-    Journal1 = new TGuestJournal(*this, DefaultJournalPath());
+    Journal1 = new TGuestJournal(Document, DefaultJournalPath(), *StatusBar1, this);
     Guests1 = new QAction(tr("Guests…"), this);
     File1->insertAction(fileTail_, Guests1);
     Guests1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
