@@ -612,6 +612,12 @@ TEST(RenderTool, GuestsFromACsvBecomeFormsAndABadRowIsOneLine) {
     EXPECT_TRUE(checked.out.contains(QString::fromUtf8("001-Иванов: error: ")));
     EXPECT_TRUE(checked.out.contains("003-Smith: warning: list_1 1-35 "));
     EXPECT_FALSE(checked.out.contains("002-"));
+    // and ends with what the list as a whole lacks, once, also when the forms are written.
+    EXPECT_TRUE(checked.out.endsWith("; give them with --set KEY=VALUE\n")) << checked.out.toStdString();
+    EXPECT_TRUE(checked.out.contains("\nbrg-render: 0 forms ready to print; forms without ")) << checked.out.toStdString();
+    const ToolRun checkedAndWritten =
+        RenderTool({"--csv", "guests.csv", "--host", "host.brg", "--check", "--brg", "checked"}, dir.path());
+    EXPECT_EQ(checkedAndWritten.out.count("ready to print"), 1) << checkedAndWritten.out.toStdString();
 
     // Two columns for one field stop every row, and nothing is written.
     WriteBytes(dir.filePath("wrong.csv"), "surname,Surname\nA,B\n");

@@ -1605,6 +1605,10 @@ could be checked; with an output option, the higher of the two statuses.</source
         <source>the kept host details were not read: %1</source>
         <translation>сохранённые сведения о принимающей стороне не прочитаны: %1</translation>
     </message>
+    <message>
+        <source>give them with --set KEY=VALUE</source>
+        <translation>задайте их через --set КЛЮЧ=ЗНАЧЕНИЕ</translation>
+    </message>
 </context>
 <context>
     <name>Spreadsheets</name>

@@ -2,8 +2,10 @@
 
 #include "Errors.h"
 #include "check/Check.h"
+#include "import/GuestChecks.h"
 #include "RenderRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& out,
@@ -14,13 +16,22 @@ int RunCheck(const RenderOptions& o, const std::function<void(const QString&)>& 
     bool rowsFailed = false;
     const auto say = [&](const QString& line) { report(QStringLiteral("brg-render: ") + line); };
     if (const auto guests = ReadGuestsFile(o, say, report, rowsFailed)) {
+        ListReadiness readiness;
         for (const Guest& guest : guests->guests) {
             anyRead = true;
-            const std::vector<Problem> problems = CheckDeclaration(guests->Texts(guest), today);
+            const Declaration texts = guests->Texts(guest);
+            const std::vector<Problem> problems = CheckDeclaration(texts, today);
             for (const Problem& p : problems)
                 out(ProblemLine(guest.name, p));
             anyError |= ErrorCount(problems) > 0;
+            Tally(readiness, texts, problems);
         }
+        // The list's count of ready forms closes the lines, unless the forms are also written:
+        // the writing's summary says it then.
+        if (readiness.forms > 0 && !o.WritesForms())
+            out(QStringLiteral("brg-render: ") +
+                ReadinessText(readiness, true,
+                              QCoreApplication::translate("RenderRun", "give them with --set KEY=VALUE")));
     } else {
         anyError = true;
     }
