@@ -745,6 +745,13 @@ TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
     const QString all = dir.filePath("all.pdf");
     ui.QueueFile(all);
     EXPECT_TRUE(form->OutputGuests(ManyOutput::PdfOne, {smith, ivanov}, form.get()).contains("all.pdf"));
+    // Offered the day's name, so that another day's group does not replace it; a list's name
+    // when they came from one.
+    EXPECT_EQ(QFileInfo(ui.FileRequests().back().fileName).fileName(),
+              "guests " + QDate::currentDate().toString("dd.MM.yyyy") + ".pdf");
+    ui.QueueFile(std::nullopt);
+    EXPECT_EQ(form->OutputGuests(ManyOutput::PdfOne, {smith, ivanov}, form.get(), "tour 12"), "");
+    EXPECT_EQ(QFileInfo(ui.FileRequests().back().fileName).fileName(), "tour 12.pdf");
     ASSERT_EQ(PageCount(all), 4) << "two pages a guest";
     EXPECT_TRUE(TextOfPage(all, 1).contains("SMITH"));
     EXPECT_TRUE(TextOfPage(all, 3).contains(U("ИВАНОВ"))) << "in the list's order";
@@ -761,6 +768,7 @@ TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
     EXPECT_TRUE(printed.contains("003-GONE.brg")) << printed.toStdString();
     ui.QueuePrint(false);
     EXPECT_EQ(form->OutputGuests(ManyOutput::Print, {ivanov}, form.get()), "") << "cancelled: nothing said";
+    EXPECT_EQ(QFileInfo(ui.OfferedPrintFiles().back()).fileName(), U("001-ИВАНОВ.pdf")) << "one guest: its own name";
 
     Journal journal(DefaultJournalPath());
     QSqlQuery rows = journal.Find("002-SMITH");

@@ -2024,10 +2024,6 @@ Restore them, or discard them for good?</source>
             <numerusform>Напечатаны обе стороны каждого гостя одним заданием: %n.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>guests</source>
-        <translation>гости</translation>
-    </message>
     <message numerus="yes">
         <source>PDF written: %1 (guests: %n).</source>
         <translation>
@@ -2067,6 +2063,10 @@ Restore them, or discard them for good?</source>
             <numerusform>Записано %n уведомления в %1</numerusform>
             <numerusform>Записано %n уведомлений в %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>guests %1</source>
+        <translation>гости %1</translation>
     </message>
 </context>
 <context>

@@ -360,8 +360,9 @@ public:
     // Guests…'s Save as PDF… and Print… for its selected rows: the declarations of `files`,
     // in that order, through Save as PDF's and Print both sides' own output. A file that is
     // gone or cannot be read is passed over and named. Returns what was done, which the
-    // status line also says; empty when the user cancelled.
-    QString OutputGuests(ManyOutput what, const QStringList& files, QWidget* parent);
+    // status line also says; empty when the user cancelled. One PDF or print of them all is
+    // offered the name of `listName`, the list they came from, when there is one.
+    QString OutputGuests(ManyOutput what, const QStringList& files, QWidget* parent, const QString& listName = {});
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -80,8 +80,8 @@ void TForm1::Importguests1Click(QObject* Sender) {
                                           });
     dialog->AllowColumnChoices(std::move(bytes), host);
     // As the journal's Guests… makes them: the status line and the journal hear of it.
-    dialog->SetOutput([this, dialog](ManyOutput what, const QStringList& files) {
-        return OutputGuests(what, files, dialog);
+    dialog->SetOutput([this, dialog, list = QFileInfo(*path).completeBaseName()](ManyOutput what, const QStringList& files) {
+        return OutputGuests(what, files, dialog, list);
     });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

@@ -7,6 +7,7 @@
 #include "output/FormOutput.h"
 #include "output/ManyOutput.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,9 +38,19 @@ Read ReadAll(const QStringList& files) {
     return read;
 }
 
+// What one PDF or one print job of `files` is offered as: one guest's own name, else the
+// list they came from, else the day, so that two days' groups do not take one name.
+QString ManyFormsName(const QStringList& files, const QString& listName) {
+    if (files.size() == 1)
+        return QFileInfo(files.front()).completeBaseName();
+    if (!listName.isEmpty())
+        return listName;
+    return TForm1::tr("guests %1").arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 } // namespace
 
-QString TForm1::OutputGuests(ManyOutput what, const QStringList& files, QWidget* parent) {
+QString TForm1::OutputGuests(ManyOutput what, const QStringList& files, QWidget* parent, const QString& listName) {
     const Read read = ReadAll(files);
     const QString gone =
         read.gone.isEmpty() ? QString() : u' ' + tr("Gone or unreadable, passed over: %1.").arg(read.gone.join(QStringLiteral(", ")));
@@ -48,13 +59,14 @@ QString TForm1::OutputGuests(ManyOutput what, const QStringList& files, QWidget*
         return gone.trimmed();
     }
     const int count = int(read.texts.size());
+    const QString offered = QDir(LastFolder).filePath(ManyFormsName(read.files, listName));
     const FormTexts textsAt = [&](int i) { return read.texts[std::size_t(i)]; };
     LetterTile tile = CellLetterTile();
     QString done;
     QStringList output; // the files a PDF was made of, or printed
     if (what == ManyOutput::Print) {
         const std::optional<QString> printed = PrintForms(*this, 1, 2, tr("Guests: %1").arg(count),
-                                                          QDir(LastFolder).filePath(tr("guests")), count, textsAt);
+                                                          offered, count, textsAt);
         if (!printed)
             return {};
         output = read.files;
@@ -70,7 +82,7 @@ QString TForm1::OutputGuests(ManyOutput what, const QStringList& files, QWidget*
             FileRequest request;
             request.save = true;
             request.filter = tr("PDF files (*.pdf)") + QStringLiteral("|*.PDF");
-            request.fileName = QDir(LastFolder).filePath(tr("guests") + QStringLiteral(".pdf"));
+            request.fileName = offered + QStringLiteral(".pdf");
             request.defaultSuffix = QStringLiteral("pdf");
             request.confirmOverwrite = true;
             const std::optional<QString> chosen = ui_.ChooseFile(parent, request);
