@@ -272,6 +272,19 @@ TEST(GuestsCsv, ColumnsNoFieldTakesAreLeftOutAndSaidOnce) {
     EXPECT_EQ(in.problems[0].Text("g.csv"), "g.csv:1: column B: warning: values with no title: left out");
     EXPECT_EQ(in.problems[1].Text("g.csv"), U("g.csv:1: column C «Кафе»: warning: not on the form, left out"));
     EXPECT_EQ(in.problems[2].Text("g.csv"), "g.csv:1: column E: warning: values with no title: left out");
+    // One without a title is among the header's columns all the same, so that a person can
+    // say what it gives; then it gives it, and is not said left out.
+    ASSERT_EQ(in.columns.size(), 4u);
+    EXPECT_EQ(in.columns[1].column, 2);
+    EXPECT_EQ(in.columns[1].title, "");
+    const GuestsImport chosen = ReadGuests(U("Surname;;Кафе;;\nИванов;Иван;;;\nПетров;;y;;z\n").toUtf8(), {}, {},
+                                           {{2, *MeaningOfWord("field:given_names")}});
+    ASSERT_FALSE(chosen.unusable);
+    EXPECT_EQ(Boxes(chosen.Texts(chosen.guests[0]), "given_names"), U("ИВАН"));
+    ASSERT_EQ(chosen.problems.size(), 2u);
+    EXPECT_EQ(chosen.problems[1].Text("g.csv"), "g.csv:1: column E: warning: values with no title: left out");
+    EXPECT_EQ(HeaderKey(chosen.columns), HeaderKey(ReadGuests(U("Surname;;Кафе\nИванов;;\n").toUtf8(), {}).columns))
+        << "the same header, whatever the rows have under no title";
     // A column with neither a title nor a value, as spreadsheets end rows with ";;", is none.
     const GuestsImport empty = ReadGuests("surname;;\nA;;\n", {});
     EXPECT_FALSE(empty.unusable);

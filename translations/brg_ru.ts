@@ -795,6 +795,10 @@ program is started in; where a scan is missing, the program draws its own.</sour
         <source>Arrival at the place of stay (the journal&apos;s)</source>
         <translation>Прибытие в место пребывания (для журнала)</translation>
     </message>
+    <message>
+        <source>%1 (no title)</source>
+        <translation>%1 (без названия)</translation>
+    </message>
 </context>
 <context>
     <name>Journal</name>

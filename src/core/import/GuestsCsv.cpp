@@ -124,6 +124,12 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
         for (const SheetCell& cell : rows.rows[r].cells)
             if (!columns.contains(cell.column) && !untitled.contains(cell.column)) {
                 untitled.insert(cell.column);
+                // Kept among the columns, so that a person can say what it gives.
+                const auto chosen = choices.find(cell.column);
+                columns[cell.column] = {chosen != choices.end() ? chosen->second : ColumnMeaning{}, QString(),
+                                        chosen == choices.end(), chosen != choices.end()};
+                if (chosen != choices.end())
+                    continue;
                 CsvProblem p{row.line, {}, QCoreApplication::translate("GuestsCsv", "values with no title: left out"),
                              true};
                 p.column = cell.column;
@@ -188,7 +194,7 @@ std::map<int, Column> ReadHeader(const SheetRows& rows, std::size_t header, cons
             unusable = true;
         } else {
             for (const QString& f : fills)
-                seen.insert(f, column.title);
+                seen.insert(f, column.title.isEmpty() ? ColumnLetters(number) : column.title);
             continue;
         }
         problems.push_back(p);
@@ -662,8 +668,11 @@ std::optional<ColumnMeaning> MeaningOfWord(const QString& word) {
 
 QString HeaderKey(const std::vector<ListColumn>& columns) {
     QStringList parts;
+    // Columns without a title are left out: whether a list has values under them does not
+    // make its header another.
     for (const ListColumn& c : columns)
-        parts << QStringLiteral("%1=%2").arg(c.column).arg(NormalWord(c.title));
+        if (!c.title.isEmpty())
+            parts << QStringLiteral("%1=%2").arg(c.column).arg(NormalWord(c.title));
     return parts.join(u'|');
 }
 

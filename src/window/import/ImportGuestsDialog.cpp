@@ -204,7 +204,9 @@ void ImportGuestsDialog::FillColumns() {
     columns_->setRowCount(int(import_.columns.size()));
     for (std::size_t i = 0; i < import_.columns.size(); ++i) {
         const ListColumn& column = import_.columns[i];
-        auto* name = new QTableWidgetItem(QStringLiteral("%1 «%2»").arg(ColumnLetters(column.column), column.title));
+        auto* name = new QTableWidgetItem(column.title.isEmpty()
+                                              ? tr("%1 (no title)").arg(ColumnLetters(column.column))
+                                              : QStringLiteral("%1 «%2»").arg(ColumnLetters(column.column), column.title));
         columns_->setItem(int(i), 0, name);
         auto* box = new QComboBox(columns_);
         for (const auto& [word, shown] : meanings)
