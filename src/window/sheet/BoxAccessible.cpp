@@ -152,6 +152,14 @@ private:
     mutable QHash<int, QAccessible::Id> ids_;
 };
 
+void (*listener_)(QAccessibleEvent*) = nullptr;
+
+void Tell(QAccessibleEvent& event) {
+    if (listener_)
+        listener_(&event);
+    QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* SheetFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("SheetView") && object && object->isWidgetType())
         return new SheetAccessible(static_cast<SheetView*>(object));
@@ -166,15 +174,15 @@ void InstallBoxAccessibility() {
 }
 
 void TellBoxFocus(const SheetView* view, int index) {
-    if (!QAccessible::isActive() || !view->isVisible())
+    if (!(QAccessible::isActive() || listener_) || !view->isVisible())
         return;
     QAccessibleEvent event(const_cast<SheetView*>(view), QAccessible::Focus);
     event.setChild(index - 1);
-    QAccessible::updateAccessibility(&event);
+    Tell(event);
 }
 
 void TellBoxText(const SheetView* view, int index) {
-    if (!QAccessible::isActive())
+    if (!(QAccessible::isActive() || listener_))
         return;
     auto* sheet = static_cast<SheetAccessible*>(QAccessible::queryAccessibleInterface(const_cast<SheetView*>(view)));
     BoxInterface* box = sheet ? sheet->Made(index) : nullptr;
@@ -183,5 +191,7 @@ void TellBoxText(const SheetView* view, int index) {
     const QString now = view->BoxText(index);
     QAccessibleTextUpdateEvent event(const_cast<SheetView*>(view), 0, std::exchange(box->shown_, now), now);
     event.setChild(index - 1);
-    QAccessible::updateAccessibility(&event);
+    Tell(event);
 }
+
+void ListenToBoxNotices(void (*listener)(QAccessibleEvent* event)) { listener_ = listener; }

@@ -166,7 +166,7 @@ void SheetView::PaintBox(QPainter& painter, int index) {
     } else {
         painter.drawPixmap(box.topLeft(), letters_.Tile(text, box.size(), devicePixelRatioF(), focused && selected_));
         if (focused && caretOn_)
-            painter.fillRect(letters_.Caret(text, box.size(), int(text.size())).translated(box.topLeft()), Qt::black);
+            painter.fillRect(Caret(), Qt::black);
     }
     if (!focused && !tints_[std::size_t(index - 1)] && flags_[std::size_t(index - 1)] == Flag::None)
         return;
@@ -183,6 +183,13 @@ void SheetView::PaintBox(QPainter& painter, int index) {
         painter.setPen(QPen(QColor(0, 102, 204), pen));
         painter.drawRect(inside);
     }
+}
+
+// As the line edit clipped it: never outside the box, though the font's line is taller.
+QRectF SheetView::Caret() const {
+    const QRect& box = geometry_.Box(current_);
+    const QString text = BoxText(current_);
+    return letters_.Caret(text, box.size(), int(text.size())).translated(box.topLeft()).intersected(box);
 }
 
 void SheetView::Blink() {
@@ -254,8 +261,7 @@ QVariant SheetView::inputMethodQuery(Qt::InputMethodQuery query) const {
     const QString text = BoxText(current_);
     switch (query) {
     case Qt::ImEnabled: return true;
-    case Qt::ImCursorRectangle:
-        return letters_.Caret(text, box.size(), int(text.size())).translated(box.topLeft()).toAlignedRect();
+    case Qt::ImCursorRectangle: return Caret().toAlignedRect();
     case Qt::ImAnchorRectangle: return box;
     case Qt::ImFont: return letters_.Font();
     case Qt::ImCursorPosition: return int(text.size());

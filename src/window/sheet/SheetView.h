@@ -103,6 +103,7 @@ private:
     void BoxesChanged(const QList<CellRef>& boxes);
     void UpdateBox(int index);
     void PaintBox(class QPainter& painter, int index);
+    [[nodiscard]] QRectF Caret() const;
     void Blink();
     void RestartBlink();
     void TellFocus() const;
