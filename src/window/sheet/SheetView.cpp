@@ -1,7 +1,7 @@
 #include "sheet/SheetView.h"
 
-#include "Pictures.h"
 #include "assets/Fonts.h"
+#include "assets/SheetArt.h"
 #include "editing/FormDocument.h"
 #include "sheet/BoxAccessible.h"
 
@@ -67,15 +67,31 @@ void SheetView::SetLetterFont(const QFont& font) {
     update();
 }
 
-void SheetView::SetScan(std::function<QPixmap(int, qreal)> load) {
+void SheetView::SetScan(std::function<QImage(int, qreal)> load) {
     loadScan_ = std::move(load);
-    scan_ = QPixmap();
+    scan_ = QImage();
     update();
 }
 
-const QPixmap& SheetView::Scan() const {
-    if (scan_.isNull())
-        scan_ = loadScan_ ? loadScan_(Sheet(), devicePixelRatioF()) : SheetPicture(Sheet(), devicePixelRatioF());
+// The scan stays at one byte a pixel, a quarter of a screen pixmap (8.7 MB a sheet): only the
+// part painted is converted, and the memory at start is a target of its own. A screen of more than
+// one device pixel per pixel gets the double-scale drawing, so lines stay sharp.
+const QImage& SheetView::Scan() const {
+    if (!scan_.isNull())
+        return scan_;
+    const qreal dpr = devicePixelRatioF();
+    if (loadScan_) {
+        scan_ = loadScan_(Sheet(), dpr);
+    } else if (dpr > 1.0) {
+        scan_ = DrawSheet(Sheet(), 2);
+        scan_.setDevicePixelRatio(2.0);
+    } else {
+        scan_ = QImage(Sheet() == 1 ? QStringLiteral(":/sheets/sheet1.bmp") : QStringLiteral(":/sheets/sheet2.bmp"));
+    }
+    // The embedded scans are grey: one byte a pixel, whatever palette the file carries, keeps
+    // every pixel and draws without a palette look-up.
+    if (scan_.isGrayscale() && scan_.format() != QImage::Format_Grayscale8)
+        scan_.convertTo(QImage::Format_Grayscale8);
     return scan_;
 }
 
@@ -138,14 +154,14 @@ void SheetView::BoxesChanged(const QList<CellRef>& boxes) {
 
 void SheetView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QPixmap& scan = Scan();
+    const QImage& scan = Scan();
     // Only the part to paint is scaled, so a zoomed sheet costs what the screen shows; the
     // source rectangle is in the scan's own pixels, which a sharp scan has more of.
     if (Zoom() != 100)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal k = scan.devicePixelRatio() * 100.0 / Zoom();
     const QRect r = event->rect();
-    painter.drawPixmap(QRectF(r), scan, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+    painter.drawImage(QRectF(r), scan, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
     const QRegion& region = event->region();
     for (int i = 1; i <= geometry_.BoxCount(); ++i) {
         const QRect& box = geometry_.Box(i);

@@ -8,7 +8,7 @@
 #include "sheet/BoxLetters.h"
 #include "sheet/SheetGeometry.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -75,7 +75,7 @@ public:
 
     // The scan at the view's device pixel ratio; `load` replaces the embedded picture
     // (a test's own, a sharper drawing).
-    void SetScan(std::function<QPixmap(int sheet, qreal dpr)> load);
+    void SetScan(std::function<QImage(int sheet, qreal dpr)> load);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
@@ -109,7 +109,7 @@ private:
     void TellFocus() const;
     void Give(int index, const QString& text, BoxTextSource source);
     [[nodiscard]] BoxLetters::Colours Colours() const;
-    [[nodiscard]] const QPixmap& Scan() const;
+    [[nodiscard]] const QImage& Scan() const;
 
     const FormDocument& document_;
     SheetGeometry geometry_;
@@ -124,7 +124,7 @@ private:
     int pressed_ = 0;
     SheetInput* input_ = nullptr;
     QTimer blink_;
-    std::function<QPixmap(int, qreal)> loadScan_;
-    mutable QPixmap scan_;
+    std::function<QImage(int, qreal)> loadScan_;
+    mutable QImage scan_;
     QMetaObject::Connection changed_;
 };
