@@ -72,15 +72,27 @@ void BM_SheetViewSwitchRoundTrip(benchmark::State& state) {
     QApplication::processEvents();
     sheets.Switch();
     QApplication::processEvents();
+    // Shows that each switch is measured to its paint: two a trip.
+    struct PaintCount : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    } count;
     double trip = 0, repaint = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        for (SheetView* view : sheets.views)
+            view->installEventFilter(&count);
         sheets.Switch();
         QApplication::processEvents();
         sheets.Switch();
         QApplication::processEvents();
         trip += Seconds(t);
+        for (SheetView* view : sheets.views)
+            view->removeEventFilter(&count);
         t.restart();
         const QPixmap painted = sheets.window.grab();
         repaint += Seconds(t);
@@ -90,6 +102,7 @@ void BM_SheetViewSwitchRoundTrip(benchmark::State& state) {
     state.counters["repaint_ms"] = 1e3 * repaint / state.iterations();
     state.counters["ratio"] = trip / repaint;
     state.counters["switch_ratio"] = trip / 2 / repaint;
+    state.counters["paints_per_trip"] = double(count.paints) / double(state.iterations());
 }
 BENCHMARK(BM_SheetViewSwitchRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -18,7 +18,6 @@
 #include <QPaintEvent>
 #include <QTest>
 #include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -146,8 +145,6 @@ TEST_F(SheetViewTest, BoxesLookAsTheLineEditsDrewThem) {
             // A pixel round the box shows that the scan around it is the same too.
             const QRect around = view->BoxRect(b.index).adjusted(-1, -1, 1, 1);
             const Difference d = Compare(before.image.grab(around).toImage(), view->grab(around).toImage());
-            if (qEnvironmentVariableIsSet("SHEETVIEW_DIFF"))
-                std::printf("%d%% box %d: %d pixels, most %d\n", zoom, b.index, d.pixels, d.most);
             EXPECT_LE(d.pixels, 0) << "box " << b.index << " «" << b.text.toStdString() << "» at " << zoom
                                    << "%: most " << d.most;
         }
@@ -179,6 +176,40 @@ TEST_F(SheetViewTest, TheFocusedBoxIsFramedWithItsCaret) {
     EXPECT_NE(box().pixelColor(5, 30), QColor(0, 102, 204));
     // Another box has no frame.
     EXPECT_EQ(view->grab(view->BoxRect(3)).toImage().pixelColor(1, 14), QColor(Qt::white));
+}
+
+// Focused by a key, a line edit selected its letter and showed its caret, under the focus
+// frame; so does the current box.
+TEST_F(SheetViewTest, TheFocusedBoxLooksAsAFocusedLineEdit) {
+    for (const QString& text : {QStringLiteral("Ж"), QStringLiteral("1"), QString(), QStringLiteral("W"), QStringLiteral("ABC")}) {
+        Write({1, 2}, text);
+        for (int zoom : {100, 200}) {
+            LineEditSheet before(zoom);
+            TCellEdit* cell = before.Cell(2, text);
+            cell->setFocusPolicy(Qt::StrongFocus);
+            before.image.show();
+            before.image.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&before.image));
+            cell->setFocus(Qt::OtherFocusReason);
+            view->SetZoom(zoom);
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            view->SetCurrentBox(2);
+            view->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(view->hasFocus());
+            // Both carets on: a line edit shows its caret as it takes the focus.
+            before.image.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&before.image));
+            cell->setFocus(Qt::OtherFocusReason);
+            const QImage was = before.image.grab(view->BoxRect(2)).toImage();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            view->setFocus(Qt::OtherFocusReason);
+            const Difference d = Compare(was, view->grab(view->BoxRect(2)).toImage());
+            EXPECT_LE(d.pixels, 0) << "«" << text.toStdString() << "» at " << zoom << "%: most " << d.most;
+        }
+    }
 }
 
 // Box <-> point at the zoom: edges scale and round, so neighbours stay neighbours, and the

@@ -40,8 +40,7 @@ void BoxLetters::SetColours(const Colours& colours) {
 }
 
 // What QLineEdit::paintEvent does for a frameless edit of one line: the line as tall as the
-// font (or the text's ink, when taller), centred, 2 pixels in from each side; a text wider
-// than that line is scrolled so that the caret at its end stays inside.
+// font (or the text's ink, when taller), centred, 2 pixels in from each side.
 BoxLetters::Placement BoxLetters::Place(const QString& text, QSize size, int cursor) const {
     const QFontMetrics fm(font_);
     QTextLayout layout(text, font_);
@@ -50,18 +49,13 @@ BoxLetters::Placement BoxLetters::Place(const QString& text, QSize size, int cur
     const int fmHeight = std::max(text.isEmpty() ? 0 : fm.boundingRect(text).height(), fm.height());
     const int top = (size.height() - fmHeight + 1) / 2;
     const int lineWidth = size.width() - 2 * kHorizontalMargin;
-    const int minLB = std::max(0, -fm.minLeftBearing());
-    const int minRB = std::max(0, -fm.minRightBearing());
-    const int widthUsed = int(std::lround(line.naturalTextWidth())) + 1 + minLB + minRB;
+    // Qt 6's line edit aligns by the text's advance alone (the font's bearings, 10 pixels
+    // here, no longer count), and scrolls a text wider than its line so that the caret at the
+    // end stays in.
+    const int widthUsed = int(std::lround(line.naturalTextWidth())) + 1;
     const qreal cursorX = line.cursorToX(cursor);
     const int cix = int(std::lround(cursorX));
-    int hscroll = 0;
-    if (minLB + widthUsed <= lineWidth)
-        hscroll = -minLB;
-    else if (cix >= lineWidth)
-        hscroll = cix - lineWidth + 1;
-    else if (widthUsed < lineWidth)
-        hscroll = widthUsed - lineWidth + 1;
+    const int hscroll = widthUsed <= lineWidth || cix < lineWidth ? 0 : cix - lineWidth + 1;
     const int ascentShift = int(std::lround(line.ascent())) - fm.ascent();
     return {QPointF(kHorizontalMargin - hscroll, top - ascentShift), cursorX, line.ascent() + line.descent()};
 }

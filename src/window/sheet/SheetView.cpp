@@ -181,8 +181,13 @@ void SheetView::PaintBox(QPainter& painter, int index) {
         letters_.Draw(painter, box, preedit_, true);
     } else {
         painter.drawPixmap(box.topLeft(), letters_.Tile(text, box.size(), devicePixelRatioF(), focused && selected_));
-        if (focused && caretOn_)
+        // The caret inverts what it covers, as QTextLayout draws it: black on white, and
+        // visible over the selection too.
+        if (focused && caretOn_) {
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
             painter.fillRect(Caret(), Qt::black);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
     }
     if (!focused && !tints_[std::size_t(index - 1)] && flags_[std::size_t(index - 1)] == Flag::None)
         return;
