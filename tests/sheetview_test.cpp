@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QTest>
@@ -383,6 +384,34 @@ TEST_F(SheetViewTest, PasteAndInputMethodTextGoToTheCurrentBox) {
     EXPECT_EQ(view->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersected(view->BoxRect(8)),
               view->inputMethodQuery(Qt::ImCursorRectangle).toRect())
         << "the input method's window opens at the box";
+}
+
+// The context menu's Paste pastes into the box it was opened on, in Qt's own words.
+TEST_F(SheetViewTest, TheContextMenusPasteNamesItsBox) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("12.05.1990"));
+    view->SetCurrentBox(1);
+    QTest::mousePress(view, Qt::RightButton, {}, Centre(12));
+    QTest::mouseRelease(view, Qt::RightButton, {}, Centre(12));
+    EXPECT_EQ(view->CurrentBox(), 12) << "a right click takes the box, as it took a line edit";
+    QContextMenuEvent open(QContextMenuEvent::Mouse, Centre(12), view->mapToGlobal(Centre(12)));
+    QApplication::sendEvent(view, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->text().startsWith("&Paste"));
+    EXPECT_TRUE(paste->isEnabled());
+    input.got.clear();
+    paste->trigger();
+    menu->close();
+    ASSERT_EQ(input.got.size(), 1u);
+    EXPECT_EQ(input.got[0].box, (CellRef{1, 12}));
+    EXPECT_EQ(input.got[0].text, "12.05.1990");
+    EXPECT_EQ(input.got[0].source, BoxTextSource::Paste);
+    // Off the boxes there is no menu.
+    QContextMenuEvent between(QContextMenuEvent::Mouse, QPoint(3, 3), view->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(view, &between);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // A drop names the box under it, not the box with the caret.
