@@ -1,6 +1,7 @@
 #pragma once
 // The windows the sheet views are measured in, shared by the benchmark and the memory probe:
 // today's floor of plain line edits, and the same window with one painted view a sheet.
+#include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "editing/FormDocument.h"
 #include "sheet/SheetView.h"
@@ -14,12 +15,15 @@
 #include <memory>
 
 // The picture and 1309 plain line edits at the boxes' places, in a bare main window: the
-// floor window_bench's BM_StartUp measures the form against.
-inline std::unique_ptr<QMainWindow> LineEditWindow() {
+// floor window_bench's BM_StartUp measures the form against. With `cellFont`, the line edits
+// take the boxes' embedded font, as the form's do.
+inline std::unique_ptr<QMainWindow> LineEditWindow(bool cellFont = false) {
     auto window = std::make_unique<QMainWindow>();
     window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     auto* client = new QWidget(window.get());
     window->setCentralWidget(client);
+    if (cellFont)
+        client->setFont(CellFont());
     auto* image = new QLabel(client);
     const QPixmap picture(":/sheets/sheet1.bmp");
     image->setPixmap(picture);

@@ -144,24 +144,28 @@ long ProbePeakKb(const char* kind) {
 }
 
 // Peak resident set of a process showing each window: the sheet views' beside the line
-// edits' floor; a bare main window and today's form for scale.
+// edits' window with the boxes' font (as the form's cells have it; the font alone is about
+// 6 MB); the plain floor, a bare main window and today's form for scale.
 void BM_SheetViewMemory(benchmark::State& state) {
-    long bare = 0, lineEdits = 0, views = 0, form = 0;
+    long bare = 0, plain = 0, lineEdits = 0, views = 0, form = 0;
     for (auto _ : state) {
         bare = ProbePeakKb("bare");
-        lineEdits = ProbePeakKb("lineedits");
+        plain = ProbePeakKb("lineedits");
+        lineEdits = ProbePeakKb("lineedits-font");
         views = ProbePeakKb("sheets");
         form = ProbePeakKb("form");
     }
-    if (bare < 0 || lineEdits < 0 || views < 0 || form < 0) {
+    if (bare < 0 || plain < 0 || lineEdits < 0 || views < 0 || form < 0) {
         state.SkipWithError("the memory probe failed");
         return;
     }
     state.counters["bare_kb"] = double(bare);
+    state.counters["plain_floor_kb"] = double(plain);
     state.counters["line_edits_kb"] = double(lineEdits);
     state.counters["views_kb"] = double(views);
     state.counters["form_kb"] = double(form);
     state.counters["ratio"] = double(views) / double(lineEdits);
+    state.counters["plain_ratio"] = double(views) / double(plain);
     state.counters["above_bare_ratio"] = double(views - bare) / double(lineEdits - bare);
 }
 BENCHMARK(BM_SheetViewMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

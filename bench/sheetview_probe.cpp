@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         image->setPixmap(QPixmap(":/sheets/sheet1.bmp"));
         window.setCentralWidget(image);
         ShowAndPaint(window);
-    } else if (kind == QLatin1String("lineedits")) {
-        auto window = LineEditWindow();
+    } else if (kind == QLatin1String("lineedits") || kind == QLatin1String("lineedits-font")) {
+        auto window = LineEditWindow(kind.endsWith(QLatin1String("font")));
         ShowAndPaint(*window);
     } else if (kind == QLatin1String("sheets")) {
         FormDocument document;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         TForm1 form(ui);
         ShowAndPaint(form);
     } else {
-        std::fprintf(stderr, "usage: sheetview_probe bare|picture|lineedits|sheets|form\n");
+        std::fprintf(stderr, "usage: sheetview_probe bare|picture|lineedits|lineedits-font|sheets|form\n");
         return 2;
     }
     std::printf("%ld\n", PeakKb());

@@ -25,6 +25,13 @@ const char* const kQtPaste = "&Paste";
 
 QColor TintColour() { return QColor(255, 190, 0, 48); }
 
+bool IsGreyRamp(const QList<QRgb>& colours) {
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        if (colours[i] != qRgb(int(i), int(i), int(i)))
+            return false;
+    return colours.size() == 256;
+}
+
 } // namespace
 
 SheetView::SheetView(int sheet, const FormDocument& document, QWidget* parent)
@@ -88,9 +95,11 @@ const QImage& SheetView::Scan() const {
     } else {
         scan_ = QImage(Sheet() == 1 ? QStringLiteral(":/sheets/sheet1.bmp") : QStringLiteral(":/sheets/sheet2.bmp"));
     }
-    // The embedded scans are grey: one byte a pixel, whatever palette the file carries, keeps
-    // every pixel and draws without a palette look-up.
-    if (scan_.isGrayscale() && scan_.format() != QImage::Format_Grayscale8)
+    // The embedded scans are grey, their palette entry n the grey n: read as grey bytes where
+    // they lie, with no copy at start and no palette look-up in each paint.
+    if (scan_.format() == QImage::Format_Indexed8 && IsGreyRamp(scan_.colorTable()))
+        scan_.reinterpretAsFormat(QImage::Format_Grayscale8);
+    else if (scan_.isGrayscale() && scan_.format() != QImage::Format_Grayscale8)
         scan_.convertTo(QImage::Format_Grayscale8);
     return scan_;
 }
