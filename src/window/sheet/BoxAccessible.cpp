@@ -98,6 +98,9 @@ public:
     }
     [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    [[nodiscard]] SheetView* View() const { return view_; }
+    [[nodiscard]] int Index() const { return index_; }
+
     // What a screen reader last heard the box hold, for the change notice.
     QString shown_;
 
@@ -123,10 +126,8 @@ public:
         return Box(i + 1);
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* child) const override {
-        for (auto it = ids_.cbegin(); it != ids_.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key() - 1;
-        return -1;
+        const auto* box = dynamic_cast<const BoxInterface*>(child);
+        return box && box->View() == View() ? box->Index() - 1 : -1;
     }
     [[nodiscard]] QAccessibleInterface* childAt(int x, int y) const override {
         const int index = View()->Geometry().BoxAt(View()->mapFromGlobal(QPoint(x, y)));

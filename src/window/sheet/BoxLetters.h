@@ -38,10 +38,11 @@ private:
     struct Key {
         QString text;
         int width, height;
+        int dprPercent; // a window moved to a screen of another scale draws anew
         bool selected;
         friend bool operator==(const Key&, const Key&) = default;
         friend size_t qHash(const Key& k, size_t seed = 0) {
-            return qHashMulti(seed, k.text, k.width, k.height, k.selected);
+            return qHashMulti(seed, k.text, k.width, k.height, k.dprPercent, k.selected);
         }
     };
     struct Placement {

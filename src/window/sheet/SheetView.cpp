@@ -84,9 +84,10 @@ void SheetView::SetScan(std::function<QImage(int, qreal)> load) {
 // part painted is converted, and the memory at start is a target of its own. A screen of more than
 // one device pixel per pixel gets the double-scale drawing, so lines stay sharp.
 const QImage& SheetView::Scan() const {
-    if (!scan_.isNull())
-        return scan_;
     const qreal dpr = devicePixelRatioF();
+    if (!scan_.isNull() && scanDpr_ == dpr)
+        return scan_;
+    scanDpr_ = dpr;
     if (loadScan_) {
         scan_ = loadScan_(Sheet(), dpr);
     } else if (dpr > 1.0) {
@@ -138,14 +139,14 @@ void SheetView::SetSelected(bool selected) {
 }
 
 void SheetView::SetTint(int index, bool on) {
-    if (tints_[std::size_t(index - 1)] == on)
+    if (index < 1 || index > geometry_.BoxCount() || tints_[std::size_t(index - 1)] == on)
         return;
     tints_[std::size_t(index - 1)] = on;
     UpdateBox(index);
 }
 
 void SheetView::SetFlag(int index, Flag flag) {
-    if (flags_[std::size_t(index - 1)] == flag)
+    if (index < 1 || index > geometry_.BoxCount() || flags_[std::size_t(index - 1)] == flag)
         return;
     flags_[std::size_t(index - 1)] = flag;
     UpdateBox(index);

@@ -59,7 +59,9 @@ public:
     // The letters' font at the sheet's own size (CellFont unless told).
     void SetLetterFont(const QFont& font);
 
-    // The box the caret is in (from 1); it is framed while the view has the focus.
+    // The box the caret is in (from 1); it is framed while the view has the focus. Moving
+    // it selects the box's text, as a line edit taking the focus did; a click then places
+    // the caret instead.
     [[nodiscard]] int CurrentBox() const { return current_; }
     void SetCurrentBox(int index);
     // Whether the current box's text is selected, so that what comes next replaces it.
@@ -126,5 +128,6 @@ private:
     QTimer blink_;
     std::function<QImage(int, qreal)> loadScan_;
     mutable QImage scan_;
+    mutable qreal scanDpr_ = 0;
     QMetaObject::Connection changed_;
 };
