@@ -13,7 +13,9 @@
 
 namespace {
 
-double Seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) * 1e-9; }
+double Seconds(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) * 1e-9;
+}
 
 void ShowAndPaint(QWidget& w) {
     w.show();

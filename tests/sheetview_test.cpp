@@ -2,12 +2,12 @@
 // at every zoom; a point finds its box; a click, a key, a drop, a paste and an input
 // method's text are handed on naming their box; a change repaints the boxes it names and no
 // other; and a screen reader finds one editable text a box, named as before.
+#include "Pictures.h"
 #include "assets/Fonts.h"
 #include "cells/Layout.h"
 #include "editing/FormDocument.h"
 #include "platform/CellEdit.h"
 #include "platform/Image.h"
-#include "Pictures.h"
 #include "sheet/BoxAccessible.h"
 #include "sheet/SheetView.h"
 
@@ -121,10 +121,24 @@ TEST_F(SheetViewTest, BoxesLookAsTheLineEditsDrewThem) {
         bool tint = false;
         SheetView::Flag flag = SheetView::Flag::None;
     };
-    const std::vector<Box> boxes = {
-        {1, "Ж"}, {2, "Щ"}, {3, "W"}, {4, "I"}, {5, "1"}, {6, "Й"}, {7, "Ё"}, {8, "-"}, {9, "/"},
-        {10, "М"}, {11, "Ю"}, {12, "ABC"}, {13, " "}, {14, ""}, {100, "Q", true},
-        {101, "Д", false, SheetView::Flag::Error}, {102, "7", true, SheetView::Flag::Warning}, {103, "", true}};
+    const std::vector<Box> boxes = {{1, "Ж"},
+                                    {2, "Щ"},
+                                    {3, "W"},
+                                    {4, "I"},
+                                    {5, "1"},
+                                    {6, "Й"},
+                                    {7, "Ё"},
+                                    {8, "-"},
+                                    {9, "/"},
+                                    {10, "М"},
+                                    {11, "Ю"},
+                                    {12, "ABC"},
+                                    {13, " "},
+                                    {14, ""},
+                                    {100, "Q", true},
+                                    {101, "Д", false, SheetView::Flag::Error},
+                                    {102, "7", true, SheetView::Flag::Warning},
+                                    {103, "", true}};
     for (const Box& b : boxes)
         Write({1, b.index}, b.text);
     view->clearFocus();
@@ -182,7 +196,8 @@ TEST_F(SheetViewTest, TheFocusedBoxIsFramedWithItsCaret) {
 // Focused by a key, a line edit selected its letter and showed its caret, under the focus
 // frame; so does the current box.
 TEST_F(SheetViewTest, TheFocusedBoxLooksAsAFocusedLineEdit) {
-    for (const QString& text : {QStringLiteral("Ж"), QStringLiteral("1"), QString(), QStringLiteral("W"), QStringLiteral("ABC")}) {
+    for (const QString& text :
+         {QStringLiteral("Ж"), QStringLiteral("1"), QString(), QStringLiteral("W"), QStringLiteral("ABC")}) {
         Write({1, 2}, text);
         for (int zoom : {100, 200}) {
             LineEditSheet before(zoom);
@@ -225,7 +240,8 @@ TEST(SheetGeometryTest, BoxesAndPointsAtTheZooms) {
     const CellRect last = LayoutRect(1, kSheet1Cells);
     const auto at = [](int v, int zoom) { return int(std::lround(v * zoom / 100.0)); };
     const auto scaled = [&](const CellRect& r, int zoom) {
-        return QRect(QPoint(at(r.Left, zoom), at(r.Top, zoom)), QPoint(at(r.Right, zoom) - 1, at(r.Bottom, zoom) - 1));
+        return QRect(QPoint(at(r.Left, zoom), at(r.Top, zoom)),
+                     QPoint(at(r.Right, zoom) - 1, at(r.Bottom, zoom) - 1));
     };
     const Row rows[] = {
         {100, 1, QRect(first.Left, first.Top, kCellWidth, kCellHeight)},
@@ -249,7 +265,8 @@ TEST(SheetGeometryTest, BoxesAndPointsAtTheZooms) {
             ASSERT_EQ(g.BoxCount(), CellCount(sheet));
             EXPECT_EQ(g.Size(), QSize(at(kSheetWidth, zoom), at(kSheetHeight, zoom)));
             for (int i = 1; i <= g.BoxCount(); ++i) {
-                ASSERT_EQ(g.Box(i), scaled(LayoutRect(sheet, i), zoom)) << sheet << "/" << i << " at " << zoom;
+                ASSERT_EQ(g.Box(i), scaled(LayoutRect(sheet, i), zoom))
+                    << sheet << "/" << i << " at " << zoom;
                 ASSERT_EQ(g.BoxAt(g.Box(i).center()), i) << sheet << "/" << i << " at " << zoom;
             }
             EXPECT_EQ(g.BoxAt(QPoint(2, 2)), 0) << "the margin is no box";
@@ -314,7 +331,8 @@ TEST_F(SheetViewTest, OnlyTheNamedBoxesRepaint) {
     QApplication::processEvents();
     view->installEventFilter(&regions);
     QList<CellRef> named;
-    QObject::connect(&document, &FormDocument::Changed, [&](const QList<CellRef>& boxes, bool) { named = boxes; });
+    QObject::connect(&document, &FormDocument::Changed,
+                     [&](const QList<CellRef>& boxes, bool) { named = boxes; });
     // Фамилия, copied to the tear-off part; a box of the back, copied to this sheet's tear-off
     // part; a box of the back alone.
     for (const CellRef& typed : {CellRef{1, 3}, CellRef{2, 10}, CellRef{2, 1}}) {
@@ -462,7 +480,8 @@ TEST_F(SheetViewTest, EachBoxIsAnAccessibleEditableText) {
     EXPECT_EQ(box->text(QAccessible::Value), "К");
     ASSERT_NE(box->textInterface(), nullptr);
     EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "К");
-    EXPECT_EQ(box->rect(), QRect(view->mapToGlobal(view->BoxRect(3).topLeft()), QSize(2 * kCellWidth, 2 * kCellHeight)));
+    EXPECT_EQ(box->rect(),
+              QRect(view->mapToGlobal(view->BoxRect(3).topLeft()), QSize(2 * kCellWidth, 2 * kCellHeight)));
     EXPECT_TRUE(box->state().focused);
     EXPECT_TRUE(box->state().editable);
     EXPECT_EQ(box->parent(), sheet);

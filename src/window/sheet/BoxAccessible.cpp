@@ -12,13 +12,17 @@ namespace {
 
 class SheetAccessible;
 
-class BoxInterface : public QAccessibleInterface, public QAccessibleTextInterface, public QAccessibleActionInterface {
-public:
+class BoxInterface : public QAccessibleInterface,
+                     public QAccessibleTextInterface,
+                     public QAccessibleActionInterface {
+  public:
     BoxInterface(SheetView* view, int index) : view_(view), index_(index), shown_(view->BoxText(index)) {}
 
     [[nodiscard]] bool isValid() const override { return view_; }
     [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    [[nodiscard]] QWindow* window() const override {
+        return view_ ? view_->window()->windowHandle() : nullptr;
+    }
     [[nodiscard]] QAccessibleInterface* parent() const override {
         return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
     }
@@ -32,9 +36,12 @@ public:
         if (!view_)
             return {};
         switch (t) {
-        case QAccessible::Name: return CellAccessibleName(view_->Sheet(), index_);
-        case QAccessible::Value: return view_->BoxText(index_);
-        default: return {};
+        case QAccessible::Name:
+            return CellAccessibleName(view_->Sheet(), index_);
+        case QAccessible::Value:
+            return view_->BoxText(index_);
+        default:
+            return {};
         }
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -104,13 +111,13 @@ public:
     // What a screen reader last heard the box hold, for the change notice.
     QString shown_;
 
-private:
+  private:
     QPointer<SheetView> view_;
     int index_;
 };
 
 class SheetAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit SheetAccessible(SheetView* view) : QAccessibleWidget(view, QAccessible::Pane) {}
     ~SheetAccessible() override {
         for (QAccessible::Id id : std::as_const(ids_))
@@ -146,10 +153,11 @@ public:
     // Whether anything has looked at box `index`.
     [[nodiscard]] BoxInterface* Made(int index) const {
         const auto id = ids_.constFind(index);
-        return id == ids_.cend() ? nullptr : static_cast<BoxInterface*>(QAccessible::accessibleInterface(*id));
+        return id == ids_.cend() ? nullptr
+                                 : static_cast<BoxInterface*>(QAccessible::accessibleInterface(*id));
     }
 
-private:
+  private:
     mutable QHash<int, QAccessible::Id> ids_;
 };
 
@@ -185,7 +193,8 @@ void TellBoxFocus(const SheetView* view, int index) {
 void TellBoxText(const SheetView* view, int index) {
     if (!(QAccessible::isActive() || listener_))
         return;
-    auto* sheet = static_cast<SheetAccessible*>(QAccessible::queryAccessibleInterface(const_cast<SheetView*>(view)));
+    auto* sheet =
+        static_cast<SheetAccessible*>(QAccessible::queryAccessibleInterface(const_cast<SheetView*>(view)));
     BoxInterface* box = sheet ? sheet->Made(index) : nullptr;
     if (!box)
         return;
@@ -195,4 +204,6 @@ void TellBoxText(const SheetView* view, int index) {
     Tell(event);
 }
 
-void ListenToBoxNotices(void (*listener)(QAccessibleEvent* event)) { listener_ = listener; }
+void ListenToBoxNotices(void (*listener)(QAccessibleEvent* event)) {
+    listener_ = listener;
+}

@@ -61,7 +61,8 @@ BoxLetters::Placement BoxLetters::Place(const QString& text, QSize size, int cur
 }
 
 const QPixmap& BoxLetters::Tile(const QString& text, QSize size, qreal dpr, bool selected) {
-    const Key key{text, size.width(), size.height(), int(std::lround(dpr * 100)), selected && !text.isEmpty()};
+    const Key key{text, size.width(), size.height(), int(std::lround(dpr * 100)),
+                  selected && !text.isEmpty()};
     if (auto found = tiles_.constFind(key); found != tiles_.cend())
         return *found;
     if (tiles_.size() >= kMostTiles)

@@ -14,7 +14,7 @@
 #include <QString>
 
 class BoxLetters {
-public:
+  public:
     struct Colours {
         QColor base = Qt::white, text = Qt::black, highlight, highlightedText;
     };
@@ -34,7 +34,7 @@ public:
     void Draw(class QPainter& painter, const QRect& box, const QString& text, bool underline) const;
     [[nodiscard]] qsizetype Cached() const { return tiles_.size(); }
 
-private:
+  private:
     struct Key {
         QString text;
         int width, height;
@@ -46,8 +46,8 @@ private:
         }
     };
     struct Placement {
-        QPointF origin;  // where the text layout is drawn
-        qreal cursorX;   // the caret's x after the text, from origin
+        QPointF origin; // where the text layout is drawn
+        qreal cursorX;  // the caret's x after the text, from origin
         qreal lineHeight;
     };
     [[nodiscard]] Placement Place(const QString& text, QSize size, int cursor) const;

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-SheetGeometry::SheetGeometry(int sheet, int zoom) : sheet_(sheet), zoom_(std::clamp(zoom, kMinZoom, kMaxZoom)) {
+SheetGeometry::SheetGeometry(int sheet, int zoom)
+    : sheet_(sheet), zoom_(std::clamp(zoom, kMinZoom, kMaxZoom)) {
     Place();
 }
 
@@ -24,7 +25,9 @@ QRect SheetGeometry::OnScreen(const QRect& onSheet) const {
                  QPoint(at(onSheet.right() + 1) - 1, at(onSheet.bottom() + 1) - 1));
 }
 
-QSize SheetGeometry::Size() const { return OnScreen(QRect(0, 0, kSheetWidth, kSheetHeight)).size(); }
+QSize SheetGeometry::Size() const {
+    return OnScreen(QRect(0, 0, kSheetWidth, kSheetHeight)).size();
+}
 
 void SheetGeometry::Place() {
     const std::span<const CellRect> rects = SheetRects(sheet_);
@@ -70,4 +73,6 @@ QFont SheetGeometry::LetterFont(const QFont& atHundred) const {
     return font;
 }
 
-double SheetGeometry::FrameWidth(const QRect& box) { return std::max(1.0, 2.0 * box.height() / kCellHeight); }
+double SheetGeometry::FrameWidth(const QRect& box) {
+    return std::max(1.0, 2.0 * box.height() / kCellHeight);
+}

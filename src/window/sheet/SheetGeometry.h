@@ -10,7 +10,7 @@
 #include <vector>
 
 class SheetGeometry {
-public:
+  public:
     static constexpr int kMinZoom = 50;
     static constexpr int kMaxZoom = 200;
 
@@ -38,13 +38,13 @@ public:
     // The frames are as wide as the box is zoomed: 2 pixels at the sheet's own size.
     [[nodiscard]] static double FrameWidth(const QRect& box);
 
-private:
+  private:
     void Place();
 
     int sheet_;
     int zoom_;
     std::vector<QRect> boxes_;
-    // Boxes sorted into their printed rows, for BoxAt: (top, bottom, first box) on screen.
+    // The boxes in their printed rows on screen, so that BoxAt looks in one row only.
     struct Row {
         int top, bottom;
         std::vector<int> boxes;

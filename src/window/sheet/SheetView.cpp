@@ -14,8 +14,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyleHints>
 
 namespace {
@@ -23,7 +23,9 @@ namespace {
 // Held in a variable: the caption is Qt's own, in Qt's translation, not one of ours.
 const char* const kQtPaste = "&Paste";
 
-QColor TintColour() { return QColor(255, 190, 0, 48); }
+QColor TintColour() {
+    return QColor(255, 190, 0, 48);
+}
 
 bool IsGreyRamp(const QList<QRgb>& colours) {
     for (qsizetype i = 0; i < colours.size(); ++i)
@@ -35,8 +37,9 @@ bool IsGreyRamp(const QList<QRgb>& colours) {
 } // namespace
 
 SheetView::SheetView(int sheet, const FormDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), geometry_(sheet), letters_(CellFont(), {}), letterFont_(CellFont()),
-      tints_(std::size_t(CellCount(sheet)), false), flags_(std::size_t(CellCount(sheet)), Flag::None) {
+    : QWidget(parent), document_(document), geometry_(sheet), letters_(CellFont(), {}),
+      letterFont_(CellFont()), tints_(std::size_t(CellCount(sheet)), false),
+      flags_(std::size_t(CellCount(sheet)), Flag::None) {
     InstallBoxAccessibility();
     setObjectName(QStringLiteral("Sheet%1").arg(sheet));
     // Every pixel is the scan's or a box's.
@@ -54,9 +57,13 @@ SheetView::SheetView(int sheet, const FormDocument& document, QWidget* parent)
                        [this](const QList<CellRef>& boxes, bool) { BoxesChanged(boxes); });
 }
 
-SheetView::~SheetView() { disconnect(changed_); }
+SheetView::~SheetView() {
+    disconnect(changed_);
+}
 
-QString SheetView::BoxText(int index) const { return document_.Texts().Text(Sheet(), index); }
+QString SheetView::BoxText(int index) const {
+    return document_.Texts().Text(Sheet(), index);
+}
 
 void SheetView::SetZoom(int percent) {
     if (!geometry_.SetZoom(percent))
@@ -94,7 +101,8 @@ const QImage& SheetView::Scan() const {
         scan_ = DrawSheet(Sheet(), 2);
         scan_.setDevicePixelRatio(2.0);
     } else {
-        scan_ = QImage(Sheet() == 1 ? QStringLiteral(":/sheets/sheet1.bmp") : QStringLiteral(":/sheets/sheet2.bmp"));
+        scan_ = QImage(Sheet() == 1 ? QStringLiteral(":/sheets/sheet1.bmp")
+                                    : QStringLiteral(":/sheets/sheet2.bmp"));
     }
     // The embedded scans are grey, their palette entry n the grey n: read as grey bytes where
     // they lie, with no copy at start and no palette look-up in each paint.
@@ -152,7 +160,9 @@ void SheetView::SetFlag(int index, Flag flag) {
     UpdateBox(index);
 }
 
-void SheetView::UpdateBox(int index) { update(geometry_.Box(index)); }
+void SheetView::UpdateBox(int index) {
+    update(geometry_.Box(index));
+}
 
 void SheetView::BoxesChanged(const QList<CellRef>& boxes) {
     for (const CellRef& box : boxes)
@@ -190,7 +200,8 @@ void SheetView::PaintBox(QPainter& painter, int index) {
     if (focused && !preedit_.isEmpty()) {
         letters_.Draw(painter, box, preedit_, true);
     } else {
-        painter.drawPixmap(box.topLeft(), letters_.Tile(text, box.size(), devicePixelRatioF(), focused && selected_));
+        painter.drawPixmap(box.topLeft(),
+                           letters_.Tile(text, box.size(), devicePixelRatioF(), focused && selected_));
         // The caret inverts what it covers, as QTextLayout draws it: black on white, and
         // visible over the selection too.
         if (focused && caretOn_) {
@@ -237,7 +248,9 @@ void SheetView::RestartBlink() {
         blink_.stop();
 }
 
-void SheetView::TellFocus() const { TellBoxFocus(this, current_); }
+void SheetView::TellFocus() const {
+    TellBoxFocus(this, current_);
+}
 
 void SheetView::Give(int index, const QString& text, BoxTextSource source) {
     if (input_ && index)
@@ -291,17 +304,28 @@ QVariant SheetView::inputMethodQuery(Qt::InputMethodQuery query) const {
     const QRect& box = geometry_.Box(current_);
     const QString text = BoxText(current_);
     switch (query) {
-    case Qt::ImEnabled: return true;
-    case Qt::ImCursorRectangle: return Caret().toAlignedRect();
-    case Qt::ImAnchorRectangle: return box;
-    case Qt::ImFont: return letters_.Font();
-    case Qt::ImCursorPosition: return int(text.size());
-    case Qt::ImAnchorPosition: return selected_ ? 0 : int(text.size());
-    case Qt::ImSurroundingText: return text;
-    case Qt::ImCurrentSelection: return selected_ ? text : QString();
-    case Qt::ImMaximumTextLength: return 1;
-    case Qt::ImHints: return int(Qt::ImhNoPredictiveText);
-    default: return QWidget::inputMethodQuery(query);
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return Caret().toAlignedRect();
+    case Qt::ImAnchorRectangle:
+        return box;
+    case Qt::ImFont:
+        return letters_.Font();
+    case Qt::ImCursorPosition:
+        return int(text.size());
+    case Qt::ImAnchorPosition:
+        return selected_ ? 0 : int(text.size());
+    case Qt::ImSurroundingText:
+        return text;
+    case Qt::ImCurrentSelection:
+        return selected_ ? text : QString();
+    case Qt::ImMaximumTextLength:
+        return 1;
+    case Qt::ImHints:
+        return int(Qt::ImhNoPredictiveText);
+    default:
+        return QWidget::inputMethodQuery(query);
     }
 }
 
@@ -333,7 +357,8 @@ void SheetView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
-    const Qt::CursorShape shape = geometry_.BoxAt(event->position().toPoint()) ? Qt::IBeamCursor : Qt::ArrowCursor;
+    const Qt::CursorShape shape =
+        geometry_.BoxAt(event->position().toPoint()) ? Qt::IBeamCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
     QWidget::mouseMoveEvent(event);

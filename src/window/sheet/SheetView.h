@@ -23,7 +23,7 @@ enum class BoxTextSource { InputMethod, Paste, SelectionPaste, Drop };
 
 // What the view hands on. Every call comes from Qt's event dispatch: none may throw.
 class SheetInput {
-public:
+  public:
     // A key pressed on the current box; true when it was taken, false lets it go on to the
     // window (its shortcuts, its keys).
     virtual bool BoxKey(CellRef box, const QKeyEvent& event) = 0;
@@ -33,13 +33,13 @@ public:
     // A left button pressed and let go on the same box (the current box already moved to it).
     virtual void BoxClicked(CellRef box) = 0;
 
-protected:
+  protected:
     ~SheetInput() = default;
 };
 
 class SheetView : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Flag { None, Warning, Error };
 
     // The view shows `document`'s texts, which must outlive it. The scan is loaded on the
@@ -81,10 +81,10 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
-signals:
+  signals:
     void CurrentBoxChanged(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -101,7 +101,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void BoxesChanged(const QList<CellRef>& boxes);
     void UpdateBox(int index);
     void PaintBox(class QPainter& painter, int index);
