@@ -101,6 +101,14 @@ TEST(Csv, EncodingAndSeparatorAsSpreadsheetsSaveThem) {
         ASSERT_EQ(table.records.size(), 2u) << c.bytes.toHex().toStdString();
         EXPECT_EQ(table.records[1].values, c.second) << c.bytes.toHex().toStdString();
     }
+    // An HR program's or a tour operator's list starts with title rows that have no
+    // separator, or a comma of their own: the header's separator is found all the same.
+    for (const char* titled : {"\"OOO \"\"Stroyka\"\"\"\r\nWorkers on 18.12.2026\r\nsurname;given_names;sex\r\nA;B, C;M\r\n",
+                               "Group 12, Tashkent, 2 persons\n\nsurname;given_names;sex\nA;B;M\n"}) {
+        const CsvTable table = ParseCsv(titled);
+        EXPECT_EQ(table.separator, u';') << titled;
+        EXPECT_EQ(table.records.back().values.size(), 3) << titled;
+    }
     EXPECT_EQ(RowsOfCsv("a;b\n\xC0;1\n").note, "not UTF-8 text: read as Windows-1251");
     EXPECT_EQ(RowsOfCsv("a;b\n1;2\n").note, QString()) << "UTF-8 is said nothing about";
 }

@@ -8,15 +8,18 @@
 
 namespace {
 
+// The separator most used over the first lines, not the first line's alone: a list's title
+// rows above its header («ООО "Стройка"», «Группа 12, Ташкент») have none or a comma of their
+// own, while the header and each guest's row have one between each two values.
 QChar DetectSeparator(QStringView text) {
-    int commas = 0;
-    int semicolons = 0;
-    int tabs = 0;
+    constexpr int kLinesLooked = 30;
+    int commas = 0, semicolons = 0, tabs = 0;
     bool quoted = false;
+    int lines = 0;
     for (QChar c : text) {
         if (c == u'"')
             quoted = !quoted;
-        else if (!quoted && (c == u'\n' || c == u'\r'))
+        else if (!quoted && c == u'\n' && ++lines == kLinesLooked)
             break;
         else if (!quoted && c == u',')
             ++commas;
