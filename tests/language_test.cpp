@@ -159,12 +159,15 @@ TEST_F(Russian, TheFileDialogHasNoEnglishWord) {
             english << text;
     EXPECT_EQ(english, QStringList());
 
-    constexpr int kDateColumn = 3;
-    for (int r = 0; r < details->model()->rowCount(details->rootIndex()); ++r) {
-        const QString date = details->model()->index(r, kDateColumn, details->rootIndex()).data().toString();
-        EXPECT_GE(details->header()->sectionSize(kDateColumn), details->fontMetrics().horizontalAdvance(date))
-            << date.toStdString() << " is cut short";
-    }
+    // Size, type and date whole, and all in sight without scrolling sideways.
+    for (const int column : {1, 2, 3})
+        for (int r = 0; r < details->model()->rowCount(details->rootIndex()); ++r) {
+            const QString text = details->model()->index(r, column, details->rootIndex()).data().toString();
+            EXPECT_GE(details->header()->sectionSize(column), details->fontMetrics().horizontalAdvance(text))
+                << text.toStdString() << " is cut short";
+        }
+    EXPECT_LE(details->header()->sectionPosition(3) + details->header()->sectionSize(3), details->viewport()->width())
+        << "the date is out of sight";
 }
 
 TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {

@@ -58,7 +58,7 @@ void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
     // Qt's own dialog opens small, its date column cut short ("17.12..."): our file names,
     // a guest's full name and birth date, are long too.
     const QFontMetrics metrics = dialog.fontMetrics();
-    dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 110),
+    dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 140),
                   std::max(dialog.height(), metrics.height() * 28));
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         constexpr int kDateColumn = 3;
@@ -66,6 +66,12 @@ void PrepareFileDialog(QFileDialog& dialog, const FileRequest& request) {
         const QString longest =
             QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
         details->header()->resizeSection(kDateColumn, metrics.horizontalAdvance(longest) + metrics.averageCharWidth() * 4);
+        // Size and type were cut to «25…ты» and «До…SV»: they follow what the folder shows,
+        // measured over its first rows only, so that a folder of thousands stays quick.
+        constexpr int kSizeColumn = 1, kTypeColumn = 2;
+        details->header()->setResizeContentsPrecision(200);
+        details->header()->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(kTypeColumn, QHeaderView::ResizeToContents);
     }
 }
 
