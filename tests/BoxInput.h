@@ -108,3 +108,6 @@ inline QMenu* Menu(const QWidget& form, const char* name) {
         ADD_FAILURE() << "no menu named " << name;
     return menu;
 }
+
+// A box's check frame, whatever a box is made of.
+using BoxFlag = decltype(std::declval<const TForm1&>().Box(1, 1).Flagged());
