@@ -36,8 +36,19 @@ inline std::pair<QWidget*, QPoint> UnderBox(TForm1& form, int sheet, int index) 
     return WidgetAt(form, form.BoxRect(sheet, index).center());
 }
 
-// A press and release at the box's centre.
+// Scrolls the sheet, as a user does with the wheel or the scroll bars, until the box is in
+// view; a box of the sheet not on show cannot be reached so.
+inline void ScrollToBox(TForm1& form, int sheet, int index) {
+    if (form.SheetOnShow() != sheet)
+        ADD_FAILURE() << "box " << index << " of sheet " << sheet << " is not on show";
+    const QRect box = form.BoxRect(sheet, index);
+    const QPoint centre = form.ScrollBox1->widget()->mapFrom(&form, box.center());
+    form.ScrollBox1->ensureVisible(centre.x(), centre.y(), box.width(), box.height());
+}
+
+// A press and release at the box's centre, scrolled into view first.
 inline void ClickBox(TForm1& form, int sheet, int index, Qt::KeyboardModifiers mods = {}) {
+    ScrollToBox(form, sheet, index);
     const auto [under, at] = UnderBox(form, sheet, index);
     QTest::mouseClick(under, Qt::LeftButton, mods, at);
 }
@@ -50,6 +61,7 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
 
 // `text` dragged onto the box's centre and dropped there; whether the drop was taken.
 inline bool DropOnBox(TForm1& form, int sheet, int index, const QString& text) {
+    ScrollToBox(form, sheet, index);
     const auto [under, at] = UnderBox(form, sheet, index);
     QMimeData dragged;
     dragged.setText(text);
@@ -65,6 +77,7 @@ inline bool DropOnBox(TForm1& form, int sheet, int index, const QString& text) {
 
 // The context menu a right click on the box's centre opens, or null.
 inline QMenu* ContextMenuAtBox(TForm1& form, int sheet, int index) {
+    ScrollToBox(form, sheet, index);
     const auto [under, at] = UnderBox(form, sheet, index);
     QContextMenuEvent asked(QContextMenuEvent::Mouse, at, under->mapToGlobal(at));
     QApplication::sendEvent(under, &asked);
