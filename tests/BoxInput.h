@@ -36,12 +36,20 @@ inline std::pair<QWidget*, QPoint> UnderBox(TForm1& form, int sheet, int index) 
     return WidgetAt(form, form.BoxRect(sheet, index).center());
 }
 
-// Scrolls the sheet, as a user does with the wheel or the scroll bars, until the box is in
-// view; a box of the sheet not on show cannot be reached so.
+// The part of the sheet on show, in the window's coordinates.
+inline QRect ViewRect(const TForm1& form) {
+    const QWidget* viewport = form.ScrollBox1->viewport();
+    return {viewport->mapTo(&form, QPoint(0, 0)), viewport->size()};
+}
+
+// Scrolls the sheet, as a user does with the wheel or the scroll bars, until the box's centre
+// is in view, unless it is already; a box of the sheet not on show cannot be reached so.
 inline void ScrollToBox(TForm1& form, int sheet, int index) {
     if (form.SheetOnShow() != sheet)
         ADD_FAILURE() << "box " << index << " of sheet " << sheet << " is not on show";
     const QRect box = form.BoxRect(sheet, index);
+    if (ViewRect(form).contains(box.center()))
+        return;
     const QPoint centre = form.ScrollBox1->widget()->mapFrom(&form, box.center());
     form.ScrollBox1->ensureVisible(centre.x(), centre.y(), box.width(), box.height());
 }
@@ -90,13 +98,14 @@ inline QImage BoxImage(TForm1& form, int sheet, int index) {
 }
 
 // Whether the whole box is in the part of the sheet on show.
-inline bool BoxInView(TForm1& form, int sheet, int index) {
-    const QWidget* viewport = form.ScrollBox1->viewport();
-    return QRect(viewport->mapTo(&form, QPoint(0, 0)), viewport->size()).contains(form.BoxRect(sheet, index));
+inline bool BoxInView(const TForm1& form, int sheet, int index) {
+    return ViewRect(form).contains(form.BoxRect(sheet, index));
 }
 
-// What a screen reader finds at the box's centre: the deepest accessible object there.
+// What a screen reader finds at the box's centre, scrolled into view: the deepest accessible
+// object there.
 inline QAccessibleInterface* BoxAccessible(TForm1& form, int sheet, int index) {
+    ScrollToBox(form, sheet, index);
     const QPoint global = form.mapToGlobal(form.BoxRect(sheet, index).center());
     QAccessibleInterface* at = QAccessible::queryAccessibleInterface(&form);
     while (at) {
