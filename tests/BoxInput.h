@@ -103,18 +103,19 @@ inline bool BoxInView(const TForm1& form, int sheet, int index) {
 }
 
 // What a screen reader finds at the box's centre, scrolled into view: the deepest accessible
-// object there.
+// object there, from the widget under that point down.
 inline QAccessibleInterface* BoxAccessible(TForm1& form, int sheet, int index) {
     ScrollToBox(form, sheet, index);
-    const QPoint global = form.mapToGlobal(form.BoxRect(sheet, index).center());
-    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(&form);
-    while (at) {
-        QAccessibleInterface* deeper = at->childAt(global.x(), global.y());
+    const auto [under, at] = UnderBox(form, sheet, index);
+    const QPoint global = under->mapToGlobal(at);
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(under);
+    while (found) {
+        QAccessibleInterface* deeper = found->childAt(global.x(), global.y());
         if (!deeper)
             break;
-        at = deeper;
+        found = deeper;
     }
-    return at;
+    return found;
 }
 
 // The window's menus and items by their names, as the window's members are named.
