@@ -44,11 +44,12 @@ inline QRect ViewRect(const TForm1& form) {
 
 // Scrolls the sheet, as a user does with the wheel or the scroll bars, until the box's centre
 // is in view, unless it is already; a box of the sheet not on show cannot be reached so.
-inline void ScrollToBox(TForm1& form, int sheet, int index) {
+// `whole`: the whole box, not only its centre.
+inline void ScrollToBox(TForm1& form, int sheet, int index, bool whole = false) {
     if (form.SheetOnShow() != sheet)
         ADD_FAILURE() << "box " << index << " of sheet " << sheet << " is not on show";
     const QRect box = form.BoxRect(sheet, index);
-    if (ViewRect(form).contains(box.center()))
+    if (whole ? ViewRect(form).contains(box) : ViewRect(form).contains(box.center()))
         return;
     const QPoint centre = form.ScrollBox1->widget()->mapFrom(&form, box.center());
     form.ScrollBox1->ensureVisible(centre.x(), centre.y(), box.width(), box.height());
@@ -92,8 +93,9 @@ inline QMenu* ContextMenuAtBox(TForm1& form, int sheet, int index) {
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
-// The box as the screen shows it, in the window's picture.
+// The box as the screen shows it, in the window's picture, scrolled whole into view.
 inline QImage BoxImage(TForm1& form, int sheet, int index) {
+    ScrollToBox(form, sheet, index, true);
     return form.grab(form.BoxRect(sheet, index)).toImage();
 }
 
