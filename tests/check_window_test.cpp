@@ -69,6 +69,7 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), QString::fromUtf8("Фамилия, list_2: error\nmust be filled in"));
     EXPECT_EQ(View()->currentItem(), View()->topLevelItem(0)) << "the first problem is selected";
     EXPECT_EQ(Focused(), View()) << "and has the keyboard focus";
+    EXPECT_EQ(form->FocusedBox(), CellRef{}) << "no box has it";
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 2 problems"));
 
     // From sheet 2, the first problem's box is on sheet 1.

@@ -145,6 +145,36 @@ TEST(Window, MenusCarryTheirCaptions) {
 }
 
 // Typing over a clicked box is on until switched off, and the choice is kept.
+// Tests and tools find every menu and item by its member's name: one object a name, the one
+// with that caption on screen.
+TEST(Window, MenusAndItemsAreFoundByTheirNames) {
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    const std::pair<const char*, const char*> named[] = {
+        {"File1", "File"}, {"Saveasbitmap1", "Save as bitmap"}, {"Saveastext1", "Save as text"},
+        {"Opentextfile1", "Open text file"}, {"SaveasPDF1", "Save as PDF"}, {"Save1", "Save"},
+        {"Recentdeclarations1", "Recent declarations"}, {"Importguests1", "Import guests…"}, {"Guests1", "Guests…"},
+        {"Exit1", "Exit"}, {"Show1", "Show"}, {"list11", "list_1"}, {"list21", "list_2"}, {"ZoomIn1", "Zoom in"},
+        {"ZoomOut1", "Zoom out"}, {"ActualSize1", "Actual size"}, {"FitWidth1", "Fit width"},
+        {"Zoomshown1", "Zoom: 100%"}, {"Print1", "Print"}, {"Printall1", "Print list_1"},
+        {"Printlist21", "Print list_2"}, {"Printbothsides1", "Print both sides"}, {"About1", "About"},
+        {"info1", "info..."}, {"Options1", "Options"}, {"Filltearoffparts1", "Fill tear-off parts"},
+        {"Typeoveraclickedbox1", "Type over a clicked box"}, {"Startwithhostdetails1", "Start with host details"},
+        {"Language1", "Language"}, {"LanguageSystem1", "System"}, {"LanguageEnglish1", "English"},
+        {"LanguageRussian1", "Русский"}, {"Typebyfield1", "Type by field"},
+        {"Keepguests1", "Keep guests in the journal"}, {"Notifywithin1", "Notify within"}, {"FormMenu1", "Form"},
+        {"Checkform1", "Check form"}, {"Nextguest1", "Next guest"}, {"Savehostdetails1", "Save host details"},
+        {"Fillhostdetails1", "Fill host details"}, {"Clearfield1", "Clear field"}, {"Undo1", "Undo"},
+        {"Redo1", "Redo"}, {"Fillfrompassport1", "Fill from passport…"},
+    };
+    for (const auto& [name, caption] : named) {
+        EXPECT_EQ(form->findChildren<QObject*>(QLatin1String(name)).size(), 1) << name;
+        const auto* menu = form->findChild<QMenu*>(QLatin1String(name));
+        const QString shown = menu ? Caption(menu) : Caption(Action(*form, name));
+        EXPECT_EQ(shown, QString::fromUtf8(caption)) << name;
+    }
+}
+
 TEST(Window, TypingOverIsAnOptionKeptBetweenRuns) {
     ScriptedUi ui;
     {
