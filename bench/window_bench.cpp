@@ -11,6 +11,7 @@
 #include "ScriptedUi.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -205,10 +206,10 @@ void BM_OpenTextFile(benchmark::State& state) {
         BrgLineReader reader(f);
         for (int sheet : {1, 2}) {
             for (int i = 1; i <= CellCount(sheet) && !reader.AtEnd(); ++i) {
-                TCellEdit* cell = form.Cell(sheet, i);
-                const auto handler = std::exchange(cell->OnChange, nullptr);
-                cell->SetText(DecodeCellText(reader.ReadLine()));
-                cell->OnChange = handler;
+                auto& cell = form.Box(sheet, i);
+                const auto handler = std::exchange(cell.OnChange, nullptr);
+                cell.SetText(DecodeCellText(reader.ReadLine()));
+                cell.OnChange = handler;
             }
             sheet == 1 ? form.list21Click(nullptr) : form.list11Click(nullptr);
         }
@@ -385,7 +386,7 @@ void BM_TypeSheetOne(benchmark::State& state) {
         plain += TypeSheetOne(form, true, false);
         byField += TypeSheetOne(form, true, true, true);
     }
-    if (form.Sheet1Cells[kSheet1Cells]->Text().isEmpty())
+    if (form.Box(1, kSheet1Cells).Text().isEmpty())
         state.SkipWithError("the typing did not reach the last box");
     const double n = double(state.iterations());
     state.counters["scrolling_ms"] = 1e3 * following / n;
@@ -412,7 +413,9 @@ void BM_UndoPaste(benchmark::State& state) {
     for (auto _ : state) {
         ClearCells(form);
         form.list11->trigger();
-        form.CellPaste(form.Sheet1Cells[1], text);
+        form.Box(1, 1).SetFocus();
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
@@ -420,7 +423,7 @@ void BM_UndoPaste(benchmark::State& state) {
         QApplication::processEvents();
         undo += Seconds(t);
         state.SetIterationTime(Seconds(t));
-        if (!form.Sheet1Cells[1]->Text().isEmpty())
+        if (!form.Box(1, 1).Text().isEmpty())
             state.SkipWithError("the paste was not undone");
         t.restart();
         const QPixmap painted = form.grab();

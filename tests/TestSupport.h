@@ -2,6 +2,7 @@
 // Shared fixtures: a shown, active window, whose dialogs and message boxes a script answers.
 #include "Unit1.h"
 #include "cells/Fields.h"
+#include "BoxInput.h"
 #include "ScriptedUi.h"
 #include "platform/Mnemonics.h"
 

@@ -79,19 +79,19 @@ TEST_F(Autosave, TypingIsWrittenAfterAPauseAndACleanCloseRemovesIt) {
 // loop in the middle of it, no write catches it half done, and it is one change after.
 TEST_F(Autosave, APasteIsOneChange) {
     Start();
-    form->Sheet1Cells[730]->setFocus();
+    form->Box(1, 730).SetFocus();
     std::vector<int> dueDuring;
-    TCellEdit* middle = form->Sheet1Cells[731];
-    const auto handler = middle->OnChange;
-    middle->OnChange = [&, handler](QObject* s) {
+    auto& middle = form->Box(1, 731);
+    const auto handler = middle.OnChange;
+    middle.OnChange = [&, handler](QObject* s) {
         dueDuring.push_back(autosave->DueIn());
         autosave->SaveNow(); // as if the timer fired now
         handler(s);
     };
     QApplication::clipboard()->setText("1234"); // the last year digits, then the back
-    QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
-    middle->OnChange = handler;
-    ASSERT_EQ(form->Sheet2Cells[2]->Text(), "4") << "the paste went on past the hand-off";
+    Press(Qt::Key_V, Qt::ControlModifier);
+    middle.OnChange = handler;
+    ASSERT_EQ(form->Box(2, 2).Text(), "4") << "the paste went on past the hand-off";
     EXPECT_EQ(dueDuring, std::vector<int>{-1});
     EXPECT_FALSE(QFile::exists(autosave->Path())) << "nothing written half way";
     EXPECT_GT(autosave->DueIn(), 0);
@@ -104,7 +104,7 @@ TEST_F(Autosave, SavingOrOpeningLeavesNothingToRecover) {
     autosave->SaveNow();
     ASSERT_TRUE(QFile::exists(autosave->Path()));
     ui.QueueFile(Path("saved"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_FALSE(QFile::exists(autosave->Path())) << "saved: the copy goes at once";
 
     Type("c");
@@ -112,7 +112,7 @@ TEST_F(Autosave, SavingOrOpeningLeavesNothingToRecover) {
     ASSERT_TRUE(QFile::exists(autosave->Path()));
     ui.QueueAnswer(SaveAnswer::Discard);
     ui.QueueFile(Path("saved.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     EXPECT_TRUE(form->Document.Saved());
     EXPECT_GE(autosave->DueIn(), 0) << "the open changed cells";
     autosave->SaveNow();
@@ -135,7 +135,7 @@ TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
     EXPECT_EQ(Bytes(autosave->Path()), sample) << "this run holds the cells before the left file goes";
     EXPECT_TRUE(Messages().empty());
     ui.QueueFile(Path("restored"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_EQ(Bytes(Path("restored.brg")), sample);
     form.reset();
 
@@ -145,7 +145,7 @@ TEST_F(Autosave, RestoreFillsTheCellsAsUnsavedAndDiscardRemovesTheFile) {
     EXPECT_EQ(ui.RestoreQuestions().size(), 2u);
     EXPECT_FALSE(QFile::exists(again));
     EXPECT_TRUE(form->Document.Saved());
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "");
+    EXPECT_EQ(form->Box(1, 1).Text(), "");
     EXPECT_EQ(QDir(Folder()).entryList({"*.brg"}), QStringList());
 }
 
@@ -180,7 +180,7 @@ TEST_F(Autosave, OneRestoreAStartTheOthersWait) {
     const QString newer = LeaveRecovery(EncodeDeclaration(Sample()));
     Start();
     EXPECT_EQ(ui.RestoreQuestions().size(), 1u);
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "R") << "the newest first";
+    EXPECT_EQ(form->Box(1, 1).Text(), "R") << "the newest first";
     EXPECT_FALSE(QFile::exists(newer));
     std::vector<LeftRecovery> waiting = FindLeftRecoveries(Folder());
     ASSERT_EQ(waiting.size(), 1u) << "the other is offered at the next start; this run's own is live";
@@ -213,7 +213,7 @@ TEST_F(Autosave, AFullDiskWarnsOnTheStatusLineTypingGoesOnAndTheLastCopyStays) {
     autosave->SaveNow();
     const QByteArray earlier = Bytes(autosave->Path());
     ASSERT_TRUE(earlier.startsWith("A\r\n"));
-    form->list11->trigger();
+    Action(*form, "list11")->trigger();
     EXPECT_TRUE(form->StatusWarning->isHidden());
     {
         // Room for the lock and part of a declaration, never all of one.
@@ -232,8 +232,8 @@ TEST_F(Autosave, AFullDiskWarnsOnTheStatusLineTypingGoesOnAndTheLastCopyStays) {
     EXPECT_FALSE(form->StatusWarning->isHidden());
     EXPECT_TRUE(warning.contains("I/O error 27")) << warning.toStdString();
     EXPECT_TRUE(warning.contains(QDir::toNativeSeparators(Folder()))) << warning.toStdString();
-    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "E") << "typing went on";
-    EXPECT_EQ(Focused(), form->Sheet1Cells[6]) << "and the focus with it";
+    EXPECT_EQ(form->Box(1, 5).Text(), "E") << "typing went on";
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 6})) << "and the focus with it";
     EXPECT_EQ(Bytes(autosave->Path()), earlier) << "the last whole copy stays";
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the copy and its lock, nothing half written";
 
@@ -274,12 +274,12 @@ TEST_F(Autosave, OpenWithUnsavedChangesAsksFirst) {
         const bool opens = c.cell1 == "O";
         if (opens)
             ui.QueueFile(Path("other.brg"));
-        form->Opentextfile1->trigger();
+        Action(*form, "Opentextfile1")->trigger();
         EXPECT_EQ(ui.TakeSaveQuestions(), 1);
         EXPECT_TRUE(Messages().empty());
         EXPECT_FALSE(ui.HasPending());
         EXPECT_EQ(ui.FileRequests().size() - dialogs, size_t(c.answer == SaveAnswer::Save) + size_t(opens));
-        EXPECT_EQ(form->Sheet1Cells[1]->Text(), c.cell1);
+        EXPECT_EQ(form->Box(1, 1).Text(), c.cell1);
         EXPECT_EQ(form->Document.Saved(), opens);
         EXPECT_EQ(QFile::exists(Path("kept.brg")), c.saved);
         if (c.saved)
@@ -318,7 +318,7 @@ TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
         // After "no" the dialog stays open; the user then cancels it.
         if (!c.replace)
             ui.QueueFile(std::nullopt);
-        form->Saveastext1->trigger();
+        Action(*form, "Saveastext1")->trigger();
         const FileRequest& request = ui.FileRequests().back();
         EXPECT_EQ(request.defaultSuffix, "brg");
         EXPECT_TRUE(request.confirmOverwrite);
@@ -340,7 +340,7 @@ TEST_F(Autosave, SaveAsTextAsksBeforeReplacingAFileHoweverItsNameWasReached) {
     // two pictures itself.
     form->StartDir = SCAN_DIR;
     ui.QueueFile(std::nullopt);
-    form->Saveasbitmap1->trigger();
+    Action(*form, "Saveasbitmap1")->trigger();
     EXPECT_EQ(ui.FileRequests().back().defaultSuffix, "");
     EXPECT_FALSE(ui.FileRequests().back().confirmOverwrite);
 }

@@ -16,7 +16,7 @@ namespace {
 
 struct CheckWindow : ::testing::Test {
     void SetUp() override { form = ShownForm(ui); }
-    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    auto& Box(int sheet, int i) const { return form->Box(sheet, i); }
     void Open(const Declaration& d) {
         const QString path = dir.filePath("form.brg");
         QFile file(path);
@@ -44,12 +44,12 @@ struct CheckWindow : ::testing::Test {
 TEST_F(CheckWindow, TheFormMenuComesAfterOptionsWithCheckFormOnF7) {
     const QList<QAction*> menus = form->MainMenu1->actions();
     ASSERT_GE(menus.size(), 2);
-    EXPECT_EQ(menus.last(), form->FormMenu1->menuAction());
-    EXPECT_EQ(menus[menus.size() - 2], form->Options1->menuAction());
-    EXPECT_EQ(Caption(form->FormMenu1), "Form");
-    EXPECT_EQ(form->FormMenu1->actions().value(0), form->Checkform1);
-    EXPECT_EQ(Caption(form->Checkform1), "Check form");
-    EXPECT_EQ(form->Checkform1->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(menus.last(), Menu(*form, "FormMenu1")->menuAction());
+    EXPECT_EQ(menus[menus.size() - 2], Menu(*form, "Options1")->menuAction());
+    EXPECT_EQ(Caption(Menu(*form, "FormMenu1")), "Form");
+    EXPECT_EQ(Menu(*form, "FormMenu1")->actions().value(0), Action(*form, "Checkform1"));
+    EXPECT_EQ(Caption(Action(*form, "Checkform1")), "Check form");
+    EXPECT_EQ(Action(*form, "Checkform1")->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_TRUE(form->ProblemsList1->isHidden()) << "the list waits to be asked for";
 }
 
@@ -59,8 +59,8 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     Put(d, "host_surname", "");
     SyncCopies(d);
     Open(d);
-    form->list21->trigger();
-    QTest::keyClick(Focused(), Qt::Key_F7);
+    Action(*form, "list21")->trigger();
+    Press(Qt::Key_F7);
     ASSERT_TRUE(form->ProblemsList1->isVisible());
     ASSERT_EQ(form->ProblemsList1->Count(), 2);
     // The guest's and the host's surname are told apart.
@@ -69,15 +69,16 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     EXPECT_EQ(View()->topLevelItem(1)->toolTip(0), QString::fromUtf8("Фамилия, list_2: error\nmust be filled in"));
     EXPECT_EQ(View()->currentItem(), View()->topLevelItem(0)) << "the first problem is selected";
     EXPECT_EQ(Focused(), View()) << "and has the keyboard focus";
+    EXPECT_EQ(form->FocusedBox(), CellRef{}) << "no box has it";
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 2 problems"));
 
     // From sheet 2, the first problem's box is on sheet 1.
     QTest::keyClick(View(), Qt::Key_Return);
     EXPECT_EQ(form->SheetOnShow(), 1);
-    EXPECT_EQ(Focused(), Cell(1, 1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
     Type(QString::fromUtf8("ж"));
-    EXPECT_EQ(Cell(1, 1)->Text(), QString::fromUtf8("Ж"));
+    EXPECT_EQ(Box(1, 1).Text(), QString::fromUtf8("Ж"));
     EXPECT_EQ(form->CurrentCell, 2) << "typing goes on as in any box";
     Settle();
     ASSERT_EQ(form->ProblemsList1->Count(), 1) << "the list follows the change";
@@ -90,7 +91,7 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(View()->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(form->SheetOnShow(), 2);
-    EXPECT_EQ(Focused(), Cell(2, 165));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 165}));
     EXPECT_EQ(form->CurrentCell, 165);
     Type(QString::fromUtf8("П"));
     Settle();
@@ -100,7 +101,7 @@ TEST_F(CheckWindow, F7ListsTheProblemsAndEnterGoesToTheBoxAsAClickDoes) {
     EXPECT_EQ(View()->topLevelItem(0)->text(0), "No problems: ready to print");
     EXPECT_FALSE(View()->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
     QTest::keyClick(View(), Qt::Key_Return);
-    EXPECT_EQ(Focused(), Cell(2, 166)) << "nothing to go to";
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 166})) << "nothing to go to";
 }
 
 // A laptop's screen: the message shows in full beside the sheet, and the box that had the
@@ -113,13 +114,11 @@ TEST_F(CheckWindow, AtLaptopSizeTheMessageShowsAndTheFocusedBoxStaysInView) {
     Put(d, "departure_date", "01052024");
     SyncCopies(d);
     Open(d);
-    TCellEdit* right = Cell(1, 35); // the right end of the surname's row
-    right->SetFocus();
+    Box(1, 35).SetFocus(); // the right end of the surname's row
     QApplication::processEvents();
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     QApplication::processEvents();
-    QWidget* viewport = form->ScrollBox1->viewport();
-    EXPECT_TRUE(QRect(QPoint(0, 0), viewport->size()).contains(QRect(right->mapTo(viewport, QPoint(0, 0)), right->size())))
+    EXPECT_TRUE(BoxInView(*form, 1, 35))
         << "the list opening beside the sheet keeps the box in view";
     ASSERT_GE(form->ProblemsList1->Count(), 1);
     EXPECT_EQ(Row(0), QString::fromUtf8("error | Staying until | the stay ends (01.05.2024) before the date of entry "
@@ -142,25 +141,25 @@ TEST_F(CheckWindow, ADateComparedIsFramedWithTheDateItIsComparedWith) {
     SyncCopies(d);
     Open(d);
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 1 problem"));
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     ASSERT_EQ(form->ProblemsList1->Count(), 1);
     EXPECT_EQ(Row(0), QString::fromUtf8("error | Identity document: valid until | the identity document expired "
                                         "(14.05.2024) before the date of entry (01.06.2024)"));
-    EXPECT_EQ(Cell(1, 213)->Flagged(), TCellEdit::Flag::Error);
-    EXPECT_EQ(Cell(1, 292)->Flagged(), TCellEdit::Flag::Error) << "the date of entry too";
-    EXPECT_EQ(Cell(1, 293)->Flagged(), TCellEdit::Flag::None);
+    EXPECT_EQ(Box(1, 213).Flagged(), BoxFlag::Error);
+    EXPECT_EQ(Box(1, 292).Flagged(), BoxFlag::Error) << "the date of entry too";
+    EXPECT_EQ(Box(1, 293).Flagged(), BoxFlag::None);
     QTest::keyClick(View(), Qt::Key_Return);
-    EXPECT_EQ(Focused(), Cell(1, 213)) << "the row goes to the date it is on";
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 213})) << "the row goes to the date it is on";
     Type("01072024");
     Settle();
     EXPECT_EQ(form->ProblemsList1->Count(), 0);
-    EXPECT_EQ(Cell(1, 292)->Flagged(), TCellEdit::Flag::None) << "mended, neither stays framed";
+    EXPECT_EQ(Box(1, 292).Flagged(), BoxFlag::None) << "mended, neither stays framed";
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· ready to print"));
 }
 
 TEST_F(CheckWindow, TheListKeepsItsSideAndWidthBetweenRuns) {
     AppSettings().remove(QStringLiteral("view/problems_list"));
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     form->addDockWidget(Qt::LeftDockWidgetArea, form->ProblemsList1);
     form->resizeDocks({form->ProblemsList1}, {480}, Qt::Horizontal);
     QApplication::processEvents();
@@ -172,7 +171,7 @@ TEST_F(CheckWindow, TheListKeepsItsSideAndWidthBetweenRuns) {
     form.reset();
     form = ShownForm(ui);
     EXPECT_TRUE(form->ProblemsList1->isHidden()) << "it still waits to be asked for";
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(form->dockWidgetArea(form->ProblemsList1), Qt::LeftDockWidgetArea);
     EXPECT_NEAR(form->ProblemsList1->width(), width, 2);
@@ -189,7 +188,7 @@ TEST_F(CheckWindow, TheStatusLineAlwaysEndsWithTheCount) {
     Open(d);
     EXPECT_EQ(form->StatusProblems->text(), QString::fromUtf8("· 1 problem"));
     // The place stays first: the count is the line's last part.
-    Cell(1, 3)->SetFocus();
+    Box(1, 3).SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 3/35"));
     EXPECT_GT(form->StatusProblems->geometry().left(), form->StatusPlace->geometry().left());
 }
@@ -203,38 +202,38 @@ TEST_F(CheckWindow, FramesShowWhileTheListIsOpenOnScreenOnly) {
     // Wide enough that the list leaves the sheet at its own size.
     form->resize(1800, 1000);
     QApplication::processEvents();
-    const auto frame = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
-    EXPECT_EQ(Cell(1, 20)->Flagged(), TCellEdit::Flag::None) << "no frames before the list opens";
-    form->Checkform1->trigger();
-    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::Error);
-    EXPECT_EQ(Cell(1, 35)->Flagged(), TCellEdit::Flag::Error) << "the whole field";
-    EXPECT_EQ(Cell(1, 113)->Flagged(), TCellEdit::Flag::Warning);
-    EXPECT_EQ(Cell(1, 36)->Flagged(), TCellEdit::Flag::None);
-    const QColor red = frame(Cell(1, 20));
-    const QColor amber = frame(Cell(1, 114));
+    const auto frame = [&](int sheet, int i) { return BoxImage(*form, sheet, i).pixelColor(1, 14); };
+    EXPECT_EQ(Box(1, 20).Flagged(), BoxFlag::None) << "no frames before the list opens";
+    Action(*form, "Checkform1")->trigger();
+    EXPECT_EQ(Box(1, 1).Flagged(), BoxFlag::Error);
+    EXPECT_EQ(Box(1, 35).Flagged(), BoxFlag::Error) << "the whole field";
+    EXPECT_EQ(Box(1, 113).Flagged(), BoxFlag::Warning);
+    EXPECT_EQ(Box(1, 36).Flagged(), BoxFlag::None);
+    const QColor red = frame(1, 20);
+    const QColor amber = frame(1, 114);
     EXPECT_GT(red.red(), 150);
     EXPECT_LT(red.green(), 80);
     EXPECT_GT(amber.red(), 150);
     EXPECT_GT(amber.green(), 80);
     EXPECT_LT(amber.blue(), 80);
-    EXPECT_EQ(frame(Cell(1, 36)), QColor(Qt::white));
+    EXPECT_EQ(frame(1, 36), QColor(Qt::white));
 
     // What is saved comes from the texts alone, frames or none.
     ui.QueueFile(dir.filePath("framed"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     QFile saved(dir.filePath("framed.brg"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), EncodeDeclaration(d));
 
     // Fixed, a field loses its frame; closed, the list takes the rest with it.
-    Cell(1, 113)->SetText("X");
+    Box(1, 113).SetText("X");
     Settle();
-    EXPECT_EQ(Cell(1, 113)->Flagged(), TCellEdit::Flag::None);
-    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::Error);
+    EXPECT_EQ(Box(1, 113).Flagged(), BoxFlag::None);
+    EXPECT_EQ(Box(1, 1).Flagged(), BoxFlag::Error);
     form->ProblemsList1->close();
     Settle();
-    EXPECT_EQ(Cell(1, 1)->Flagged(), TCellEdit::Flag::None);
-    EXPECT_EQ(frame(Cell(1, 20)), QColor(Qt::white));
+    EXPECT_EQ(Box(1, 1).Flagged(), BoxFlag::None);
+    EXPECT_EQ(frame(1, 20), QColor(Qt::white));
 }
 
 } // namespace

@@ -57,8 +57,8 @@ protected:
         return file.fileName();
     }
     QStringList Texts() const {
-        return {form->Sheet1Cells[1]->Text(), form->Sheet1Cells[kSheet1Cells]->Text(), form->Sheet2Cells[1]->Text(),
-                form->Sheet2Cells[kSheet2Cells]->Text()};
+        return {form->Box(1, 1).Text(), form->Box(1, kSheet1Cells).Text(), form->Box(2, 1).Text(),
+                form->Box(2, kSheet2Cells).Text()};
     }
 };
 

@@ -29,7 +29,7 @@ struct DeclFile : ::testing::Test {
     void SetUp() override { form = ShownForm(ui); }
     void Save(const QString& path) {
         ui.QueueFile(path);
-        form->Saveastext1->trigger();
+        Action(*form, "Saveastext1")->trigger();
     }
     // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
@@ -37,7 +37,7 @@ struct DeclFile : ::testing::Test {
         if (unsaved)
             ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
-        form->Opentextfile1->trigger();
+        Action(*form, "Opentextfile1")->trigger();
         EXPECT_EQ(ui.TakeSaveQuestions(), unsaved ? 1 : 0);
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -66,10 +66,10 @@ TEST_F(DeclFile, BlankAndFullFormsRoundTrip) {
     WriteBytes(Path("full.brg"), full);
     Open(Path("full.brg"));
     EXPECT_TRUE(Errors().empty()) << Errors().front().toStdString();
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), QString::fromUtf8("А"));
-    EXPECT_EQ(form->Sheet2Cells[578]->Text(), alphabet.mid(1308 % alphabet.size(), 1));
+    EXPECT_EQ(form->Box(1, 1).Text(), QString::fromUtf8("А"));
+    EXPECT_EQ(form->Box(2, 578).Text(), alphabet.mid(1308 % alphabet.size(), 1));
     EXPECT_EQ(form->windowTitle(), "list_1");
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
     Save(Path("again.brg"));
     EXPECT_EQ(Bytes(Path("again.brg")), full) << "a picked .brg name is overwritten, not doubled";
@@ -77,30 +77,30 @@ TEST_F(DeclFile, BlankAndFullFormsRoundTrip) {
 }
 
 TEST_F(DeclFile, OpenWorksWithTheBackOnShow) {
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     WriteBytes(Path("a.brg"), Lines({"A", "B", "C"}));
     Open(Path("a.brg"));
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(form->Sheet1Cells[3]->Text(), "C");
+    EXPECT_EQ(form->Box(1, 3).Text(), "C");
     EXPECT_EQ(form->windowTitle(), "list_1");
 }
 
 TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     for (int i = 1; i <= kSheet1Cells; ++i)
-        form->Sheet1Cells[i]->SetText("");
-    form->list11->trigger();
-    form->Sheet1Cells[2]->SetText("old");
-    form->Sheet1Cells[5]->SetText("keep");
-    form->Sheet2Cells[1]->SetText("");
-    form->list11->trigger();
+        form->Box(1, i).SetText("");
+    Action(*form, "list11")->trigger();
+    form->Box(1, 2).SetText("old");
+    form->Box(1, 5).SetText("keep");
+    form->Box(2, 1).SetText("");
+    Action(*form, "list11")->trigger();
     // line 1 multi-character, line 2 empty over text, line 3 equal to the cell's text
-    form->Sheet1Cells[3]->SetText("same");
+    form->Box(1, 3).SetText("same");
     WriteBytes(Path("short.brg"), Lines({"multi", "", "same"}));
     Open(Path("short.brg"));
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "multi");
-    EXPECT_EQ(form->Sheet1Cells[2]->Text(), "");
-    EXPECT_EQ(form->Sheet1Cells[3]->Text(), "same");
-    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "keep");
+    EXPECT_EQ(form->Box(1, 1).Text(), "multi");
+    EXPECT_EQ(form->Box(1, 2).Text(), "");
+    EXPECT_EQ(form->Box(1, 3).Text(), "same");
+    EXPECT_EQ(form->Box(1, 5).Text(), "keep");
     // The kept "keep" is not short.brg's: the form is neither that file nor saved.
     EXPECT_EQ(form->Document.Path(), QString());
     EXPECT_FALSE(form->Document.Saved());
@@ -114,8 +114,8 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
     WriteBytes(Path("long.brg"), longer);
     Open(Path("long.brg"));
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(form->Sheet2Cells[578]->Text(), "x");
-    EXPECT_EQ(form->Sheet1Cells[5]->Text(), "x");
+    EXPECT_EQ(form->Box(2, 578).Text(), "x");
+    EXPECT_EQ(form->Box(1, 5).Text(), "x");
     EXPECT_EQ(form->Document.Path(), Path("long.brg"));
     EXPECT_TRUE(form->Document.Saved());
 }
@@ -123,8 +123,8 @@ TEST_F(DeclFile, ShortFilesLeaveTheRestAndLongFilesStopAt1309) {
 // Start with one guest, open another's short file: Save must not write the first guest's
 // boxes into the second's file under its name.
 TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
-    form->Sheet1Cells[1]->SetText(QString::fromUtf8("И"));
-    form->Sheet1Cells[4]->SetText(QString::fromUtf8("Н"));
+    form->Box(1, 1).SetText(QString::fromUtf8("И"));
+    form->Box(1, 4).SetText(QString::fromUtf8("Н"));
     form->Edits.Write({2, 7}, "7", EditKind::Assigned);
     Save(Path("a"));
     const QByteArray shortFile = Lines({EncodeCellText(QString::fromUtf8("П")), EncodeCellText(QString::fromUtf8("Е")),
@@ -132,13 +132,13 @@ TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
     WriteBytes(Path("b.brg"), shortFile);
     Open(Path("b.brg"));
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(form->Sheet1Cells[4]->Text(), QString::fromUtf8("Н")) << "the boxes are kept, as ever";
+    EXPECT_EQ(form->Box(1, 4).Text(), QString::fromUtf8("Н")) << "the boxes are kept, as ever";
     EXPECT_EQ(form->Document.Path(), QString());
     EXPECT_FALSE(form->Document.Saved());
     EXPECT_TRUE(form->StatusFile->text().startsWith("new form")) << form->StatusFile->text().toStdString();
 
     ui.QueueFile(Path("c"));
-    form->Save1->trigger();
+    Action(*form, "Save1")->trigger();
     EXPECT_EQ(Bytes(Path("b.brg")), shortFile) << "Save asks for a name instead of writing b.brg";
     EXPECT_TRUE(QFile::exists(Path("c.brg")));
 
@@ -150,14 +150,14 @@ TEST_F(DeclFile, AShortFileOverAnotherFormIsNeitherNamedNorSavedAsThatFile) {
 }
 
 TEST_F(DeclFile, EmptyFileChangesNothingAndShowsNothing) {
-    form->Sheet1Cells[4]->SetText("q");
-    form->list21->trigger();
+    form->Box(1, 4).SetText("q");
+    Action(*form, "list21")->trigger();
     WriteBytes(Path("empty.brg"), "");
     Open(Path("empty.brg"));
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(form->Sheet1Cells[4]->Text(), "q");
+    EXPECT_EQ(form->Box(1, 4).Text(), "q");
     EXPECT_EQ(form->windowTitle(), "list_1");
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     // An empty file is no copy of the form before it.
     EXPECT_EQ(form->Document.Path(), QString());
     EXPECT_FALSE(form->Document.Saved());
@@ -180,8 +180,8 @@ TEST_F(DeclFile, BytesAndMegabyteLinesRoundTrip) {
 }
 
 TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
-    form->Sheet1Cells[1]->SetText("k");
-    form->list21->trigger();
+    form->Box(1, 1).SetText("k");
+    Action(*form, "list21")->trigger();
     const QString folder = Path("folder.brg");
     QDir().mkdir(folder);
     // /proc/self/mem opens but fails on the first read, even for root.
@@ -190,7 +190,7 @@ TEST_F(DeclFile, OpenFailuresShowInvalidFile) {
         Open(path);
         ASSERT_EQ(Errors(), std::vector<QString>{"Error: Invalid file!!!!"}) << path.toStdString();
         EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
-        EXPECT_EQ(form->Sheet1Cells[1]->Text(), "k");
+        EXPECT_EQ(form->Box(1, 1).Text(), "k");
         if (path != "/proc/self/mem")
             EXPECT_EQ(form->windowTitle(), "list_2") << "a file that cannot be opened leaves the sheet on show";
     }
@@ -233,10 +233,10 @@ TEST_F(DeclFile, ReadErrorPartWayKeepsWhatWasAssigned) {
         data += "ab\r\n";
     PieceDevice device(data, 1 << 16, 1000 * 4); // a thousand lines, then the device fails
     EXPECT_ANY_THROW(OpenDeclaration(*form, device, "part.brg", nullptr));
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "ab");
-    EXPECT_EQ(form->Sheet1Cells[731]->Text(), "ab");
-    EXPECT_EQ(form->Sheet2Cells[269]->Text(), "ab");
-    EXPECT_EQ(form->Sheet2Cells[270]->Text(), "") << "lines past the failure never arrive";
+    EXPECT_EQ(form->Box(1, 1).Text(), "ab");
+    EXPECT_EQ(form->Box(1, 731).Text(), "ab");
+    EXPECT_EQ(form->Box(2, 269).Text(), "ab");
+    EXPECT_EQ(form->Box(2, 270).Text(), "") << "lines past the failure never arrive";
     EXPECT_EQ(form->windowTitle(), "list_2") << "it failed among the back's lines";
     EXPECT_EQ(form->Document.Path(), QString());
     EXPECT_FALSE(form->Document.Saved());
@@ -281,16 +281,16 @@ TEST_F(DeclFile, ReadOnlyTargetIsRefusedAndStaysIntact) {
 }
 
 TEST_F(DeclFile, CancelChangesNothing) {
-    form->Sheet1Cells[1]->SetText("z");
+    form->Box(1, 1).SetText("z");
     form->SD1.Filter = "something else";
     ui.QueueFile(std::nullopt);
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     ui.QueueAnswer(SaveAnswer::Discard);
     ui.QueueFile(std::nullopt);
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "z");
+    EXPECT_EQ(form->Box(1, 1).Text(), "z");
     EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

@@ -87,7 +87,7 @@ struct DeclName : ::testing::Test {
         if (form->Unsaved())
             ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
-        form->Opentextfile1->trigger();
+        Action(*form, "Opentextfile1")->trigger();
         ui.TakeSaveQuestions();
         EXPECT_EQ(form->Document.Path(), path);
         return path;
@@ -101,9 +101,9 @@ struct DeclName : ::testing::Test {
     QString Status() const { return form->findChild<QLabel*>(QStringLiteral("StatusFile"))->text(); }
     void Settle() { QApplication::processEvents(); }
     QStringList RecentCaptions() {
-        emit form->Recentdeclarations1->aboutToShow();
+        emit Menu(*form, "Recentdeclarations1")->aboutToShow();
         QStringList out;
-        for (QAction* a : form->Recentdeclarations1->actions())
+        for (QAction* a : Menu(*form, "Recentdeclarations1")->actions())
             out << a->text();
         return out;
     }
@@ -117,48 +117,48 @@ struct DeclName : ::testing::Test {
 TEST_F(DeclName, EveryOutputOffersTheDeclarationOnShow) {
     form->StartDir = SCAN_DIR;
     ui.QueueFile(dir.filePath(U("Мюллер Ханс 15.01.2027")));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     ASSERT_TRUE(QFile::exists(dir.filePath(U("Мюллер Ханс 15.01.2027.brg"))));
     OpenGuest(U("Ван Ли 16.12.2026.brg"), Guest("ВАН", "ЛИ", "16122026"));
     const QString stem = dir.filePath(U("Ван Ли 16.12.2026"));
-    EXPECT_EQ(Offered(form->Saveastext1), stem);
-    EXPECT_EQ(Offered(form->Saveasbitmap1), stem);
-    EXPECT_EQ(Offered(form->SaveasPDF1), stem + ".pdf");
+    EXPECT_EQ(Offered(Action(*form, "Saveastext1")), stem);
+    EXPECT_EQ(Offered(Action(*form, "Saveasbitmap1")), stem);
+    EXPECT_EQ(Offered(Action(*form, "SaveasPDF1")), stem + ".pdf");
     EXPECT_TRUE(ui.Shown().empty());
 }
 
 TEST_F(DeclName, WithoutAFileTheFormNamesItselfInTheFolderUsedLast) {
     form->StartDir = SCAN_DIR;
-    EXPECT_EQ(Offered(form->Saveastext1), QString()) << "a new, empty form offers no name";
+    EXPECT_EQ(Offered(Action(*form, "Saveastext1")), QString()) << "a new, empty form offers no name";
     OpenGuest(QStringLiteral("first.brg"), Guest("ПЕРВЫЙ"));
     // The next guest has no file: his own name is offered, beside the last one's.
-    form->Nextguest1->trigger();
+    Action(*form, "Nextguest1")->trigger();
     EXPECT_EQ(form->Document.Path(), QString());
-    EXPECT_EQ(Offered(form->Saveastext1), dir.path() + u'/') << "no surname yet: the folder alone";
-    form->Sheet1Cells[1]->SetText(U("Ю"));
-    form->Sheet1Cells[36]->SetText(U("Я"));
-    EXPECT_EQ(Offered(form->Saveastext1), dir.filePath(U("Ю Я")));
-    EXPECT_EQ(Offered(form->Saveasbitmap1), dir.filePath(U("Ю Я")));
-    EXPECT_EQ(Offered(form->SaveasPDF1), dir.filePath(U("Ю Я.pdf")));
+    EXPECT_EQ(Offered(Action(*form, "Saveastext1")), dir.path() + u'/') << "no surname yet: the folder alone";
+    form->Box(1, 1).SetText(U("Ю"));
+    form->Box(1, 36).SetText(U("Я"));
+    EXPECT_EQ(Offered(Action(*form, "Saveastext1")), dir.filePath(U("Ю Я")));
+    EXPECT_EQ(Offered(Action(*form, "Saveasbitmap1")), dir.filePath(U("Ю Я")));
+    EXPECT_EQ(Offered(Action(*form, "SaveasPDF1")), dir.filePath(U("Ю Я.pdf")));
 }
 
 TEST_F(DeclName, SaveWritesTheFileInPlaceOrAsksForANewForm) {
     const QString path = OpenGuest(QStringLiteral("guest.brg"), Guest("ПЕТРОВ"));
-    form->Sheet1Cells[36]->SetText(U("П"));
+    form->Box(1, 36).SetText(U("П"));
     ASSERT_TRUE(form->Unsaved());
-    form->Save1->trigger();
+    Action(*form, "Save1")->trigger();
     EXPECT_EQ(ui.FileRequests().size(), 1u) << "no dialog for a form with a file";
     EXPECT_EQ(Bytes(path), EncodeDeclaration(form->GatherDeclaration()));
     EXPECT_FALSE(form->Unsaved());
     EXPECT_TRUE(ui.Shown().empty());
-    EXPECT_EQ(form->Save1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(form->Saveastext1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(Action(*form, "Save1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(Action(*form, "Saveastext1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 
     // A new guest has no file: Save asks for one, as Save as text does.
-    form->Nextguest1->trigger();
-    form->Sheet1Cells[1]->SetText(U("Н"));
+    Action(*form, "Nextguest1")->trigger();
+    form->Box(1, 1).SetText(U("Н"));
     ui.QueueFile(dir.filePath("next"));
-    form->Save1->trigger();
+    Action(*form, "Save1")->trigger();
     EXPECT_EQ(ui.FileRequests().size(), 2u);
     EXPECT_EQ(Bytes(dir.filePath("next.brg")), EncodeDeclaration(form->GatherDeclaration()));
     EXPECT_EQ(form->Document.Path(), dir.filePath("next.brg"));
@@ -169,8 +169,8 @@ TEST_F(DeclName, AFailedSaveInPlaceKeepsTheChangesUnsaved) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     OpenGuest(QStringLiteral("sub/guest.brg"), Guest("ПЕТРОВ"));
     ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
-    form->Sheet1Cells[36]->SetText(U("П"));
-    form->Save1->trigger();
+    form->Box(1, 36).SetText(U("П"));
+    Action(*form, "Save1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].icon, MsgIcon::Error);
     EXPECT_TRUE(form->Unsaved());
@@ -179,7 +179,7 @@ TEST_F(DeclName, AFailedSaveInPlaceKeepsTheChangesUnsaved) {
 // The unsaved-changes question's Save saves in place too.
 TEST_F(DeclName, ClosingWithSaveWritesTheDeclarationsOwnFile) {
     const QString path = OpenGuest(QStringLiteral("guest.brg"), Guest("ПЕТРОВ"));
-    form->Sheet1Cells[36]->SetText(U("П"));
+    form->Box(1, 36).SetText(U("П"));
     ui.QueueAnswer(SaveAnswer::Save);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(Bytes(path), EncodeDeclaration(form->GatherDeclaration()));
@@ -193,7 +193,7 @@ TEST_F(DeclName, AFailedOpenThatChangedCellsDropsTheName) {
     const QString first = OpenGuest(QStringLiteral("first.brg"), Guest("ПЕРВЫЙ"));
     WriteBytes(dir.filePath("nul.brg"), QByteArray("X\r\n\0\r\n", 6));
     ui.QueueFile(dir.filePath("nul.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(form->Document.Path(), first) << "nothing read, nothing changed";
     ui.ClearShown();
@@ -202,12 +202,12 @@ TEST_F(DeclName, AFailedOpenThatChangedCellsDropsTheName) {
     cut += QByteArray(BrgLineReader::kMaxLineBytes + 10, 'x');
     WriteBytes(dir.filePath("cut.brg"), cut);
     ui.QueueFile(dir.filePath("cut.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "Z");
+    EXPECT_EQ(form->Box(1, 1).Text(), "Z");
     EXPECT_EQ(form->Document.Path(), QString());
     ui.QueueFile(std::nullopt);
-    form->Save1->trigger();
+    Action(*form, "Save1")->trigger();
     EXPECT_EQ(ui.FileRequests().size(), 4u) << "Save asks for a name";
     EXPECT_EQ(Bytes(first), EncodeDeclaration(Guest("ПЕРВЫЙ")));
 }
@@ -219,14 +219,14 @@ TEST_F(DeclName, TheStatusLineNamesTheFileAndSaysWhenItIsUnsaved) {
     Settle();
     EXPECT_EQ(Status(), U("new form · unsaved"));
     ui.QueueFile(dir.filePath("one"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_EQ(Status(), "one.brg");
     Type("b");
     Settle();
     EXPECT_EQ(Status(), U("one.brg · unsaved"));
-    form->Save1->trigger();
+    Action(*form, "Save1")->trigger();
     EXPECT_EQ(Status(), "one.brg");
-    form->Nextguest1->trigger();
+    Action(*form, "Nextguest1")->trigger();
     EXPECT_EQ(Status(), "new form");
     OpenGuest(QStringLiteral("two.brg"), Guest("ДВА"));
     Settle();
@@ -237,9 +237,9 @@ TEST_F(DeclName, TheStatusLineNamesTheFileAndSaysWhenItIsUnsaved) {
 TEST_F(DeclName, RecentDeclarationsAreTheLastNineThatExistKeptBetweenRuns) {
     EXPECT_EQ(RecentCaptions(), QStringList{"No recent declarations"});
     for (int i = 1; i <= 11; ++i) {
-        form->Sheet1Cells[1]->SetText(QString::number(i % 10));
+        form->Box(1, 1).SetText(QString::number(i % 10));
         ui.QueueFile(dir.filePath(QStringLiteral("g%1").arg(i)));
-        form->Saveastext1->trigger();
+        Action(*form, "Saveastext1")->trigger();
     }
     OpenGuest(QStringLiteral("g5.brg"), Guest("ПЯТЬ"));
     ASSERT_TRUE(QFile::remove(dir.filePath("g10.brg")));
@@ -252,29 +252,29 @@ TEST_F(DeclName, RecentDeclarationsAreTheLastNineThatExistKeptBetweenRuns) {
     // Another run lists them too; choosing one asks about unsaved cells first.
     ScriptedUi ui2;
     auto next = ShownForm(ui2);
-    emit next->Recentdeclarations1->aboutToShow();
-    const QList<QAction*> items = next->Recentdeclarations1->actions();
+    emit Menu(*next, "Recentdeclarations1")->aboutToShow();
+    const QList<QAction*> items = Menu(*next, "Recentdeclarations1")->actions();
     ASSERT_EQ(items.size(), expected.size());
-    next->Sheet1Cells[1]->SetText(U("Ж"));
+    next->Box(1, 1).SetText(U("Ж"));
     items[1]->trigger(); // g11, answered Cancel
     EXPECT_EQ(ui2.TakeSaveQuestions(), 1);
     EXPECT_EQ(next->Document.Path(), QString());
-    EXPECT_EQ(next->Sheet1Cells[1]->Text(), U("Ж"));
+    EXPECT_EQ(next->Box(1, 1).Text(), U("Ж"));
     ui2.QueueAnswer(SaveAnswer::Discard);
     items[1]->trigger();
     EXPECT_EQ(next->Document.Path(), dir.filePath("g11.brg"));
-    EXPECT_EQ(next->Sheet1Cells[1]->Text(), "1");
+    EXPECT_EQ(next->Box(1, 1).Text(), "1");
     EXPECT_TRUE(ui2.FileRequests().empty()) << "no dialog";
 }
 
 TEST_F(DeclName, ExitClosesAsTheCloseButtonDoesWithItsQuestion) {
-    EXPECT_EQ(form->Exit1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    form->Sheet1Cells[1]->SetText(U("Ж"));
-    form->Exit1->trigger(); // Cancel
+    EXPECT_EQ(Action(*form, "Exit1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    form->Box(1, 1).SetText(U("Ж"));
+    Action(*form, "Exit1")->trigger(); // Cancel
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
     EXPECT_TRUE(form->isVisible());
     ui.QueueAnswer(SaveAnswer::Discard);
-    form->Exit1->trigger();
+    Action(*form, "Exit1")->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 

@@ -21,13 +21,14 @@ struct Entry : ::testing::Test {
         form = ShownForm(ui);
     }
     void TearDown() override { AppSettings().remove("Typing/ByField"); }
-    TCellEdit* S1(int i) const { return form->Sheet1Cells[i]; }
-    TCellEdit* S2(int i) const { return form->Sheet2Cells[i]; }
-    void Click(TCellEdit* cell) { QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(11, 14)); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Focused(), key, mods); }
+    auto& S1(int i) const { return form->Box(1, i); }
+    auto& S2(int i) const { return form->Box(2, i); }
+    void Click(int sheet, int i) { ClickBox(*form, sheet, i); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { Press(key, mods); }
     bool OnSheet(int sheet) const {
         return form->windowTitle() == (sheet == 1 ? "list_1" : "list_2") && form->SheetOnShow() == sheet &&
-               (sheet == 1 ? S1(1) : S2(1))->isVisible() && !(sheet == 1 ? S2(1) : S1(1))->isVisible();
+               (sheet == 1 ? form->Image1 : form->Image2)->isVisible() &&
+               !(sheet == 1 ? form->Image2 : form->Image1)->isVisible();
     }
     ScriptedUi ui;
     std::unique_ptr<TForm1> form;
@@ -50,12 +51,12 @@ TEST_F(Entry, TypingAdvancesAcrossRunsAndRows) {
         {2, 578, "g", 2, 578, 578},    // the back has no hand-off
     };
     for (const Case& c : cases) {
-        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
-        Click(c.sheet == 1 ? S1(c.from) : S2(c.from));
+        (c.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
+        Click(c.sheet, c.from);
         Type(c.typed);
         const QString where = QString("sheet %1 cell %2").arg(c.sheet).arg(c.from);
-        EXPECT_EQ((c.sheet == 1 ? S1(c.from) : S2(c.from))->Text(), c.typed.toUpper()) << where.toStdString();
-        EXPECT_EQ(Focused(), c.focusSheet == 1 ? S1(c.focusCell) : S2(c.focusCell)) << where.toStdString();
+        EXPECT_EQ(form->Box(c.sheet, c.from).Text(), c.typed.toUpper()) << where.toStdString();
+        EXPECT_EQ(form->FocusedBox(), (CellRef{c.focusSheet, c.focusCell})) << where.toStdString();
         EXPECT_EQ(form->CurrentCell, c.current) << where.toStdString();
         EXPECT_TRUE(OnSheet(c.focusSheet)) << where.toStdString();
     }
@@ -64,37 +65,37 @@ TEST_F(Entry, TypingAdvancesAcrossRunsAndRows) {
 TEST_F(Entry, SelectedCharacterIsReplacedAndAClickedFullCellRefuses) {
     form->TypeOver = false; // Options > Type over a clicked box, switched off
     Type("ab");
-    EXPECT_EQ(Focused(), S1(3));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 3}));
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    EXPECT_EQ(Focused(), S1(1));
-    EXPECT_EQ(S1(1)->selectedText(), "A") << "a cell reached by an arrow has its character selected";
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
+    EXPECT_EQ(S1(1).selectedText(), "A") << "a cell reached by an arrow has its character selected";
     Type("x");
-    EXPECT_EQ(S1(1)->Text(), "X");
-    EXPECT_EQ(Focused(), S1(2));
-    Click(S1(1));
+    EXPECT_EQ(S1(1).Text(), "X");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
+    Click(1, 1);
     Type("y");
-    EXPECT_EQ(S1(1)->Text(), "X");
-    EXPECT_EQ(Focused(), S1(1));
+    EXPECT_EQ(S1(1).Text(), "X");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
 }
 
 TEST_F(Entry, ErasingStaysInTheCellExceptOnTheLastFrontBox) {
-    S1(10)->SetText("Q");
-    Click(S1(10));
+    S1(10).SetText("Q");
+    Click(1, 10);
     Key(Qt::Key_End);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(S1(10)->Text(), "");
-    EXPECT_EQ(Focused(), S1(10));
+    EXPECT_EQ(S1(10).Text(), "");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 10}));
     EXPECT_EQ(form->CurrentCell, 10);
-    S1(731)->SetText("Z");
-    form->list11->trigger();
-    Click(S1(731));
+    S1(731).SetText("Z");
+    Action(*form, "list11")->trigger();
+    Click(1, 731);
     Key(Qt::Key_Delete);
     Key(Qt::Key_Home);
     Key(Qt::Key_Delete);
-    EXPECT_EQ(S1(731)->Text(), "");
+    EXPECT_EQ(S1(731).Text(), "");
     EXPECT_TRUE(OnSheet(2));
-    EXPECT_EQ(Focused(), S2(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
 }
 
@@ -116,11 +117,11 @@ TEST_F(Entry, ArrowsStepFromTheCurrentCellWithinTheSheet) {
         {2, 300, Qt::Key_Up, {}, 274, 274}, // to the row above, where the arrows do not go
     };
     for (const Case& c : cases) {
-        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
-        Click(c.sheet == 1 ? S1(c.click) : S2(c.click));
+        (c.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
+        Click(c.sheet, c.click);
         Key(c.key, c.mods);
         const std::string where = QString("sheet %1 cell %2").arg(c.sheet).arg(c.click).toStdString();
-        EXPECT_EQ(Focused(), c.sheet == 1 ? S1(c.focus) : S2(c.focus)) << where;
+        EXPECT_EQ(form->FocusedBox(), (CellRef{c.sheet, c.focus})) << where;
         EXPECT_EQ(form->CurrentCell, c.current) << where;
         EXPECT_TRUE(OnSheet(c.sheet)) << where;
     }
@@ -147,26 +148,26 @@ TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
     for (const Case& c : cases) {
         std::vector<std::tuple<QString, int, int>> seen[2];
         for (int way = 0; way < 2; ++way) {
-            form->list11->trigger();
+            Action(*form, "list11")->trigger();
             form->Edits.Write({1, c.box}, "Q", EditKind::Assigned);
-            Click(S1(c.box - 1));
+            Click(1, c.box - 1);
             if (way == 0) {
                 Key(Qt::Key_Right); // reached by an arrow: its character is selected
-                ASSERT_EQ(S1(c.box)->selectedText(), "Q") << c.what;
+                ASSERT_EQ(S1(c.box).selectedText(), "Q") << c.what;
             } else {
-                Click(S1(c.box)); // clicked: the caret stands in it, nothing selected
-                ASSERT_EQ(S1(c.box)->selectedText(), "") << c.what;
+                Click(1, c.box); // clicked: the caret stands in it, nothing selected
+                ASSERT_EQ(S1(c.box).selectedText(), "") << c.what;
             }
-            const auto handler = S1(c.box)->OnChange;
-            S1(c.box)->OnChange = [&, handler](QObject* s) {
-                seen[way].emplace_back(S1(c.box)->Text(), form->CurrentCell, form->SheetOnShow());
+            const auto handler = S1(c.box).OnChange;
+            S1(c.box).OnChange = [&, handler](QObject* s) {
+                seen[way].emplace_back(S1(c.box).Text(), form->CurrentCell, form->SheetOnShow());
                 handler(s);
             };
             c.act();
-            S1(c.box)->OnChange = handler;
-            EXPECT_EQ(S1(c.box)->Text(), c.text) << c.what << (way ? " clicked" : " arrowed");
-            const QWidget* focus = c.focus < 0 ? S2(1) : S1(c.focus);
-            EXPECT_EQ(Focused(), focus) << c.what << (way ? " clicked" : " arrowed");
+            S1(c.box).OnChange = handler;
+            EXPECT_EQ(S1(c.box).Text(), c.text) << c.what << (way ? " clicked" : " arrowed");
+            const CellRef focus = c.focus < 0 ? CellRef{2, 1} : CellRef{1, c.focus};
+            EXPECT_EQ(form->FocusedBox(), focus) << c.what << (way ? " clicked" : " arrowed");
             EXPECT_EQ(form->CurrentCell, c.focus < 0 ? 1 : c.focus) << c.what;
         }
         EXPECT_EQ(seen[0], seen[1]) << c.what;
@@ -175,85 +176,85 @@ TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
 }
 
 TEST_F(Entry, ArrowsMoveFromCurrentCellNotFromTheFocusAfterTab) {
-    Click(S1(10));
+    Click(1, 10);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), S1(12));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 12}));
     EXPECT_EQ(form->CurrentCell, 10);
     Key(Qt::Key_Left);
-    EXPECT_EQ(Focused(), S1(9));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 9}));
     EXPECT_EQ(form->CurrentCell, 9);
 }
 
 TEST_F(Entry, ProgramAssignments) {
-    S1(20)->SetText("k");
+    S1(20).SetText("k");
     EXPECT_EQ(form->CurrentCell, 21);
-    EXPECT_EQ(Focused(), S1(21));
-    Click(S1(5));
-    S1(20)->SetText("k");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 21}));
+    Click(1, 5);
+    S1(20).SetText("k");
     EXPECT_EQ(form->CurrentCell, 5) << "the same text raises nothing";
-    S1(20)->SetText("kk");
+    S1(20).SetText("kk");
     EXPECT_EQ(form->CurrentCell, 20);
-    EXPECT_EQ(Focused(), S1(5)) << "a longer text does not move the focus";
-    EXPECT_EQ(S1(20)->Text(), "kk");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 5})) << "a longer text does not move the focus";
+    EXPECT_EQ(S1(20).Text(), "kk");
 }
 
 TEST_F(Entry, AssignmentToTheSheetNotOnShowFailsWithTheTextInPlace) {
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     try {
-        S1(20)->SetText("m");
+        S1(20).SetText("m");
         FAIL() << "expected the focus move to fail";
     } catch (const EInvalidOperation& e) {
         EXPECT_EQ(e.Message(), "Cannot focus a disabled or invisible window");
     }
-    EXPECT_EQ(S1(20)->Text(), "m");
+    EXPECT_EQ(S1(20).Text(), "m");
     EXPECT_EQ(form->CurrentCell, 21);
     // CurrentCell now points past the back's last cell; an arrow brings it back first.
-    EXPECT_THROW(S1(700)->SetText("n"), EInvalidOperation);
+    EXPECT_THROW(S1(700).SetText("n"), EInvalidOperation);
     ASSERT_EQ(form->CurrentCell, 701);
     Key(Qt::Key_Left);
     EXPECT_EQ(form->CurrentCell, 577);
-    EXPECT_EQ(Focused(), S2(577));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 577}));
 }
 
 TEST_F(Entry, AssigningTheLastFrontBoxHandsOffEvenWithTheBackOnShow) {
-    form->list21->trigger();
-    Click(S2(50));
-    S1(731)->SetText("");
+    Action(*form, "list21")->trigger();
+    Click(2, 50);
+    S1(731).SetText("");
     EXPECT_EQ(form->CurrentCell, 50) << "an equal text raises nothing";
-    S1(731)->SetText("w");
+    S1(731).SetText("w");
     EXPECT_TRUE(OnSheet(2));
-    EXPECT_EQ(Focused(), S2(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
 }
 
 TEST_F(Entry, SwitchingSheets) {
-    S1(3)->SetText("xyz");
-    S1(7)->SetText("7");
-    Click(S1(200));
-    form->list11->trigger();
-    EXPECT_EQ(Focused(), S1(200)) << "showing the sheet on show changes nothing";
+    S1(3).SetText("xyz");
+    S1(7).SetText("7");
+    Click(1, 200);
+    Action(*form, "list11")->trigger();
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 200})) << "showing the sheet on show changes nothing";
     EXPECT_EQ(form->CurrentCell, 200);
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     EXPECT_TRUE(OnSheet(2));
-    EXPECT_EQ(Focused(), S2(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
-    Click(S2(50));
-    form->list21->trigger();
-    EXPECT_EQ(Focused(), S2(50));
+    Click(2, 50);
+    Action(*form, "list21")->trigger();
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 50}));
     EXPECT_EQ(form->CurrentCell, 50);
-    form->list11->trigger();
+    Action(*form, "list11")->trigger();
     EXPECT_TRUE(OnSheet(1));
-    EXPECT_EQ(Focused(), S1(1));
-    EXPECT_EQ(S1(3)->Text(), "xyz");
-    EXPECT_EQ(S1(7)->Text(), "7");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
+    EXPECT_EQ(S1(3).Text(), "xyz");
+    EXPECT_EQ(S1(7).Text(), "7");
 }
 
 TEST_F(Entry, ControlPageKeysTurnToTheOtherSheet) {
-    Click(S1(200));
+    Click(1, 200);
     Key(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_TRUE(OnSheet(2));
-    EXPECT_EQ(Focused(), S2(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
     Key(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_TRUE(OnSheet(1));
@@ -261,7 +262,7 @@ TEST_F(Entry, ControlPageKeysTurnToTheOtherSheet) {
     EXPECT_TRUE(OnSheet(2));
     Key(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_TRUE(OnSheet(1));
-    EXPECT_EQ(Focused(), S1(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     Key(Qt::Key_PageDown);
     EXPECT_TRUE(OnSheet(1)) << "Page Down alone is the cell's";
 }
@@ -270,7 +271,7 @@ TEST_F(Entry, ControlPageKeysTurnToTheOtherSheet) {
 QString Boxes(const TForm1& form, int sheet, int first, int count) {
     QString out;
     for (int i = first; i < first + count; ++i)
-        out += form.Cell(sheet, i)->Text().isEmpty() ? QStringLiteral("_") : form.Cell(sheet, i)->Text();
+        out += form.Box(sheet, i).Text().isEmpty() ? QStringLiteral("_") : form.Box(sheet, i).Text();
     return out;
 }
 
@@ -297,12 +298,12 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
         for (int i = 1; i <= 70; ++i)
             form->Edits.Write({1, i}, "", EditKind::Assigned);
         form->StatusBar1->clearMessage();
-        Click(S1(c.from));
+        Click(1, c.from);
         QApplication::clipboard()->setText(c.pasted);
         Key(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(Boxes(*form, 1, 1, 8), c.surname) << c.what;
         EXPECT_EQ(Boxes(*form, 1, 36, 8), c.givenNames) << c.what;
-        EXPECT_EQ(Focused(), S1(c.focus)) << c.what;
+        EXPECT_EQ(form->FocusedBox(), (CellRef{1, c.focus})) << c.what;
         EXPECT_EQ(form->CurrentCell, c.focus) << c.what;
         EXPECT_EQ(form->StatusBar1->currentMessage(),
                   c.leftOut.isEmpty()
@@ -319,27 +320,25 @@ TEST_F(Entry, APasteTypesItsTextBoxByBox) {
 }
 
 TEST_F(Entry, APasteCrossesToTheBackAndStopsAtItsLastBox) {
-    Click(S1(729));
+    Click(1, 729);
     QApplication::clipboard()->setText("025xyz");
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Boxes(*form, 1, 728, 4), "_025");
     EXPECT_TRUE(OnSheet(2));
     EXPECT_EQ(Boxes(*form, 2, 1, 4), "XYZ_");
-    EXPECT_EQ(Focused(), S2(4));
-    Click(S2(576));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 4}));
+    Click(2, 576);
     QApplication::clipboard()->setText("abcdef\ngh");
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Boxes(*form, 2, 575, 4), "_ABC") << "nothing past the last box, nothing over it";
-    EXPECT_EQ(Focused(), S2(578));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 578}));
     EXPECT_EQ(form->CurrentCell, 578);
 }
 
 TEST_F(Entry, TheContextMenusPasteTypesToo) {
-    Click(S1(1));
+    Click(1, 1);
     QApplication::clipboard()->setText("klm");
-    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), S1(1)->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(S1(1), &menuAsked);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = ContextMenuAtBox(*form, 1, 1);
     ASSERT_NE(menu, nullptr);
     QAction* paste = nullptr;
     for (QAction* action : menu->actions())
@@ -349,17 +348,17 @@ TEST_F(Entry, TheContextMenusPasteTypesToo) {
     menu->close();
     paste->trigger();
     EXPECT_EQ(Boxes(*form, 1, 1, 4), "KLM_");
-    EXPECT_EQ(Focused(), S1(4));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 4}));
 }
 
 TEST_F(Entry, WithTypingOverOffAPasteIntoAClickedFullBoxIsRefusedAsTypingIs) {
     form->TypeOver = false;
     form->Edits.Write({1, 1}, "Q", EditKind::Assigned);
-    Click(S1(1));
+    Click(1, 1);
     QApplication::clipboard()->setText("abc");
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Boxes(*form, 1, 1, 4), "Q___");
-    EXPECT_EQ(Focused(), S1(1));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
 }
 
 struct PaintCounter : QObject {
@@ -373,8 +372,8 @@ struct PaintCounter : QObject {
 TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
     PaintCounter picture, cell;
     form->Image2->installEventFilter(&picture);
-    form->Sheet2Cells[2]->installEventFilter(&cell);
-    form->list21->trigger();
+    form->Box(2, 2).installEventFilter(&cell);
+    Action(*form, "list21")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(picture.paints, 1);
     EXPECT_EQ(cell.paints, 1);
@@ -383,13 +382,12 @@ TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
 TEST_F(Entry, TypingBelowTheVisiblePartBringsItIntoView) {
     form->resize(600, 400);
     QApplication::processEvents();
-    Click(S1(500));
+    Click(1, 500);
     Type(QString::fromUtf8("ЖЁ12"));
-    EXPECT_EQ(S1(501)->Text(), QString::fromUtf8("Ё"));
-    EXPECT_EQ(Focused(), S1(504));
+    EXPECT_EQ(S1(501).Text(), QString::fromUtf8("Ё"));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 504}));
     EXPECT_EQ(form->Image1->pos(), QPoint(0, 0)) << "cells keep their places on the picture";
-    const QRect view(QPoint(0, 0), form->ScrollBox1->viewport()->size());
-    EXPECT_TRUE(view.contains(QRect(S1(504)->mapTo(form->ScrollBox1->viewport(), QPoint(0, 0)), S1(504)->size())))
+    EXPECT_TRUE(BoxInView(*form, 1, 504))
         << "the focused box is in view";
 }
 

@@ -36,11 +36,11 @@ protected:
     }
     void SaveText(const QString& chosen) {
         ui.QueueFile(chosen);
-        form->Saveastext1->trigger();
+        Action(*form, "Saveastext1")->trigger();
     }
     void SaveBitmap(const QString& chosen) {
         ui.QueueFile(chosen);
-        form->Saveasbitmap1->trigger();
+        Action(*form, "Saveasbitmap1")->trigger();
     }
     // Unsaved cells are asked about first (OpenWithUnsavedChangesAsksFirst); here they go.
     void Open(const QString& path) {
@@ -48,7 +48,7 @@ protected:
         if (unsaved)
             ui.QueueAnswer(SaveAnswer::Discard);
         ui.QueueFile(path);
-        form->Opentextfile1->trigger();
+        Action(*form, "Opentextfile1")->trigger();
         EXPECT_EQ(ui.TakeSaveQuestions(), unsaved ? 1 : 0);
     }
     QStringList Messages() const {
@@ -64,9 +64,9 @@ protected:
         WriteBytes(good, firstLine + "\r\n");
         Open(good);
         EXPECT_EQ(Messages(), QStringList());
-        EXPECT_EQ(form->Sheet1Cells[1]->Text(), QString::fromLatin1(firstLine));
+        EXPECT_EQ(form->Box(1, 1).Text(), QString::fromLatin1(firstLine));
         EXPECT_EQ(form->windowTitle(), "list_1");
-        EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+        EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
         QFile::remove(good);
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Faults, ADiskThatFillsWhileSavingKeepsTheEarlierFiles) {
         SCOPED_TRACE(c.command);
         const bool text = QString(c.command) == "Save as text";
         auto save = [&] { text ? SaveText(c.chosen) : SaveBitmap(c.chosen); };
-        form->Sheet1Cells[5]->SetText("A");
+        form->Box(1, 5).SetText("A");
         save();
         ASSERT_EQ(Messages(), QStringList());
         std::vector<QByteArray> earlier;
@@ -96,8 +96,8 @@ TEST_F(Faults, ADiskThatFillsWhileSavingKeepsTheEarlierFiles) {
 
         // Enough text that the declaration outgrows the room left.
         for (int n = 1; n <= 731; ++n)
-            form->Sheet1Cells[n]->SetText("Ж");
-        form->list11->trigger();
+            form->Box(1, n).SetText("Ж");
+        Action(*form, "list11")->trigger();
         {
             FileSizeLimit full(c.room);
             ASSERT_TRUE(full.Ok());
@@ -138,7 +138,7 @@ TEST_F(Faults, AFolderThatBecomesReadOnlyRefusesTheSaveAndKeepsTheFiles) {
             return step;
         };
         const QString chosen = QDir(docs).filePath("form");
-        form->Sheet1Cells[1]->SetText("A");
+        form->Box(1, 1).SetText("A");
         SaveText(chosen);
         SaveBitmap(chosen);
         if (!Messages().isEmpty())
@@ -149,7 +149,7 @@ TEST_F(Faults, AFolderThatBecomesReadOnlyRefusesTheSaveAndKeepsTheFiles) {
             before.push_back(Bytes(QDir(docs).filePath(n)));
 
         SetMode(docs, 0555);
-        form->Sheet1Cells[1]->SetText("B");
+        form->Box(1, 1).SetText("B");
         SaveText(chosen);
         SaveBitmap(chosen);
         const QStringList shown = Messages();
@@ -253,8 +253,8 @@ TEST_F(Faults, ASecondScanThatVanishedAfterTheDialogIsReported) {
 TEST_F(Faults, AFifoOrADeviceIsRefusedAtOnce) {
     const QString fifo = out.filePath("pipe.brg");
     ASSERT_TRUE(MakeFifo(fifo));
-    form->Sheet1Cells[2]->SetText("k");
-    form->list21->trigger();
+    form->Box(1, 2).SetText("k");
+    Action(*form, "list21")->trigger();
     for (const QString& path : {fifo, QString("/dev/zero"), QString("/dev/null")}) {
         SCOPED_TRACE(path.toStdString());
         ui.ClearShown();
@@ -263,11 +263,11 @@ TEST_F(Faults, AFifoOrADeviceIsRefusedAtOnce) {
             Open(path);
         }
         EXPECT_EQ(Messages(), QStringList{"Invalid file!!!!"});
-        EXPECT_EQ(form->Sheet1Cells[2]->Text(), "k");
+        EXPECT_EQ(form->Box(1, 2).Text(), "k");
         EXPECT_EQ(form->windowTitle(), "list_2") << "nothing happens before the file is known to be one";
     }
     ExpectOpenWorks();
-    EXPECT_EQ(form->Sheet1Cells[2]->Text(), "k");
+    EXPECT_EQ(form->Box(1, 2).Text(), "k");
 }
 
 TEST_F(Faults, AFirstLineOf64MiBIsRefusedAndChangesNothing) {
@@ -280,12 +280,12 @@ TEST_F(Faults, AFirstLineOf64MiBIsRefusedAndChangesNothing) {
             ASSERT_EQ(f.write(mebibyte), mebibyte.size());
         f.write("\r\nB\r\n");
     }
-    form->Sheet1Cells[1]->SetText("x");
-    form->Sheet1Cells[2]->SetText("y");
+    form->Box(1, 1).SetText("x");
+    form->Box(1, 2).SetText("y");
     Open(path);
     EXPECT_EQ(Messages(), QStringList{"Invalid file!!!!"});
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "x");
-    EXPECT_EQ(form->Sheet1Cells[2]->Text(), "y");
+    EXPECT_EQ(form->Box(1, 1).Text(), "x");
+    EXPECT_EQ(form->Box(1, 2).Text(), "y");
     ExpectOpenWorks();
 }
 

@@ -29,8 +29,8 @@ struct HostDetails : ::testing::Test {
         const Field* field = FindField(key);
         QString out;
         for (int box : field->Boxes())
-            out += form->Cell(field->sheet, box)->Text().isEmpty() ? QStringLiteral("_")
-                                                                    : form->Cell(field->sheet, box)->Text();
+            out += form->Box(field->sheet, box).Text().isEmpty() ? QStringLiteral("_")
+                                                                    : form->Box(field->sheet, box).Text();
         return out;
     }
     ScriptedUi ui;
@@ -40,8 +40,8 @@ struct HostDetails : ::testing::Test {
 TEST_F(HostDetails, NextGuestKeepsExactlyTheHostsBoxesPartByPart) {
     FillEveryBox();
     form->Edits.MarkSaved();
-    form->list21->trigger();
-    form->Nextguest1->trigger();
+    Action(*form, "list21")->trigger();
+    Action(*form, "Nextguest1")->trigger();
     // Whether a field stays, by its part; a tear-off copy stays when its source does.
     const std::pair<FieldPart, bool> parts[] = {{FieldPart::Guest, false}, {FieldPart::Stay, true},
                                                 {FieldPart::Host, true},   {FieldPart::Departure, false}};
@@ -53,12 +53,12 @@ TEST_F(HostDetails, NextGuestKeepsExactlyTheHostsBoxesPartByPart) {
         if (field.part == FieldPart::TearOff)
             kept = SourceField(field)->part == FieldPart::Stay || SourceField(field)->part == FieldPart::Host;
         for (int box : field.Boxes())
-            ASSERT_EQ(form->Cell(field.sheet, box)->Text(), kept ? QString::fromUtf8("Ж") : QString())
+            ASSERT_EQ(form->Box(field.sheet, box).Text(), kept ? QString::fromUtf8("Ж") : QString())
                 << field.key << " box " << box;
     }
     EXPECT_EQ(FindField("tear1_stay_city")->IsHosts(), true) << "the tear-off's address is the host's";
     EXPECT_EQ(form->SheetOnShow(), 1);
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_EQ(form->CurrentCell, 1);
     EXPECT_TRUE(form->Document.Saved());
     EXPECT_TRUE(ui.Shown().empty());
@@ -67,28 +67,28 @@ TEST_F(HostDetails, NextGuestKeepsExactlyTheHostsBoxesPartByPart) {
 TEST_F(HostDetails, NextGuestOverUnsavedCellsAsksFirstAndItsRecoveryCopyGoes) {
     QTemporaryDir recovery;
     TAutosave* autosave = StartAutosave(*form, ui, recovery.path());
-    form->Sheet1Cells[1]->setFocus();
+    form->Box(1, 1).SetFocus();
     Type(QStringLiteral("A"));
     autosave->SaveNow();
     ASSERT_TRUE(QFile::exists(autosave->Path()));
 
     ui.QueueAnswer(SaveAnswer::Cancel);
-    form->Nextguest1->trigger();
+    Action(*form, "Nextguest1")->trigger();
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "A") << "Cancel keeps the guest";
+    EXPECT_EQ(form->Box(1, 1).Text(), "A") << "Cancel keeps the guest";
     EXPECT_FALSE(form->Document.Saved());
 
     ui.QueueAnswer(SaveAnswer::Discard);
-    form->Nextguest1->trigger();
+    Action(*form, "Nextguest1")->trigger();
     EXPECT_EQ(ui.TakeSaveQuestions(), 1);
-    EXPECT_EQ(form->Sheet1Cells[1]->Text(), "");
+    EXPECT_EQ(form->Box(1, 1).Text(), "");
     EXPECT_FALSE(QFile::exists(autosave->Path())) << "no unsaved guest is left to recover";
     form.reset(); // its lock goes before its folder
 }
 
 TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
     ui.ClearShown();
-    form->Fillhostdetails1->trigger();
+    Action(*form, "Fillhostdetails1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.contains("Save host details")) << "says how to keep them";
     EXPECT_TRUE(form->Document.Saved());
@@ -96,18 +96,18 @@ TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
     FillEveryBox();
     // A kept tear-off box that differs from its source: filling copies the source, as typing does.
     form->Edits.Write({1, FindField("tear1_stay_city")->FirstBox()}, "Q", EditKind::Assigned);
-    form->Savehostdetails1->trigger();
+    Action(*form, "Savehostdetails1")->trigger();
     ASSERT_TRUE(QFile::exists(DefaultHostDetailsPath()));
     ui.ClearShown();
 
     auto fresh = ShownForm(ui);
     form = std::move(fresh);
-    form->Fillhostdetails1->trigger();
+    Action(*form, "Fillhostdetails1")->trigger();
     EXPECT_TRUE(ui.Shown().empty());
     EXPECT_EQ(FieldText("stay_city"), QString(33, QChar(u'Ж')));
     EXPECT_EQ(FieldText("host_inn"), QString(12, QChar(u'Ж')));
     EXPECT_EQ(FieldText("tear1_stay_city"), QString(33, QChar(u'Ж'))) << "the copies follow their sources";
-    EXPECT_TRUE(form->Cell(1, FindField("tear1_stay_city")->FirstBox())->Tinted());
+    EXPECT_TRUE(form->Box(1, FindField("tear1_stay_city")->FirstBox()).Tinted());
     EXPECT_EQ(FieldText("surname"), QString(35, u'_')) << "the guest is not kept";
     EXPECT_EQ(FieldText("departure_date"), QString(8, u'_'));
     EXPECT_FALSE(form->Document.Saved());
@@ -115,14 +115,14 @@ TEST_F(HostDetails, SavedThenFilledIntoAnEmptyFormAsTypingWould) {
 
 TEST_F(HostDetails, EmptyHostIsNotKeptOverKeptDetails) {
     FillEveryBox();
-    form->Savehostdetails1->trigger();
+    Action(*form, "Savehostdetails1")->trigger();
     const QByteArray kept = [] {
         QFile f(DefaultHostDetailsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     auto empty = ShownForm(ui);
     ui.ClearShown();
-    empty->Savehostdetails1->trigger();
+    Action(*empty, "Savehostdetails1")->trigger();
     EXPECT_EQ(ui.Shown().size(), 1u);
     QFile f(DefaultHostDetailsPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -130,26 +130,26 @@ TEST_F(HostDetails, EmptyHostIsNotKeptOverKeptDetails) {
 }
 
 TEST_F(HostDetails, TheStartOptionFillsANewWindowWhichCountsAsUnsavedOnlyOnceTyped) {
-    EXPECT_FALSE(form->Startwithhostdetails1->isChecked()) << "off by default";
+    EXPECT_FALSE(Action(*form, "Startwithhostdetails1")->isChecked()) << "off by default";
     FillEveryBox();
-    form->Savehostdetails1->trigger();
-    form->Startwithhostdetails1->trigger();
+    Action(*form, "Savehostdetails1")->trigger();
+    Action(*form, "Startwithhostdetails1")->trigger();
     EXPECT_TRUE(TForm1::StartWithHostDetailsSetting());
 
     auto started = ShownForm(ui);
-    EXPECT_TRUE(started->Startwithhostdetails1->isChecked());
+    EXPECT_TRUE(Action(*started, "Startwithhostdetails1")->isChecked());
     const Field* city = FindField("stay_city");
-    EXPECT_EQ(started->Cell(2, city->FirstBox())->Text(), QString::fromUtf8("Ж"));
-    EXPECT_EQ(started->Sheet1Cells[1]->Text(), "");
+    EXPECT_EQ(started->Box(2, city->FirstBox()).Text(), QString::fromUtf8("Ж"));
+    EXPECT_EQ(started->Box(1, 1).Text(), "");
     EXPECT_TRUE(started->Document.Saved());
-    EXPECT_EQ(Focused(), started->Sheet1Cells[1]);
+    EXPECT_EQ(started->FocusedBox(), (CellRef{1, 1}));
     Type(QStringLiteral("B"));
     EXPECT_FALSE(started->Document.Saved());
 
-    started->Startwithhostdetails1->trigger();
+    Action(*started, "Startwithhostdetails1")->trigger();
     EXPECT_FALSE(TForm1::StartWithHostDetailsSetting());
     auto plain = ShownForm(ui);
-    EXPECT_EQ(plain->Cell(2, city->FirstBox())->Text(), "");
+    EXPECT_EQ(plain->Box(2, city->FirstBox()).Text(), "");
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QString FieldText(TForm1& form, std::string_view key) {
     const Field* field = FindField(key);
     QString out;
     for (int box : field->Boxes())
-        out += form.Cell(field->sheet, box)->Text();
+        out += form.Box(field->sheet, box).Text();
     return out;
 }
 
@@ -60,7 +60,7 @@ TEST(ImportGuests, ListsEveryRowWritesTheChosenAndOpensOne) {
     form->Edits.StartHistory(true);
 
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     QTreeWidget* rows = dialog->List();
@@ -114,7 +114,7 @@ TEST(ImportGuests, RowsThatShareARowNumberAreEachAGuest) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     QTreeWidget* rows = dialog->List();
@@ -147,7 +147,7 @@ TEST(ImportGuests, ARowsProblemsWrapRatherThanBeCut) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     dialog->resize(380, 400);
@@ -171,7 +171,7 @@ TEST(ImportGuests, AListThatCannotBeReadIsOneMessage) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     EXPECT_EQ(form->findChild<ImportGuestsDialog*>(), nullptr);
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.startsWith("bad.csv:1: column B «Surname»: the same field as the column «surname»"))
@@ -191,7 +191,7 @@ TEST(ImportGuests, TitleRowsAndLeftOutColumnsAreNoGuestsRows) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     QTreeWidget* rows = dialog->List();
@@ -225,7 +225,7 @@ TEST(ImportGuests, TheGroupsValuesAreGivenOnceAndTheReadyFormsTicked) {
         ~Removed() { QFile::remove(DefaultHostDetailsPath()); }
     } removed;
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     QTreeWidget* rows = dialog->List();
@@ -267,7 +267,7 @@ TEST(ImportGuests, TheGroupsValuesAreGivenOnceAndTheReadyFormsTicked) {
     // The next list's folder opens where this one's went.
     dialog->close();
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* next = form->findChildren<ImportGuestsDialog*>().back();
     ui.QueueFile(std::nullopt);
     const auto nextButtons = next->findChildren<QPushButton*>();
@@ -289,7 +289,7 @@ TEST(ImportGuests, AColumnsMeaningIsChosenAndRememberedForTheSameHeader) {
     auto form = ShownForm(ui);
     const auto open = [&] {
         ui.QueueFile(list);
-        form->Importguests1->trigger();
+        Action(*form, "Importguests1")->trigger();
         return form->findChildren<ImportGuestsDialog*>().back();
     };
     ImportGuestsDialog* dialog = open();
@@ -337,7 +337,7 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* dialog = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(dialog, nullptr);
     const ManyOutputButtons& out = dialog->OutputButtons();
@@ -392,7 +392,7 @@ TEST(ImportGuests, TheWrittenGuestsAsPdfsOrOnePrint) {
 
     // The print's pages are the guests' own prints, in the list's order.
     ui.QueueFile(QDir(forms).filePath("003-Smith.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     const QString smith = dir.filePath("smith.pdf");
     ui.QueuePrintToFile(smith);
     form->RunCommand([&] { form->Printbothsides1Click(nullptr); });

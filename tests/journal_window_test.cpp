@@ -67,26 +67,26 @@ struct JournalWindow : ::testing::Test {
 // A short file opened over another guest's form leaves that guest's boxes: the journal must
 // not take them for the short file's guest.
 TEST_F(JournalWindow, AShortFileOverAnotherGuestIsNotRecorded) {
-    form->Sheet1Cells[1]->SetText(U("Ж"));
+    form->Box(1, 1).SetText(U("Ж"));
     ui.QueueFile(dir.filePath("zhanna"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     QFile shortFile(dir.filePath("short.brg"));
     ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly)); // empty: a copy of the form before it
     shortFile.close();
     ui.QueueFile(shortFile.fileName());
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
 }
 
 TEST_F(JournalWindow, SaveAndOpenAreRecordedByTheFilesPath) {
-    form->Sheet1Cells[1]->SetText(U("Ж"));
+    form->Box(1, 1).SetText(U("Ж"));
     ui.QueueFile(dir.filePath("zhanna"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
 
     WriteBytes(dir.filePath("boris.brg"), EncodeDeclaration(Filled({{"surname", "Борис"}})));
     ui.QueueFile(dir.filePath("boris.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     EXPECT_EQ(Rows(), (QStringList{U("БОРИС boris.brg -"), U("Ж zhanna.brg saved")}));
     EXPECT_TRUE(ui.Shown().empty());
 }
@@ -94,9 +94,9 @@ TEST_F(JournalWindow, SaveAndOpenAreRecordedByTheFilesPath) {
 TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
     // A folder where the journal's file would be: nothing can open it.
     ASSERT_TRUE(QDir().mkpath(DefaultJournalPath()));
-    form->Sheet1Cells[1]->SetText(U("Ж"));
+    form->Box(1, 1).SetText(U("Ж"));
     ui.QueueFile(dir.filePath("zhanna.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_TRUE(QFileInfo(dir.filePath("zhanna.brg")).isFile());
     EXPECT_TRUE(form->Document.Saved());
     EXPECT_TRUE(ui.Shown().empty()) << "no box, only the status line";
@@ -106,7 +106,7 @@ TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
     ASSERT_TRUE(QDir(DefaultJournalPath()).removeRecursively());
     form->StatusBar1->clearMessage();
     ui.QueueFile(dir.filePath("zhanna.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
     EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty());
 }
@@ -114,14 +114,14 @@ TEST_F(JournalWindow, AJournalThatCannotBeWrittenNeverFailsASave) {
 TEST_F(JournalWindow, ADamagedJournalIsSetAsideAndSaidOnce) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(DefaultJournalPath()).absolutePath()));
     WriteBytes(DefaultJournalPath(), QByteArray("not a database\n").repeated(200));
-    form->Sheet1Cells[1]->SetText(U("Ж"));
+    form->Box(1, 1).SetText(U("Ж"));
     ui.QueueFile(dir.filePath("zhanna.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_TRUE(form->StatusBar1->currentMessage().contains("damaged"));
     EXPECT_EQ(Rows(), QStringList{U("Ж zhanna.brg saved")});
     form->StatusBar1->clearMessage();
     ui.QueueFile(dir.filePath("zhanna.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_TRUE(form->StatusBar1->currentMessage().isEmpty()) << "said once";
 }
 
@@ -177,7 +177,7 @@ TEST_F(JournalWindow, TheDueDayFollowsTheHostsPeriod) {
     Journal journal(DefaultJournalPath());
     for (const auto& [days, overdue] : {std::pair{kHotelDays, true}, std::pair{kOtherHostDays, false}}) {
         QAction* period = nullptr;
-        for (QAction* a : form->Notifywithin1->actions())
+        for (QAction* a : Menu(*form, "Notifywithin1")->actions())
             if (a->data().toInt() == days)
                 period = a;
         ASSERT_TRUE(period);
@@ -507,7 +507,7 @@ TEST_F(JournalWindow, AnImportRecordsEachGuestsArrivalAndIsOneList) {
         journal.Record(dir.filePath("earlier.brg"), {}, JournalEvent::Saved);
     }
     ui.QueueFile(list);
-    form->Importguests1->trigger();
+    Action(*form, "Importguests1")->trigger();
     auto* import = form->findChild<ImportGuestsDialog*>();
     ASSERT_NE(import, nullptr);
     const QString out = dir.filePath("forms");
@@ -724,9 +724,9 @@ TEST_F(JournalWindow, ManyGuestsAtOnceGoThroughTheFormsOwnOutput) {
 
     // The single form's own PDF of the first guest, for comparison.
     ui.QueueFile(ivanov);
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     ui.QueueFile(dir.filePath("single.pdf"));
-    form->SaveasPDF1->trigger();
+    Action(*form, "SaveasPDF1")->trigger();
 
     const QString each = dir.filePath("each");
     QDir().mkpath(each);

@@ -56,11 +56,11 @@ struct Russian : ::testing::Test {
 TEST_F(Russian, CaptionNamesTheSheetBeforeAndAfterTheHandOff) {
     const auto form = ShownForm(ui);
     EXPECT_EQ(form->windowTitle(), "Лист 1");
-    form->Sheet1Cells[731]->SetFocus();
+    form->Box(1, 731).SetFocus();
     Type("7");
     EXPECT_EQ(form->SheetOnShow(), 2);
     EXPECT_EQ(form->windowTitle(), "Лист 2");
-    form->list11->trigger();
+    Action(*form, "list11")->trigger();
     EXPECT_EQ(form->windowTitle(), "Лист 1");
 }
 
@@ -70,32 +70,32 @@ TEST_F(Russian, MenusUseTheOfficesWords) {
         QString shown;
         const char* expected;
     } items[] = {
-        {Caption(form->File1), "Файл"},
-        {Caption(form->Saveastext1), "Сохранить бланк как…"},
-        {Caption(form->Opentextfile1), "Открыть бланк…"},
-        {Caption(form->Show1), "Вид"},
-        {Caption(form->list11), "Лист 1"},
-        {Caption(form->list21), "Лист 2"},
-        {Caption(form->ZoomIn1), "Увеличить"},
-        {Caption(form->ZoomOut1), "Уменьшить"},
-        {Caption(form->ActualSize1), "Исходный размер"},
-        {Caption(form->FitWidth1), "По ширине"},
-        {Caption(form->Print1), "Печать"},
-        {Caption(form->Printall1), "Печать листа 1…"},
-        {Caption(form->Options1), "Настройки"},
-        {Caption(form->Language1), "Язык"},
+        {Caption(Menu(*form, "File1")), "Файл"},
+        {Caption(Action(*form, "Saveastext1")), "Сохранить бланк как…"},
+        {Caption(Action(*form, "Opentextfile1")), "Открыть бланк…"},
+        {Caption(Menu(*form, "Show1")), "Вид"},
+        {Caption(Action(*form, "list11")), "Лист 1"},
+        {Caption(Action(*form, "list21")), "Лист 2"},
+        {Caption(Action(*form, "ZoomIn1")), "Увеличить"},
+        {Caption(Action(*form, "ZoomOut1")), "Уменьшить"},
+        {Caption(Action(*form, "ActualSize1")), "Исходный размер"},
+        {Caption(Action(*form, "FitWidth1")), "По ширине"},
+        {Caption(Menu(*form, "Print1")), "Печать"},
+        {Caption(Action(*form, "Printall1")), "Печать листа 1…"},
+        {Caption(Menu(*form, "Options1")), "Настройки"},
+        {Caption(Menu(*form, "Language1")), "Язык"},
         // Each language by its own name, in any language.
-        {Caption(form->LanguageEnglish1), "English"},
-        {Caption(form->LanguageRussian1), "Русский"},
+        {Caption(Action(*form, "LanguageEnglish1")), "English"},
+        {Caption(Action(*form, "LanguageRussian1")), "Русский"},
     };
     for (const auto& item : items)
         EXPECT_EQ(item.shown, QString::fromUtf8(item.expected));
     // Alt+Ф opens «Файл», and no two items of a menu share a letter in Russian either.
-    EXPECT_EQ(MnemonicOf(form->File1->title()), QString::fromUtf8("Ф")[0]);
+    EXPECT_EQ(MnemonicOf(Menu(*form, "File1")->title()), QString::fromUtf8("Ф")[0]);
     EXPECT_EQ(MnemonicFaults(form->MainMenu1->actions(), "menu bar"), QStringList());
     // An item that opens a dialog ends in one ellipsis character, as Russian programs write it.
-    for (const QAction* item : {form->Saveasbitmap1, form->Saveastext1, form->Opentextfile1, form->SaveasPDF1,
-                                form->Printall1, form->Printlist21, form->Printbothsides1, form->info1})
+    for (const QAction* item : {Action(*form, "Saveasbitmap1"), Action(*form, "Saveastext1"), Action(*form, "Opentextfile1"), Action(*form, "SaveasPDF1"),
+                                Action(*form, "Printall1"), Action(*form, "Printlist21"), Action(*form, "Printbothsides1"), Action(*form, "info1")})
         EXPECT_TRUE(Caption(item).endsWith(QChar(0x2026)) && !Caption(item).contains("..."))
             << Caption(item).toStdString();
 }
@@ -173,11 +173,17 @@ TEST_F(Russian, TheFileDialogHasNoEnglishWord) {
 TEST_F(Russian, AccessibleNameAndStatusLineNameTheBoxInRussian) {
     const auto form = ShownForm(ui);
     // Read as a screen reader reads them: the names are made when first asked for.
-    const auto name = [](QWidget* cell) { return QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name); };
-    EXPECT_EQ(name(form->Sheet1Cells[1]), "Фамилия, клетка 1 из 35");
-    EXPECT_EQ(name(form->Sheet2Cells[3]), "Область, край, республика, АО, клетка 3 из 33");
+    const auto name = [&](int sheet, int index) {
+        QAccessibleInterface* box = BoxAccessible(*form, sheet, index);
+        return box ? box->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(name(1, 1), "Фамилия, клетка 1 из 35");
+    Action(*form, "list21")->trigger();
+    EXPECT_EQ(name(2, 3), "Область, край, республика, АО, клетка 3 из 33");
+    Action(*form, "list11")->trigger();
+    form->Box(1, 1).SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35");
-    form->Sheet1Cells[434]->SetFocus();
+    form->Box(1, 434).SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), "Лист 1 · Фамилия · 1/35 · повторяет поле «Фамилия», раздел 1");
 }
 
@@ -197,10 +203,10 @@ TEST_F(Russian, DatesComparedAndATelephoneShiftedReadAsRussian) {
               "личность (14.05.2025), истёк до даты въезда (14.12.2026)");
 
     const auto form = ShownForm(ui);
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     const Field& phone = *FindField("stay_phone");
     form->CurrentCell = phone.FirstBox();
-    form->Cell(2, phone.FirstBox())->SetFocus();
+    form->Box(2, phone.FirstBox()).SetFocus();
     Type("89172345678");
     EXPECT_EQ(form->StatusBar1->currentMessage(), "Тел.: цифра 8, набранная перед номером, убрана: 9172345678");
 }
@@ -226,14 +232,14 @@ TEST_F(Russian, ProblemsAboutAndQuestionsReadAsRussian) {
     EXPECT_EQ(AppDisplayName(), "Уведомление о прибытии");
 
     const auto form = ShownForm(ui);
-    form->info1->trigger();
+    Action(*form, "info1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].caption, "Информация");
     const QString about = ui.Shown()[0].text;
     EXPECT_TRUE(about.startsWith("Техническая поддержка и менеджмент проекта: ")) << about.toStdString();
     EXPECT_FALSE(about.contains(" :"));
     EXPECT_TRUE(about.contains("\r\nВерсия " BRG_VERSION "\r\n")) << about.toStdString();
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     QTreeWidget* list = form->ProblemsList1->View();
     EXPECT_EQ(list->headerItem()->text(0), "Замечание");
     EXPECT_EQ(list->headerItem()->text(1), "Поле");
@@ -250,7 +256,7 @@ TEST_F(Russian, AFailedOpenAndTheCoresErrorsSpeakRussian) {
     const auto form = ShownForm(ui);
     QTemporaryDir dir;
     ui.QueueFile(dir.filePath("нет такого.brg"));
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].caption, "Ошибка");
     EXPECT_EQ(ui.Shown()[0].text, "Неверный файл!!!!");
@@ -274,22 +280,22 @@ TEST(Language, TheChoiceIsKeptAndTakesEffectAtTheNextStart) {
     EXPECT_EQ(StoredLanguage(), LanguageChoice::System);
     ScriptedUi ui;
     auto form = ShownForm(ui);
-    EXPECT_TRUE(form->LanguageSystem1->isChecked());
-    form->LanguageRussian1->trigger();
+    EXPECT_TRUE(Action(*form, "LanguageSystem1")->isChecked());
+    Action(*form, "LanguageRussian1")->trigger();
     EXPECT_EQ(StoredLanguage(), LanguageChoice::Russian);
     EXPECT_EQ(form->windowTitle(), "list_1") << "the window keeps its language until the next start";
-    const QList<QAction*> items = form->Language1->actions();
+    const QList<QAction*> items = Menu(*form, "Language1")->actions();
     ASSERT_FALSE(items.isEmpty());
     EXPECT_FALSE(items.back()->isEnabled());
     EXPECT_EQ(items.back()->text(), "Applies from the next start");
     form.reset();
 
     auto next = ShownForm(ui);
-    EXPECT_TRUE(next->LanguageRussian1->isChecked());
-    EXPECT_FALSE(next->LanguageSystem1->isChecked());
-    next->LanguageEnglish1->trigger();
+    EXPECT_TRUE(Action(*next, "LanguageRussian1")->isChecked());
+    EXPECT_FALSE(Action(*next, "LanguageSystem1")->isChecked());
+    Action(*next, "LanguageEnglish1")->trigger();
     EXPECT_EQ(StoredLanguage(), LanguageChoice::English);
-    next->LanguageSystem1->trigger();
+    Action(*next, "LanguageSystem1")->trigger();
     EXPECT_EQ(StoredLanguage(), LanguageChoice::System);
     EXPECT_FALSE(AppSettings().contains("language"));
 }

@@ -37,7 +37,7 @@ struct PassportWindow : ::testing::Test {
         const Field* field = FindField(key);
         QString out;
         for (int box : field->Boxes())
-            out += form->Cell(field->sheet, box)->Text().isEmpty() ? u"_"_s : form->Cell(field->sheet, box)->Text();
+            out += form->Box(field->sheet, box).Text().isEmpty() ? u"_"_s : form->Box(field->sheet, box).Text();
         while (out.endsWith(u'_'))
             out.chop(1);
         return out;
@@ -47,9 +47,9 @@ struct PassportWindow : ::testing::Test {
 };
 
 TEST_F(PassportWindow, TheZoneFillsTheGuestsHalfAsOneStepWithItsCopies) {
-    EXPECT_EQ(form->Fillfrompassport1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_EQ(Action(*form, "Fillfrompassport1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     Type(u"ИВАНОВ"_s); // the last guest's surname, typed before
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     // The offscreen platform activates no dialog by itself.
@@ -85,16 +85,16 @@ TEST_F(PassportWindow, TheZoneFillsTheGuestsHalfAsOneStepWithItsCopies) {
     // The place of birth is not in a zone: the person types it next.
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(Focused(), form->Cell(1, FindField("birth_country")->FirstBox()));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, FindField("birth_country")->FirstBox()}));
     // One step takes it all back, the surname typed before included as it was.
-    form->Undo1->trigger();
+    Action(*form, "Undo1")->trigger();
     EXPECT_EQ(FieldText("surname"), u"ИВАНОВ"_s);
     EXPECT_EQ(FieldText("citizenship"), QString());
     EXPECT_EQ(FieldText("tear1_id_number"), QString());
 }
 
 TEST_F(PassportWindow, AReadersLineEndsDoNotFillButAPersonsEnterDoes) {
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     const QStringList lines = UzbekZone().split(u'\n');
@@ -112,7 +112,7 @@ TEST_F(PassportWindow, AReadersLineEndsDoNotFillButAPersonsEnterDoes) {
 }
 
 TEST_F(PassportWindow, AFailingCheckDigitNamesItsFieldAndFillsNothing) {
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     dialog->SetReaderGap(0);
@@ -130,7 +130,7 @@ TEST_F(PassportWindow, AFailingCheckDigitNamesItsFieldAndFillsNothing) {
 TEST_F(PassportWindow, AValueItsFieldRefusesIsShownBeforeAndLeftAlone) {
     // An identity card's long number: 12 characters for the form's 9 boxes.
     const QString card = u"I<UTOD23145890<1233<<<<<<<<<<<\n7408122F1204159UTO<<<<<<<<<<<2\nERIKSSON<<ANNA<MARIA<<<<<<<<<<"_s;
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     dialog->SetZoneText(card);
@@ -144,23 +144,22 @@ TEST_F(PassportWindow, AValueItsFieldRefusesIsShownBeforeAndLeftAlone) {
 }
 
 TEST_F(PassportWindow, LatinNamesKeptWhenTheOptionSaysSo) {
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     dialog->LatinNames()->setChecked(true);
     dialog->SetZoneText(UzbekZone());
     EXPECT_EQ(dialog->SurnameBox()->text(), u"KHOLMATOV"_s);
     dialog->reject();
     // The choice stays for the next passport.
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     EXPECT_TRUE(Dialog()->LatinNames()->isChecked());
 }
 
 TEST_F(PassportWindow, AZonePastedIntoABoxOpensTheDialogWithIt) {
-    QWidget* box = form->Cell(1, 1);
-    box->setFocus();
+    form->Box(1, 1).SetFocus();
     // From an e-mail, the greeting and all.
     QApplication::clipboard()->setText(u"Добрый день! Паспорт гостя:\r\n\r\n"_s + UzbekZone() + u"\r\n"_s);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->Zone().Accepted());
@@ -168,9 +167,9 @@ TEST_F(PassportWindow, AZonePastedIntoABoxOpensTheDialogWithIt) {
     // Anything else pasted is typed as ever.
     dialog->reject();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    box->setFocus();
+    form->Box(1, 1).SetFocus();
     QApplication::clipboard()->setText(u"Петров"_s);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(FieldText("surname"), u"ПЕТРОВ"_s);
 }
 
@@ -180,7 +179,7 @@ TEST_F(PassportWindow, AReaderTypingIntoTheBoxesIsTakenBackOutAndGivenToTheDialo
     // The reader types as a keyboard: both lines, a line end after each, at its own pace.
     for (const QString& line : UzbekZone().split(u'\n')) {
         Type(line);
-        QTest::keyClick(Focused(), Qt::Key_Return);
+        Press(Qt::Key_Return);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return Dialog() != nullptr; }, 2000));
     EXPECT_TRUE(Dialog()->Zone().Accepted()) << Dialog()->Status()->text().toStdString();
@@ -198,7 +197,7 @@ TEST_F(PassportWindow, AScanOfThePageIsReadInTheBackgroundAndItsZoneShown) {
     ASSERT_TRUE(DrawMrzPicture(UzbekZone().split(u'\n')).save(scan));
     const QString text = dir.filePath(u"notes.png"_s);
     ASSERT_TRUE(DrawMrzPicture({}).save(text));
-    form->Fillfrompassport1->trigger();
+    Action(*form, "Fillfrompassport1")->trigger();
     PassportDialog* dialog = Dialog();
     ASSERT_TRUE(dialog);
     for (const auto& [path, read] : {std::pair{scan, true}, std::pair{text, false}}) {

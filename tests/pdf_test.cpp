@@ -170,7 +170,7 @@ class BothSides : public ::testing::Test {
     }
     void SaveAsPdf(const QString& chosen) {
         ui.QueueFile(chosen);
-        form->SaveasPDF1->trigger();
+        Action(*form, "SaveasPDF1")->trigger();
     }
     QPointF PaintOrigin() const { return form->PD1.Printer().pageLayout().paintRect(QPageLayout::Inch).topLeft(); }
     QStringList Messages() const {
@@ -304,7 +304,7 @@ TEST_F(BothSides, ABadTargetOrAnUnreadableScanLosesNothing) {
 
     // A scan that cannot be read (here a folder in its place) stops the command up front.
     ASSERT_TRUE(QFile::remove(start.filePath("2.bmp")) && QDir(start.path()).mkdir("2.bmp"));
-    form->SaveasPDF1->trigger();
+    Action(*form, "SaveasPDF1")->trigger();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].contains("2.bmp")) << Messages()[0].toStdString();
     EXPECT_EQ(ui.FileRequests().size(), 1u) << "stopped before the dialog";

@@ -211,7 +211,7 @@ TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
     EXPECT_EQ(title(out.filePath("e.pdf")), "guest2") << "the file opened";
     // The next guest's job carries his own name, not the last guest's file.
     form->RunCommand([&] { form->Nextguest1Click(nullptr); });
-    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Ю"));
+    form->Box(1, 1).SetText(QString::fromUtf8("Ю"));
     Print(1, out.filePath("f.pdf"));
     EXPECT_EQ(title(out.filePath("f.pdf")), QString::fromUtf8("Ю")) << "a new form: named from its surname";
     EXPECT_EQ(Messages(), QStringList());
@@ -221,13 +221,13 @@ TEST_F(PrintSheet, EveryJobIsNamedAfterTheDeclaration) {
 // says on the status line what it wrote.
 TEST_F(PrintSheet, APrintToAFileIsOfferedTheFormsNameAndSaysWhereItWent) {
     form->PD1.Printer().setOutputFormat(QPrinter::NativeFormat);
-    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Я"));
+    form->Box(1, 1).SetText(QString::fromUtf8("Я"));
     ui.QueuePrint(false);
     form->RunCommand([&] { form->Printall1Click(nullptr); });
     ASSERT_EQ(ui.OfferedPrintFiles().size(), 1u);
     EXPECT_EQ(ui.OfferedPrintFiles()[0], QDir::home().filePath(QString::fromUtf8("Я.pdf")))
         << "no folder used yet: home, never a name relative to wherever the program started";
-    form->Sheet1Cells[1]->SetText("");
+    form->Box(1, 1).SetText("");
     ui.QueueFile(out.filePath("guest1"));
     form->RunCommand([&] { form->Saveastext1Click(nullptr); });
     ui.QueuePrintToFile();
@@ -243,7 +243,7 @@ TEST_F(PrintSheet, APrintToAFileIsOfferedTheFormsNameAndSaysWhereItWent) {
     form->RunCommand([&] { form->Printbothsides1Click(nullptr); });
     EXPECT_EQ(PageCount(elsewhere.filePath("both.pdf")), 2);
     form->RunCommand([&] { form->Nextguest1Click(nullptr); });
-    form->Sheet1Cells[1]->SetText(QString::fromUtf8("Ю"));
+    form->Box(1, 1).SetText(QString::fromUtf8("Ю"));
     ui.QueuePrint(false);
     form->RunCommand([&] { form->Printall1Click(nullptr); });
     EXPECT_EQ(ui.OfferedPrintFiles().back(), elsewhere.filePath(QString::fromUtf8("Ю.pdf")))

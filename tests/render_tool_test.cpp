@@ -95,9 +95,9 @@ void WindowSaveAsBitmap(const QString& brg, const QString& scans, const QString&
     auto form = ShownForm(ui);
     form->StartDir = scans;
     ui.QueueFile(brg);
-    form->Opentextfile1->trigger();
+    Action(*form, "Opentextfile1")->trigger();
     ui.QueueFile(saveAs);
-    form->Saveasbitmap1->trigger();
+    Action(*form, "Saveasbitmap1")->trigger();
     EXPECT_TRUE(ui.Shown().empty()) << ui.Shown().front().text.toStdString();
 }
 

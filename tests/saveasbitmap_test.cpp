@@ -30,10 +30,8 @@ QRect Difference(const bmp::Image& a, const bmp::Image& b) {
 QRect Doubled(const CellRect& r) { return {2 * r.Left, 2 * r.Top, 2 * (r.Right - r.Left), 2 * (r.Bottom - r.Top)}; }
 
 // A letter put into a cell without the typing path's focus moves.
-void Put(TCellEdit* cell, const QString& text) {
-    auto* form = static_cast<TForm1*>(cell->window());
-    const auto [sheet, index] = form->CellOf(cell);
-    (void)form->Edits.Write(CellRef{sheet, index}, text, EditKind::Assigned);
+void Put(TForm1& form, int sheet, int index, const QString& text) {
+    (void)form.Edits.Write(CellRef{sheet, index}, text, EditKind::Assigned);
 }
 
 class SaveAsBitmap : public ::testing::Test {
@@ -97,8 +95,8 @@ TEST_F(SaveAsBitmap, LettersOfBothSheetsLandInTheirBoxes) {
     for (const int onShow : {1, 2}) {
         if (onShow == 2)
             form->list21Click(nullptr);
-        Put(form->Sheet1Cells[1], "Ж");
-        Put(form->Sheet2Cells[kSheet2Cells], "9");
+        Put(*form, 1, 1, "Ж");
+        Put(*form, 2, kSheet2Cells, "9");
         const int currentBefore = form->CurrentCell;
         Save(out.filePath("form"));
         EXPECT_EQ(Messages(), QStringList());
@@ -129,14 +127,14 @@ TEST_F(SaveAsBitmap, TheDeclarationsNameIsOfferedWithoutItsEnding) {
 // Another guest's pictures are replaced only once the user says so; "No" goes back to the
 // dialog.
 TEST_F(SaveAsBitmap, ASecondSaveAsksBeforeReplacingEitherFile) {
-    Put(form->Sheet1Cells[5], "A");
-    Put(form->Sheet2Cells[5], "B");
+    Put(*form, 1, 5, "A");
+    Put(*form, 2, 5, "B");
     Save(out.filePath("form"));
     const QByteArray first = Bytes(out.filePath("form_1.bmp"));
     ASSERT_NE(first, Bytes(start.filePath("1.bmp")));
     EXPECT_TRUE(ui.OverwriteQuestions().empty());
-    Put(form->Sheet1Cells[5], "");
-    Put(form->Sheet2Cells[5], "");
+    Put(*form, 1, 5, "");
+    Put(*form, 2, 5, "");
     ui.QueueOverwrite(false);
     ui.QueueFile(out.filePath("form"));
     Save(std::nullopt); // No, then Cancel in the dialog
@@ -191,8 +189,8 @@ TEST_F(SaveAsBitmap, ASecondScanThatCannotBeOpenedKeepsTheFirstFile) {
 // two letters in their boxes.
 TEST_F(SaveAsBitmap, AFolderWithoutScansGivesTheSameBytesAsTheBuildsScans) {
     // Boxes no other box copies.
-    Put(form->Sheet1Cells[500], QString::fromUtf8("Ж"));
-    Put(form->Sheet2Cells[578], "9");
+    Put(*form, 1, 500, QString::fromUtf8("Ж"));
+    Put(*form, 2, 578, "9");
     Save(out.filePath("with"));
     for (const QString& missing : {QString("1.bmp"), QString("2.bmp"), QString("1.bmp|2.bmp")}) {
         SCOPED_TRACE(missing.toStdString());

@@ -17,18 +17,18 @@ struct TearOff : ::testing::Test {
         form = ShownForm(ui);
     }
     void TearDown() override { AppSettings().remove("Typing/ByField"); }
-    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    auto& Box(int sheet, int i) const { return form->Box(sheet, i); }
     // Types into a box as the user does after reaching it by keys: what it holds is
     // selected, so the first key replaces it.
     void TypeAt(int sheet, int i, const QString& text) {
-        (sheet == 1 ? form->list11 : form->list21)->trigger();
-        Cell(sheet, i)->SetFocus();
+        (sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
+        Box(sheet, i).SetFocus();
         Type(text);
     }
     QString Texts(int sheet, int first, int count) const {
         QString out;
         for (int i = first; i < first + count; ++i)
-            out += Cell(sheet, i)->Text().isEmpty() ? QStringLiteral("_") : Cell(sheet, i)->Text();
+            out += Box(sheet, i).Text().isEmpty() ? QStringLiteral("_") : Box(sheet, i).Text();
         return out;
     }
     ScriptedUi ui;
@@ -59,49 +59,49 @@ TEST_F(TearOff, TypingIntoEachKindOfSourceFillsItsTearOffBoxes) {
     }
     // A sex box is a run of one: it fills its own tear-off box.
     TypeAt(1, 113, "X");
-    EXPECT_EQ(Cell(1, 546)->Text(), "X");
-    EXPECT_EQ(Cell(1, 547)->Text(), "");
+    EXPECT_EQ(Box(1, 546).Text(), "X");
+    EXPECT_EQ(Box(1, 547).Text(), "");
 }
 
 TEST_F(TearOff, ACopyMovesNoFocusAndRunsNoHandlerButCountsAsAChange) {
     form->Edits.MarkSaved();
     TypeAt(1, 10, "K");
-    EXPECT_EQ(Focused(), Cell(1, 11));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 11}));
     EXPECT_EQ(form->CurrentCell, 11);
     EXPECT_EQ(form->SheetOnShow(), 1) << "the back's copy brought nothing up";
-    EXPECT_EQ(Cell(2, 518)->Text(), "K");
+    EXPECT_EQ(Box(2, 518).Text(), "K");
     EXPECT_FALSE(form->Document.Saved());
-    EXPECT_TRUE(Cell(1, 443)->Tinted()) << "a box that holds a copy is tinted on screen";
-    EXPECT_FALSE(Cell(1, 444)->Tinted());
+    EXPECT_TRUE(Box(1, 443).Tinted()) << "a box that holds a copy is tinted on screen";
+    EXPECT_FALSE(Box(1, 444).Tinted());
 }
 
 TEST_F(TearOff, AHandEditedBoxIsLeftAloneUntilClearedOrSetBack) {
     TypeAt(1, 1, "A");
     TypeAt(1, 434, "Z"); // edited by hand
-    EXPECT_FALSE(Cell(1, 434)->Tinted());
+    EXPECT_FALSE(Box(1, 434).Tinted());
     TypeAt(1, 1, "B");
-    EXPECT_EQ(Cell(1, 434)->Text(), "Z");
-    EXPECT_EQ(Cell(2, 509)->Text(), "B") << "the other tear-off part still follows";
+    EXPECT_EQ(Box(1, 434).Text(), "Z");
+    EXPECT_EQ(Box(2, 509).Text(), "B") << "the other tear-off part still follows";
     TypeAt(1, 434, "B"); // set back to the source's text
-    EXPECT_TRUE(Cell(1, 434)->Tinted());
+    EXPECT_TRUE(Box(1, 434).Tinted());
     TypeAt(1, 1, "C");
-    EXPECT_EQ(Cell(1, 434)->Text(), "C");
+    EXPECT_EQ(Box(1, 434).Text(), "C");
     // Cleared by hand: follows again.
-    Cell(1, 434)->SetFocus();
-    QTest::keyClick(Focused(), Qt::Key_Delete);
-    ASSERT_EQ(Cell(1, 434)->Text(), "");
+    Box(1, 434).SetFocus();
+    Press(Qt::Key_Delete);
+    ASSERT_EQ(Box(1, 434).Text(), "");
     TypeAt(1, 1, "D");
-    EXPECT_EQ(Cell(1, 434)->Text(), "D");
+    EXPECT_EQ(Box(1, 434).Text(), "D");
     // Erasing the source empties its copies; Backspace in the next empty box does too.
-    Cell(1, 1)->SetFocus();
-    QTest::keyClick(Focused(), Qt::Key_Delete);
-    EXPECT_EQ(Cell(1, 434)->Text(), "");
+    Box(1, 1).SetFocus();
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(Box(1, 434).Text(), "");
     TypeAt(1, 2, "E");
-    Cell(1, 3)->SetFocus();
-    QTest::keyClick(Focused(), Qt::Key_Backspace);
-    EXPECT_EQ(Cell(1, 2)->Text(), "");
-    EXPECT_EQ(Cell(1, 435)->Text(), "");
-    EXPECT_EQ(Cell(2, 510)->Text(), "");
+    Box(1, 3).SetFocus();
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(Box(1, 2).Text(), "");
+    EXPECT_EQ(Box(1, 435).Text(), "");
+    EXPECT_EQ(Box(2, 510).Text(), "");
 }
 
 struct Typed {
@@ -159,21 +159,21 @@ TEST_F(TearOff, TheRuleKeepsNoStateAFileDoesNotHold) {
     TypeAt(1, 435, "X");
     const QString path = dir.filePath("mid");
     ui.QueueFile(path);
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     ScriptedUi otherUi;
     otherUi.Unanswered = [](const char* what) { ADD_FAILURE() << what; };
     TForm1 reopened(otherUi);
     reopened.show();
     otherUi.QueueFile(path + ".brg");
-    reopened.Opentextfile1->trigger();
+    Action(reopened, "Opentextfile1")->trigger();
     ASSERT_TRUE(reopened.GatherDeclaration() == form->GatherDeclaration());
     for (TForm1* f : {form.get(), &reopened}) {
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        f->list11->trigger();
+        Action(*f, "list11")->trigger();
         for (const auto& [box, text] : {std::pair{294, "0"}, std::pair{1, "C"}}) {
-            f->Cell(1, box)->SetFocus();
-            Type(text, f->Cell(1, box));
+            f->Box(1, box).SetFocus();
+            Type(text);
         }
     }
     EXPECT_TRUE(reopened.GatherDeclaration() == form->GatherDeclaration());
@@ -192,11 +192,11 @@ TEST_F(TearOff, ReadingAFileCopiesNothingAndSavesItBackByteForByte) {
     f.write(bytes);
     f.close();
     ui.QueueFile(path);
-    form->Opentextfile1->trigger();
-    EXPECT_EQ(Cell(1, 434)->Text(), "Q");
-    EXPECT_EQ(Cell(2, 509)->Text(), "") << "the file's own tear-off lines are the truth";
+    Action(*form, "Opentextfile1")->trigger();
+    EXPECT_EQ(Box(1, 434).Text(), "Q");
+    EXPECT_EQ(Box(2, 509).Text(), "") << "the file's own tear-off lines are the truth";
     ui.QueueFile(dir.filePath("again"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     QFile again(dir.filePath("again.brg"));
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), bytes);
@@ -204,28 +204,28 @@ TEST_F(TearOff, ReadingAFileCopiesNothingAndSavesItBackByteForByte) {
 }
 
 TEST_F(TearOff, SwitchedOffNothingIsCopiedAndTheChoiceIsRemembered) {
-    EXPECT_TRUE(form->Filltearoffparts1->isChecked()) << "on by default";
-    form->Filltearoffparts1->trigger();
-    EXPECT_FALSE(form->Filltearoffparts1->isChecked());
+    EXPECT_TRUE(Action(*form, "Filltearoffparts1")->isChecked()) << "on by default";
+    Action(*form, "Filltearoffparts1")->trigger();
+    EXPECT_FALSE(Action(*form, "Filltearoffparts1")->isChecked());
     TypeAt(1, 1, "A");
-    EXPECT_EQ(Cell(1, 434)->Text(), "");
-    EXPECT_EQ(Cell(2, 509)->Text(), "");
+    EXPECT_EQ(Box(1, 434).Text(), "");
+    EXPECT_EQ(Box(2, 509).Text(), "");
     ScriptedUi other;
     TForm1 next(other);
-    EXPECT_FALSE(next.Filltearoffparts1->isChecked()) << "remembered";
-    form->Filltearoffparts1->trigger();
+    EXPECT_FALSE(Action(next, "Filltearoffparts1")->isChecked()) << "remembered";
+    Action(*form, "Filltearoffparts1")->trigger();
     TForm1 third(other);
-    EXPECT_TRUE(third.Filltearoffparts1->isChecked());
+    EXPECT_TRUE(Action(third, "Filltearoffparts1")->isChecked());
 }
 
 TEST_F(TearOff, TheStatusLineSaysWhichBoxABoxFollows) {
-    Cell(1, 436)->SetFocus();
+    Box(1, 436).SetFocus();
     EXPECT_EQ(form->StatusPlace->text(),
               QString::fromUtf8("list_1 · Фамилия · 3/35 · follows Фамилия, section 1"));
-    Cell(1, 600)->SetFocus();
+    Box(1, 600).SetFocus();
     EXPECT_TRUE(form->StatusPlace->text().endsWith(
         QString::fromUtf8("follows Область, край, республика, АО, section 2")));
-    Cell(1, 3)->SetFocus();
+    Box(1, 3).SetFocus();
     EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 3/35"));
 }
 

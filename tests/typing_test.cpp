@@ -8,9 +8,7 @@
 #include "platform/Settings.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QStatusBar>
 
 namespace {
@@ -22,24 +20,25 @@ struct Typing : ::testing::Test {
         form = ShownForm(ui);
     }
     const Field& F(const char* key) const { return *FindField(key); }
-    TCellEdit* Box(const Field& field, int n = 0) const { return form->Cell(field.sheet, field.Boxes()[n]); }
+    auto& Box(const Field& field, int n = 0) const { return form->Box(field.sheet, field.Boxes()[n]); }
+    static CellRef At(const Field& field, int n = 0) { return {field.sheet, field.Boxes()[n]}; }
     // Reaches the field's box as the keys do, so that what it holds is selected.
     void Reach(const Field& field, int n = 0) {
-        (field.sheet == 1 ? form->list11 : form->list21)->trigger();
+        (field.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
         form->CurrentCell = field.Boxes()[n];
-        Box(field, n)->SetFocus();
+        Box(field, n).SetFocus();
     }
     QString Texts(const Field& field) const {
         QString out;
         for (int box : field.Boxes()) {
-            const QString text = form->Cell(field.sheet, box)->Text();
+            const QString text = form->Box(field.sheet, box).Text();
             out += text.isEmpty() ? QStringLiteral("_") : text;
         }
         return out;
     }
     void Paste(const QString& text) {
         QApplication::clipboard()->setText(text);
-        QTest::keyClick(Focused(), Qt::Key_V, Qt::ControlModifier);
+        Press(Qt::Key_V, Qt::ControlModifier);
     }
     QString Note() const { return form->StatusBar1->currentMessage(); }
     ScriptedUi ui;
@@ -142,7 +141,7 @@ TEST_F(Typing, TypingPastAFullFieldSaysItIsFull) {
     Type(name);
     EXPECT_EQ(Texts(F("org_name")), name.left(52));
     EXPECT_EQ(Texts(F("host_inn")), QString(12, u'_'));
-    EXPECT_EQ(Focused(), Box(F("host_inn")));
+    EXPECT_EQ(form->FocusedBox(), At(F("host_inn")));
     EXPECT_EQ(Note(), QString::fromUtf8("Наименование: all 52 boxes are full"));
 }
 
@@ -155,10 +154,10 @@ TEST_F(Typing, ATelephoneTypedWithItsEightBeforeAFieldTakingDigits) {
     Type("89172345678");
     EXPECT_EQ(Texts(F("host_phone")), "9172345678");
     EXPECT_EQ(Texts(F("org_name")), QString(52, u'_'));
-    EXPECT_EQ(Focused(), Box(F("org_name")));
-    QTest::keyClick(Focused(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->FocusedBox(), At(F("org_name")));
+    Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Texts(F("host_phone")), QString(10, u'_'));
-    QTest::keyClick(Focused(), Qt::Key_Y, Qt::ControlModifier);
+    Press(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Texts(F("host_phone")), "9172345678");
     // Typed on from there, the name takes its letters.
     Start(true);
@@ -188,10 +187,10 @@ TEST_F(Typing, APassingNoteGivesWayToThePlaceAtTheNextKey) {
     Type("b");
     Type("c");
     EXPECT_EQ(Note(), QString::fromUtf8("Дата выдачи: digits only")) << "a refused key says so again";
-    QTest::keyClick(Focused(), Qt::Key_Right);
+    Press(Qt::Key_Right);
     EXPECT_EQ(Note(), "") << "any key";
     Type("b");
-    QTest::mouseClick(Box(F("surname"), 5), Qt::LeftButton, {}, QPoint(11, 14));
+    ClickBox(*form, At(F("surname"), 5));
     EXPECT_EQ(Note(), "") << "and a click on a box";
     EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8("list_1 · Фамилия · 6/35"));
 
@@ -207,7 +206,7 @@ TEST_F(Typing, AnEnterAfterAFullFieldSkipsNothing) {
         Start(byField);
         Reach(F("id_number"));
         Type("N12345678");
-        QTest::keyClick(Focused(), Qt::Key_Return);
+        Press(Qt::Key_Return);
         Type("01022020");
         EXPECT_EQ(Texts(F("id_issued")), byField ? "01022020" : "________");
         EXPECT_EQ(Texts(F("id_valid_until")), byField ? "________" : "01022020");
@@ -216,9 +215,9 @@ TEST_F(Typing, AnEnterAfterAFullFieldSkipsNothing) {
     Start(true);
     Reach(F("id_number"));
     Type("N12345678");
-    QTest::keyClick(Focused(), Qt::Key_Right);
-    QTest::keyClick(Focused(), Qt::Key_Return);
-    EXPECT_EQ(Focused(), Box(F("id_valid_until")));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(form->FocusedBox(), At(F("id_valid_until")));
 }
 
 TEST_F(Typing, ARefusedCharacterTypedOverAClickedFullBoxChangesNothing) {
@@ -227,11 +226,11 @@ TEST_F(Typing, ARefusedCharacterTypedOverAClickedFullBoxChangesNothing) {
         Start(byField);
         Reach(F("surname"));
         Type("AB");
-        QTest::mouseClick(Box(F("surname")), Qt::LeftButton, {}, QPoint(11, 14));
+        ClickBox(*form, At(F("surname")));
         Type(QString::fromUtf8("中"));
         EXPECT_EQ(Texts(F("surname")).left(3), "AB_");
         EXPECT_EQ(Texts(F("tear1_surname")).left(3), "AB_") << "nor its copies";
-        EXPECT_EQ(Focused(), Box(F("surname")));
+        EXPECT_EQ(form->FocusedBox(), At(F("surname")));
     }
 }
 
@@ -241,7 +240,7 @@ TEST_F(Typing, ADateTypedAgainOverAFullOneGetsItsZeros) {
     Start(true);
     Reach(F("birth_date"));
     Type("15122015");
-    QTest::mouseClick(Box(F("birth_date")), Qt::LeftButton, {}, QPoint(11, 14));
+    ClickBox(*form, At(F("birth_date")));
     Type("5.3.1985");
     EXPECT_EQ(Texts(F("birth_date")), "05031985");
     EXPECT_EQ(Texts(F("sex")), "__");
@@ -251,16 +250,9 @@ TEST_F(Typing, ADateTypedAgainOverAFullOneGetsItsZeros) {
 TEST_F(Typing, ADateDroppedOnAFieldFillsItAsAPasteDoes) {
     Start(true);
     Reach(F("sex"));
-    QMimeData dragged;
-    dragged.setText(QStringLiteral("7.1.1990"));
-    // A drop reaches only the widget that took the drag as it entered.
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Box(F("birth_date")), &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Box(F("birth_date")), &drop);
-    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(DropOnBox(*form, 1, F("birth_date").Boxes()[0], QStringLiteral("7.1.1990")));
     EXPECT_EQ(Texts(F("birth_date")), "07011990");
-    EXPECT_EQ(form->Cell(1, F("birth_date").Boxes()[0])->Text(), "0") << "one character a box";
+    EXPECT_EQ(form->Box(1, F("birth_date").Boxes()[0]).Text(), "0") << "one character a box";
 }
 
 TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
@@ -276,14 +268,14 @@ TEST_F(Typing, ClearingAFieldEmptiesItAndItsCopies) {
         Type("D");
         Reach(F("surname"), 2);
         if (key == Qt::Key_unknown)
-            form->Clearfield1->trigger();
+            Action(*form, "Clearfield1")->trigger();
         else
-            QTest::keyClick(Focused(), key, Qt::ControlModifier);
+            Press(key, Qt::ControlModifier);
         EXPECT_EQ(Texts(F("surname")).left(4), "____");
         EXPECT_EQ(Texts(F("tear1_surname")).left(4), "____");
         EXPECT_EQ(Texts(F("tear2_surname")).left(4), "____");
         EXPECT_EQ(Texts(F("given_names")).left(2), "D_") << "the next field stays";
-        EXPECT_EQ(Focused(), Box(F("surname")));
+        EXPECT_EQ(form->FocusedBox(), At(F("surname")));
         EXPECT_EQ(form->CurrentCell, 1);
     }
 }

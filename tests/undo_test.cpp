@@ -28,21 +28,22 @@ struct Undo : ::testing::Test {
         AppSettings().remove("hostDetails/atStart");
     }
     const Field& F(const char* key) const { return *FindField(key); }
-    TCellEdit* Box(const Field& field, int n = 0) const { return form->Cell(field.sheet, field.Boxes()[n]); }
+    auto& Box(const Field& field, int n = 0) const { return form->Box(field.sheet, field.Boxes()[n]); }
+    static CellRef At(const Field& field, int n = 0) { return {field.sheet, field.Boxes()[n]}; }
     void Reach(const Field& field, int n = 0) {
-        (field.sheet == 1 ? form->list11 : form->list21)->trigger();
-        QTest::mouseClick(Box(field, n), Qt::LeftButton, {}, QPoint(11, 14));
+        (field.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
+        ClickBox(*form, At(field, n));
     }
     QString Texts(const char* key, int count) const {
         const Field& field = F(key);
         QString out;
         for (int n = 0; n < count; ++n) {
-            const QString text = Box(field, n)->Text();
+            const QString text = Box(field, n).Text();
             out += text.isEmpty() ? QStringLiteral("_") : text;
         }
         return out;
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Focused(), key, mods); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { Press(key, mods); }
     ScriptedUi ui;
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;
@@ -97,12 +98,12 @@ TEST_F(Undo, EachKindOfStepIsUndoneAndRedoneWhole) {
         Key(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(Texts(s.field, n), s.before);
         EXPECT_EQ(Texts(s.copy, n), s.before) << "the copies go back with their source";
-        EXPECT_EQ(Focused(), Box(F(s.focus)));
+        EXPECT_EQ(form->FocusedBox(), At(F(s.focus)));
         EXPECT_EQ(form->CurrentCell, F(s.focus).FirstBox());
         Key(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
         EXPECT_EQ(Texts(s.field, n), s.after);
         EXPECT_EQ(Texts(s.copy, n), s.after);
-        EXPECT_EQ(Focused(), Box(F(s.focus)));
+        EXPECT_EQ(form->FocusedBox(), At(F(s.focus)));
     }
 }
 
@@ -113,28 +114,28 @@ TEST_F(Undo, StepsEndWhereTheUserMovesAndUndoBringsUpTheSheet) {
     Type("kaz");
     Reach(F("surname"), 2);
     Type("c");
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Texts("surname", 4), "AB__") << "a click began a new step in the same field";
     EXPECT_EQ(form->SheetOnShow(), 1) << "the changed box's sheet comes up";
-    EXPECT_EQ(Focused(), Box(F("surname"), 2));
-    form->Undo1->trigger();
+    EXPECT_EQ(form->FocusedBox(), At(F("surname"), 2));
+    Action(*form, "Undo1")->trigger();
     EXPECT_EQ(Texts("stay_city", 4), "____");
     EXPECT_EQ(Texts("tear1_stay_city", 4), "____");
     EXPECT_EQ(form->SheetOnShow(), 2);
-    EXPECT_EQ(Focused(), Box(F("stay_city")));
+    EXPECT_EQ(form->FocusedBox(), At(F("stay_city")));
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Texts("stay_city", 4), "KAZ_");
-    form->Redo1->trigger();
+    Action(*form, "Redo1")->trigger();
     EXPECT_EQ(Texts("surname", 4), "ABC_");
-    EXPECT_FALSE(form->Redo1->isEnabled());
+    EXPECT_FALSE(Action(*form, "Redo1")->isEnabled());
 }
 
 TEST_F(Undo, UndoingBackToTheSavedFormCountsAsSaved) {
     Reach(F("surname"));
     Type("ab");
     ui.QueueFile(dir.filePath("saved.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     EXPECT_TRUE(form->Document.Saved());
     Reach(F("given_names"));
     Type("c");
@@ -152,24 +153,24 @@ TEST_F(Undo, OpenNextGuestAndFillHostDetailsAndTheHistory) {
     Reach(F("surname"));
     Type("ab");
     ui.QueueFile(dir.filePath("a.brg"));
-    form->Saveastext1->trigger();
+    Action(*form, "Saveastext1")->trigger();
     ui.QueueFile(dir.filePath("a.brg"));
-    form->Opentextfile1->trigger();
-    EXPECT_FALSE(form->Undo1->isEnabled()) << "a file opened starts a new history";
+    Action(*form, "Opentextfile1")->trigger();
+    EXPECT_FALSE(Action(*form, "Undo1")->isEnabled()) << "a file opened starts a new history";
     // The host details fill in as one step.
     Declaration host;
     host.SetText(2, F("stay_city").FirstBox(), "M");
     SaveHostDetails(host, DefaultHostDetailsPath());
-    form->Fillhostdetails1->trigger();
+    Action(*form, "Fillhostdetails1")->trigger();
     EXPECT_EQ(Texts("stay_city", 1), "M");
     EXPECT_EQ(Texts("tear1_stay_city", 1), "M");
-    form->Undo1->trigger();
+    Action(*form, "Undo1")->trigger();
     EXPECT_EQ(Texts("stay_city", 1), "_");
     EXPECT_EQ(Texts("tear1_stay_city", 1), "_");
     EXPECT_TRUE(form->Document.Saved());
-    form->Nextguest1->trigger();
-    EXPECT_FALSE(form->Undo1->isEnabled()) << "the next guest starts a new history";
-    EXPECT_FALSE(form->Redo1->isEnabled());
+    Action(*form, "Nextguest1")->trigger();
+    EXPECT_FALSE(Action(*form, "Undo1")->isEnabled()) << "the next guest starts a new history";
+    EXPECT_FALSE(Action(*form, "Redo1")->isEnabled());
 }
 
 // The status line's count and the problems list after the commands that write many boxes
@@ -179,7 +180,7 @@ TEST_F(Undo, TheCheckFollowsNextGuestHostDetailsAndAStartWithThem) {
         Declaration texts;
         for (int sheet : {1, 2})
             for (int i = 1; i <= CellCount(sheet); ++i)
-                texts.SetText(sheet, i, form->Cell(sheet, i)->Text());
+                texts.SetText(sheet, i, form->Box(sheet, i).Text());
         return texts;
     };
     const auto expectCheckOfShown = [&](const char* what) {
@@ -196,13 +197,13 @@ TEST_F(Undo, TheCheckFollowsNextGuestHostDetailsAndAStartWithThem) {
             for (int box : field.Boxes())
                 host.SetText(field.sheet, box, "Q");
     SaveHostDetails(host, DefaultHostDetailsPath());
-    form->Checkform1->trigger();
-    form->Fillhostdetails1->trigger();
+    Action(*form, "Checkform1")->trigger();
+    Action(*form, "Fillhostdetails1")->trigger();
     expectCheckOfShown("Fill host details");
     Reach(F("surname"));
     Type("ab");
     form->Edits.MarkSaved();
-    form->Nextguest1->trigger();
+    Action(*form, "Nextguest1")->trigger();
     expectCheckOfShown("Next guest");
     AppSettings().setValue("hostDetails/atStart", true);
     form = ShownForm(ui);

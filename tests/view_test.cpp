@@ -20,16 +20,10 @@ namespace {
 
 struct View : ::testing::Test {
     void SetUp() override { form = ShownForm(ui); }
-    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    auto& Box(int sheet, int i) const { return form->Box(sheet, i); }
     QWidget* Viewport() const { return form->ScrollBox1->viewport(); }
-    // The box's rectangle in the viewport's coordinates.
-    QRect OnView(const QWidget* cell) const {
-        return QRect(cell->mapTo(Viewport(), QPoint(0, 0)), cell->size());
-    }
-    bool InView(const QWidget* cell) const {
-        return QRect(QPoint(0, 0), Viewport()->size()).contains(OnView(cell));
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(Focused(), key, mods); }
+    bool InView(int sheet, int i) const { return BoxInView(*form, sheet, i); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { Press(key, mods); }
     // A laptop's window: the sheet does not fit.
     void Small() {
         form->resize(1000, 600);
@@ -43,16 +37,16 @@ TEST_F(View, TypingThroughBothSheetsKeepsTheFocusedBoxInView) {
     Small();
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i) {
-            ASSERT_EQ(Focused(), Cell(sheet, i));
-            ASSERT_TRUE(InView(Cell(sheet, i))) << "sheet " << sheet << " box " << i;
+            ASSERT_EQ(form->FocusedBox(), (CellRef{sheet, i}));
+            ASSERT_TRUE(InView(sheet, i)) << "sheet " << sheet << " box " << i;
             Type(TakenHere(sheet, i));
         }
-    EXPECT_EQ(Cell(2, 578)->Text(), "A");
+    EXPECT_EQ(Box(2, 578).Text(), "A");
 }
 
 TEST_F(View, TheRowsAroundAndTheRowsLabelStayInViewWhereTheyFit) {
     Small();
-    Cell(1, 470)->SetFocus(); // tear-off part, given name: a row above and below
+    Box(1, 470).SetFocus(); // tear-off part, given name: a row above and below
     QApplication::processEvents();
     const ViewTarget target = CellViewTarget(1, 470);
     const int y = form->ScrollBox1->verticalScrollBar()->value();
@@ -61,33 +55,37 @@ TEST_F(View, TheRowsAroundAndTheRowsLabelStayInViewWhereTheyFit) {
     EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->value(), 0)
         << "the row's start, with its label, shows";
     // Moving within the view scrolls nothing.
-    Cell(1, 475)->SetFocus();
+    Box(1, 475).SetFocus();
     QApplication::processEvents();
     EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), y);
 }
 
 TEST_F(View, ClicksArrowsTabAndFilesBringTheFocusIntoView) {
     Small();
-    QTest::mouseClick(Cell(1, 700), Qt::LeftButton, {}, QPoint(11, 14));
-    EXPECT_TRUE(InView(Cell(1, 700)));
+    // Scrolled by the user until the box's centre is just in sight, and clicked there.
+    QScrollBar* down = form->ScrollBox1->verticalScrollBar();
+    down->setValue(down->value() + form->BoxRect(1, 700).center().y() + 2 - ViewRect(*form).bottom());
+    ASSERT_FALSE(InView(1, 700));
+    ClickBox(*form, 1, 700);
+    EXPECT_TRUE(InView(1, 700));
     Key(Qt::Key_Right);
-    EXPECT_TRUE(InView(Cell(1, 701)));
-    Cell(1, 10)->SetFocus();
-    EXPECT_TRUE(InView(Cell(1, 10)));
+    EXPECT_TRUE(InView(1, 701));
+    Box(1, 10).SetFocus();
+    EXPECT_TRUE(InView(1, 10));
     for (int i = 0; i < 700; ++i)
         Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), Cell(1, 710));
-    EXPECT_TRUE(InView(Cell(1, 710)));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 710}));
+    EXPECT_TRUE(InView(1, 710));
 }
 
 TEST_F(View, ASheetSwitchShowsTheNewSheetFromItsTop) {
     Small();
-    Cell(1, 731)->SetFocus();
+    Box(1, 731).SetFocus();
     ASSERT_GT(form->ScrollBox1->verticalScrollBar()->value(), 0);
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     EXPECT_EQ(form->ScrollBox1->verticalScrollBar()->value(), 0);
     EXPECT_EQ(form->ScrollBox1->horizontalScrollBar()->value(), 0);
-    EXPECT_TRUE(InView(Cell(2, 1)));
+    EXPECT_TRUE(InView(2, 1));
 }
 
 TEST_F(View, AScreenThatHoldsTheSheetShowsNoScrollBars) {
@@ -97,7 +95,7 @@ TEST_F(View, AScreenThatHoldsTheSheetShowsNoScrollBars) {
     EXPECT_FALSE(form->ScrollBox1->verticalScrollBar()->isVisible());
     EXPECT_EQ(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(0, 0))
         << "the picture sits at the client area's top-left";
-    Cell(1, 731)->SetFocus();
+    Box(1, 731).SetFocus();
     EXPECT_EQ(form->Image1->mapTo(form->centralWidget(), QPoint(0, 0)), QPoint(0, 0));
 }
 
@@ -117,12 +115,12 @@ TEST_F(View, UpAndDownDoNotMoveTheView) {
 }
 
 TEST_F(View, TheFocusedBoxIsMarkedOnScreen) {
-    const auto frameColour = [](TCellEdit* cell) { return cell->grab().toImage().pixelColor(1, 14); };
-    EXPECT_NE(frameColour(Cell(1, 1)), QColor(Qt::white)) << "an empty focused box is marked";
-    EXPECT_EQ(frameColour(Cell(1, 2)), QColor(Qt::white)) << "other boxes are not";
+    const auto frameColour = [&](int sheet, int i) { return BoxImage(*form, sheet, i).pixelColor(1, 14); };
+    EXPECT_NE(frameColour(1, 1), QColor(Qt::white)) << "an empty focused box is marked";
+    EXPECT_EQ(frameColour(1, 2), QColor(Qt::white)) << "other boxes are not";
     Type("A");
-    EXPECT_EQ(frameColour(Cell(1, 1)), QColor(Qt::white)) << "the mark leaves with the focus";
-    EXPECT_NE(frameColour(Cell(1, 2)), QColor(Qt::white));
+    EXPECT_EQ(frameColour(1, 1), QColor(Qt::white)) << "the mark leaves with the focus";
+    EXPECT_NE(frameColour(1, 2), QColor(Qt::white));
 }
 
 TEST_F(View, TheStatusLineSaysWhereTheFocusIs) {
@@ -139,8 +137,8 @@ TEST_F(View, TheStatusLineSaysWhereTheFocusIs) {
         {2, 578, "list_2 · Имя, Отчество · 35/35 · follows Имя, Отчество, section 1"},
     };
     for (const auto& c : cases) {
-        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
-        Cell(c.sheet, c.index)->SetFocus();
+        (c.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
+        Box(c.sheet, c.index).SetFocus();
         EXPECT_EQ(form->StatusPlace->text(), QString::fromUtf8(c.says));
         EXPECT_TRUE(form->StatusBar1->isVisible());
     }
@@ -156,7 +154,7 @@ TEST_F(View, TheStatusLineNamesTheFocusedBoxAfterAnOpen) {
     out.write("A\r\nB\r\n");
     out.close();
     for (int round = 0; round < 2; ++round) {
-        Cell(1, 300)->SetFocus();
+        Box(1, 300).SetFocus();
         ASSERT_EQ(form->StatusPlace->text(), CellPlace(1, 300));
         QWidget other;
         other.show();
@@ -164,7 +162,7 @@ TEST_F(View, TheStatusLineNamesTheFocusedBoxAfterAnOpen) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         if (round == 0) {
             ui.QueueFile(file);
-            form->Opentextfile1->trigger();
+            Action(*form, "Opentextfile1")->trigger();
         } else {
             form->OpenTextFile(file, form.get());
         }
@@ -176,15 +174,17 @@ TEST_F(View, TheStatusLineNamesTheFocusedBoxAfterAnOpen) {
 
 // Read as a screen reader reads them: through each box's accessible interface.
 TEST_F(View, EveryBoxHasAnAccessibleName) {
+    // A screen reader finds the boxes of the sheet on show.
     const auto name = [&](int sheet, int index) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(sheet, index));
+        Action(*form, sheet == 1 ? "list11" : "list21")->trigger();
+        QAccessibleInterface* iface = BoxAccessible(*form, sheet, index);
         return iface ? iface->text(QAccessible::Name) : QString("(no interface)");
     };
     EXPECT_EQ(name(1, 3), QString::fromUtf8("Фамилия, box 3 of 35"));
     EXPECT_EQ(name(1, 113), QString::fromUtf8("Пол: мужской, box 1 of 1"));
     EXPECT_EQ(name(2, 509), QString::fromUtf8("Фамилия, box 1 of 35"));
     EXPECT_EQ(name(2, 153), QString::fromUtf8("Тел., box 1 of 10"));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Cell(2, 153));
+    QAccessibleInterface* iface = BoxAccessible(*form, 2, 153);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::EditableText) << "still the line edit's own interface";
     for (int sheet : {1, 2})
@@ -202,7 +202,7 @@ TEST(ViewColours, BoxesStayBlackOnWhiteUnderADarkDesktop) {
     const auto expectBlackOnWhite = [](TForm1& form, const char* when) {
         for (const auto& [sheet, index] : {std::pair{1, 1}, {1, 113}, {2, 153}})
             for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                const QPalette look = form.Cell(sheet, index)->palette();
+                const QPalette look = form.Box(sheet, index).palette();
                 EXPECT_EQ(look.color(group, QPalette::Base), QColor(Qt::white)) << when << sheet << "/" << index;
                 EXPECT_EQ(look.color(group, QPalette::Text), QColor(Qt::black)) << when << sheet << "/" << index;
             }
@@ -267,16 +267,16 @@ TEST_F(View, FieldKeysMoveByFieldsAndRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sheet << "/" << c.from << " key " << c.key);
-        (c.sheet == 1 ? form->list11 : form->list21)->trigger();
+        (c.sheet == 1 ? Action(*form, "list11") : Action(*form, "list21"))->trigger();
         // The box before holds a letter and this one is empty, put there quietly.
         for (int i : {c.from - 1, c.from})
             if (i >= 1) {
-                TCellEdit* cell = Cell(c.sheet, i);
-                const auto handler = std::exchange(cell->OnChange, nullptr);
-                cell->SetText(i < c.from ? "Q" : "");
-                cell->OnChange = handler;
+                auto& cell = Box(c.sheet, i);
+                const auto handler = std::exchange(cell.OnChange, nullptr);
+                cell.SetText(i < c.from ? "Q" : "");
+                cell.OnChange = handler;
             }
-        Cell(c.sheet, c.from)->SetFocus();
+        Box(c.sheet, c.from).SetFocus();
         form->CurrentCell = c.from;
         switch (c.key) {
         case Enter:
@@ -296,20 +296,20 @@ TEST_F(View, FieldKeysMoveByFieldsAndRows) {
             break;
         }
         EXPECT_EQ(form->SheetOnShow(), c.sheetAfter);
-        EXPECT_EQ(Focused(), Cell(c.sheetAfter, c.to));
+        EXPECT_EQ(form->FocusedBox(), (CellRef{c.sheetAfter, c.to}));
         EXPECT_EQ(form->CurrentCell, c.sheetAfter != c.sheet ? 1 : c.to);
         if (c.key == Backspace && c.to != c.from)
-            EXPECT_EQ(Cell(c.sheet, c.to)->Text(), "") << "the box before is emptied";
+            EXPECT_EQ(Box(c.sheet, c.to).Text(), "") << "the box before is emptied";
     }
 }
 
 TEST_F(View, BackspaceInAFullBoxOnlyEmptiesIt) {
     Type("AB");
-    Cell(1, 2)->SetFocus();
+    Box(1, 2).SetFocus();
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(Cell(1, 2)->Text(), "");
-    EXPECT_EQ(Cell(1, 1)->Text(), "A");
-    EXPECT_EQ(Focused(), Cell(1, 2));
+    EXPECT_EQ(Box(1, 2).Text(), "");
+    EXPECT_EQ(Box(1, 1).Text(), "A");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
     EXPECT_EQ(form->CurrentCell, 2);
 }
 
@@ -330,13 +330,13 @@ TEST_F(View, KeysReachTheCommands) {
     Key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.contains("1.bmp")) << "the sheet on show is printed";
-    form->list21->trigger();
+    Action(*form, "list21")->trigger();
     ui.ClearShown();
     Key(Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_TRUE(ui.Shown()[0].text.contains("2.bmp"));
     Key(Qt::Key_F10);
-    EXPECT_EQ(form->MainMenu1->activeAction(), form->File1->menuAction());
+    EXPECT_EQ(form->MainMenu1->activeAction(), Menu(*form, "File1")->menuAction());
 }
 
 TEST(SharpSheets, AHighDensityScreenGetsTheDoubleScaleDrawing) {

@@ -4,6 +4,7 @@
 #include "ScriptedUi.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <cstdio>
 
@@ -20,9 +21,11 @@ int main(int argc, char** argv) {
     form.show();
     form.StartDir = args[2];
     ui.QueueFile(args[1]);
-    form.Opentextfile1->trigger();
+    // The window's items, by their names.
+    const auto item = [&](const char* name) { return form.findChild<QAction*>(QLatin1String(name)); };
+    item("Opentextfile1")->trigger();
     ui.QueueFile(args[3]);
-    form.Saveasbitmap1->trigger();
+    item("Saveasbitmap1")->trigger();
     for (const ShownMessage& m : ui.Shown())
         std::fprintf(stderr, "window_save: %s\n", qPrintable(m.text));
     return ui.Shown().empty() && !ui.HasPending() ? 0 : 1;

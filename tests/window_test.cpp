@@ -21,7 +21,7 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
     EXPECT_FALSE(form->Image2->isVisible());
     EXPECT_EQ(form->Image1->pos(), QPoint(0, 0));
     EXPECT_EQ(form->Image1->size(), QSize(1240, 1753));
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_FALSE(form->Edit1->isVisible());
     for (int i = 1; i <= kSheet1Cells; ++i) {
         const TCellEdit* cell = form->Sheet1Cells[i];
@@ -45,7 +45,7 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
         ASSERT_EQ(form->Sheet2Rects[i], LayoutRect(2, i));
     }
     EXPECT_TRUE(form->Document.Saved()) << "creating the cells raised no change event";
-    const QImage empty = form->Sheet1Cells[5]->grab().toImage();
+    const QImage empty = BoxImage(*form, 1, 5);
     for (int y = 0; y < empty.height(); ++y)
         for (int x = 0; x < empty.width(); ++x)
             ASSERT_EQ(empty.pixel(x, y), qRgb(255, 255, 255)) << "an empty cell is a white box";
@@ -65,13 +65,13 @@ TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
         std::function<void(TForm1&, ScriptedUi&)> reach;
         bool backOnShow;
     } cases[] = {
-        {"a box asked for", [](TForm1& f, ScriptedUi&) { (void)f.Cell(2, 300); }, false},
-        {"Show > list_2", [](TForm1& f, ScriptedUi&) { f.list21->trigger(); }, true},
-        {"Ctrl+Page Down", [](TForm1&, ScriptedUi&) { QTest::keyClick(Focused(), Qt::Key_PageDown, Qt::ControlModifier); }, true},
+        {"a box asked for", [](TForm1& f, ScriptedUi&) { (void)f.Box(2, 300); }, false},
+        {"Show > list_2", [](TForm1& f, ScriptedUi&) { Action(f, "list21")->trigger(); }, true},
+        {"Ctrl+Page Down", [](TForm1&, ScriptedUi&) { Press(Qt::Key_PageDown, Qt::ControlModifier); }, true},
         {"a file with back lines",
          [&](TForm1& f, ScriptedUi& ui) {
              ui.QueueFile(file);
-             f.Opentextfile1->trigger();
+             Action(f, "Opentextfile1")->trigger();
          },
          false},
     };
@@ -98,12 +98,12 @@ TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
             ASSERT_EQ(cell->Text(), read && i <= 3 ? "Z" : "") << i;
         }
         if (c.backOnShow) {
-            EXPECT_EQ(Focused(), form->Sheet2Cells[1]);
-            QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-            EXPECT_EQ(Focused(), form->Sheet2Cells[kSheet2Cells]) << "Tab wraps within the back";
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            QTest::keyClick(Focused(), Qt::Key_Tab);
-            EXPECT_EQ(Focused(), form->Sheet2Cells[2]);
+            EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(form->FocusedBox(), (CellRef{2, kSheet2Cells})) << "Tab wraps within the back";
+            Press(Qt::Key_Tab);
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(form->FocusedBox(), (CellRef{2, 2}));
         }
     }
 }
@@ -139,38 +139,68 @@ TEST(Window, MenusCarryTheirCaptions) {
                                      "About", "info...", "Options", "Fill tear-off parts", "Type over a clicked box",
                                      "Start with host details", "Language", "Type by field", "Keep guests in the journal", "Notify within", "Form", "Check form", "Next guest",
                                      "Save host details", "Fill host details", "Clear field", "Undo", "Redo", "", "Fill from passport…"}));
-    EXPECT_EQ(form->Nextguest1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Action(*form, "Nextguest1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(form->SD1.Filter, "Declarations files (*.brg)|*.BRG");
     EXPECT_EQ(form->OD1.Filter, "Declarations files (*.brg)|*.BRG");
 }
 
 // Typing over a clicked box is on until switched off, and the choice is kept.
+// Tests and tools find every menu and item by its member's name: one object a name, the one
+// with that caption on screen.
+TEST(Window, MenusAndItemsAreFoundByTheirNames) {
+    ScriptedUi ui;
+    auto form = ShownForm(ui);
+    const std::pair<const char*, const char*> named[] = {
+        {"File1", "File"}, {"Saveasbitmap1", "Save as bitmap"}, {"Saveastext1", "Save as text"},
+        {"Opentextfile1", "Open text file"}, {"SaveasPDF1", "Save as PDF"}, {"Save1", "Save"},
+        {"Recentdeclarations1", "Recent declarations"}, {"Importguests1", "Import guests…"}, {"Guests1", "Guests…"},
+        {"Exit1", "Exit"}, {"Show1", "Show"}, {"list11", "list_1"}, {"list21", "list_2"}, {"ZoomIn1", "Zoom in"},
+        {"ZoomOut1", "Zoom out"}, {"ActualSize1", "Actual size"}, {"FitWidth1", "Fit width"},
+        {"Zoomshown1", "Zoom: 100%"}, {"Print1", "Print"}, {"Printall1", "Print list_1"},
+        {"Printlist21", "Print list_2"}, {"Printbothsides1", "Print both sides"}, {"About1", "About"},
+        {"info1", "info..."}, {"Options1", "Options"}, {"Filltearoffparts1", "Fill tear-off parts"},
+        {"Typeoveraclickedbox1", "Type over a clicked box"}, {"Startwithhostdetails1", "Start with host details"},
+        {"Language1", "Language"}, {"LanguageSystem1", "System"}, {"LanguageEnglish1", "English"},
+        {"LanguageRussian1", "Русский"}, {"Typebyfield1", "Type by field"},
+        {"Keepguests1", "Keep guests in the journal"}, {"Notifywithin1", "Notify within"}, {"FormMenu1", "Form"},
+        {"Checkform1", "Check form"}, {"Nextguest1", "Next guest"}, {"Savehostdetails1", "Save host details"},
+        {"Fillhostdetails1", "Fill host details"}, {"Clearfield1", "Clear field"}, {"Undo1", "Undo"},
+        {"Redo1", "Redo"}, {"Fillfrompassport1", "Fill from passport…"},
+    };
+    for (const auto& [name, caption] : named) {
+        EXPECT_EQ(form->findChildren<QObject*>(QLatin1String(name)).size(), 1) << name;
+        const auto* menu = form->findChild<QMenu*>(QLatin1String(name));
+        const QString shown = menu ? Caption(menu) : Caption(Action(*form, name));
+        EXPECT_EQ(shown, QString::fromUtf8(caption)) << name;
+    }
+}
+
 TEST(Window, TypingOverIsAnOptionKeptBetweenRuns) {
     ScriptedUi ui;
     {
         auto form = ShownForm(ui);
-        EXPECT_TRUE(form->Typeoveraclickedbox1->isChecked());
+        EXPECT_TRUE(Action(*form, "Typeoveraclickedbox1")->isChecked());
         EXPECT_TRUE(form->TypesOver());
-        form->Typeoveraclickedbox1->trigger();
+        Action(*form, "Typeoveraclickedbox1")->trigger();
         EXPECT_FALSE(form->TypesOver());
     }
     auto again = ShownForm(ui);
-    EXPECT_FALSE(again->Typeoveraclickedbox1->isChecked());
+    EXPECT_FALSE(Action(*again, "Typeoveraclickedbox1")->isChecked());
     EXPECT_FALSE(again->TypesOver());
-    again->Typeoveraclickedbox1->trigger();
+    Action(*again, "Typeoveraclickedbox1")->trigger();
     EXPECT_TRUE(TForm1::TypeOverSetting());
 }
 
 TEST(Window, TabWalksTheCellsOfTheSheetOnShowAndWraps) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    EXPECT_EQ(Focused(), form->Sheet1Cells[2]);
-    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(), form->Sheet1Cells[731]) << "wraps past the first cell to the last of the sheet";
-    QTest::keyClick(Focused(), Qt::Key_Tab);
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 731})) << "wraps past the first cell to the last of the sheet";
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_EQ(form->CurrentCell, 1) << "Tab does not move the current cell";
 }
 
@@ -180,17 +210,17 @@ TEST(Window, EveryItemHasItsOwnMnemonicAndShowsItsKeys) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
     EXPECT_EQ(MnemonicFaults(form->MainMenu1->actions(), "menu bar"), QStringList());
-    EXPECT_EQ(MnemonicOf(form->File1->title()), u'F');
+    EXPECT_EQ(MnemonicOf(Menu(*form, "File1")->title()), u'F');
     const QKeySequence ctrlP(Qt::CTRL | Qt::Key_P), nextSheet(Qt::CTRL | Qt::Key_PageDown);
-    EXPECT_EQ(form->Printall1->shortcut(), ctrlP);
-    EXPECT_TRUE(form->Printlist21->shortcut().isEmpty());
-    EXPECT_EQ(form->list21->shortcut(), nextSheet);
-    QTest::keyClick(Focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Action(*form, "Printall1")->shortcut(), ctrlP);
+    EXPECT_TRUE(Action(*form, "Printlist21")->shortcut().isEmpty());
+    EXPECT_EQ(Action(*form, "list21")->shortcut(), nextSheet);
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_EQ(form->SheetOnShow(), 2);
-    EXPECT_EQ(form->Printlist21->shortcut(), ctrlP) << "Ctrl+P prints the sheet on show";
-    EXPECT_TRUE(form->Printall1->shortcut().isEmpty());
-    EXPECT_EQ(form->list11->shortcut(), nextSheet);
-    QTest::keyClick(Focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(Action(*form, "Printlist21")->shortcut(), ctrlP) << "Ctrl+P prints the sheet on show";
+    EXPECT_TRUE(Action(*form, "Printall1")->shortcut().isEmpty());
+    EXPECT_EQ(Action(*form, "list11")->shortcut(), nextSheet);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(form->SheetOnShow(), 1) << "Ctrl+Page Up turns back too";
 }
 
@@ -231,7 +261,7 @@ TEST(Window, AddressesAndVersionsAreNeverBrokenInAMessage) {
 TEST(Window, AboutShowsTheSupportBox) {
     ScriptedUi ui;
     auto form = ShownForm(ui);
-    form->info1->trigger();
+    Action(*form, "info1")->trigger();
     ASSERT_EQ(ui.Shown().size(), 1u);
     EXPECT_EQ(ui.Shown()[0].caption, QString::fromUtf8("Информация"));
     EXPECT_TRUE(ui.Shown()[0].text.startsWith(
@@ -239,7 +269,7 @@ TEST(Window, AboutShowsTheSupportBox) {
     EXPECT_TRUE(ui.Shown()[0].text.contains("\r\nVersion " BRG_VERSION "\r\n")) << "the version, from the build";
     EXPECT_TRUE(ui.Shown()[0].text.contains("GNU General Public License, version 3 or later"));
     EXPECT_TRUE(ui.Shown()[0].text.contains("ParaType Free Font License")) << "the embedded fonts' own licence";
-    EXPECT_EQ(Focused(), form->Sheet1Cells[1]);
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
 }
 
 TEST(Window, StartDirKeepsUnusualPathsExactly) {

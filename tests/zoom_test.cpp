@@ -21,14 +21,16 @@ struct Zoom : ::testing::Test {
         form->SetZoom(100);
         AppSettings().remove(QStringLiteral("view/zoom"));
     }
-    TCellEdit* Cell(int sheet, int i) const { return form->Cell(sheet, i); }
+    auto& Box(int sheet, int i) const { return form->Box(sheet, i); }
     QWidget* Viewport() const { return form->ScrollBox1->viewport(); }
-    bool InView(const QWidget* cell) const {
-        return QRect(QPoint(0, 0), Viewport()->size())
-            .contains(QRect(cell->mapTo(Viewport(), QPoint(0, 0)), cell->size()));
+    bool InView(int sheet, int i) const { return BoxInView(*form, sheet, i); }
+    // The box's rectangle on its sheet's picture as the screen shows it.
+    QRect OnPicture(int sheet, int i) const {
+        const TImage* picture = sheet == 1 ? form->Image1 : form->Image2;
+        return form->BoxRect(sheet, i).translated(-picture->mapTo(form.get(), QPoint(0, 0)));
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-        QTest::keyClick(Focused(), key, mods);
+        Press(key, mods);
         QApplication::processEvents();
     }
     static QRect Scaled(const CellRect& r, double k) {
@@ -40,22 +42,22 @@ struct Zoom : ::testing::Test {
 };
 
 TEST_F(Zoom, TheShowMenuGetsItsItemsAfterTheTwoSheets) {
-    QList<QAction*> items = form->Show1->actions();
+    QList<QAction*> items = Menu(*form, "Show1")->actions();
     ASSERT_EQ(items.size(), 8);
-    EXPECT_EQ(items[0], form->list11);
-    EXPECT_EQ(items[1], form->list21);
+    EXPECT_EQ(items[0], Action(*form, "list11"));
+    EXPECT_EQ(items[1], Action(*form, "list21"));
     EXPECT_TRUE(items[2]->isSeparator());
-    EXPECT_EQ(items[3], form->ZoomIn1);
-    EXPECT_EQ(items[4], form->ZoomOut1);
-    EXPECT_EQ(items[5], form->ActualSize1);
-    EXPECT_EQ(items[6], form->FitWidth1);
-    EXPECT_EQ(items[7], form->Zoomshown1);
-    EXPECT_EQ(Caption(form->Zoomshown1), "Zoom: 100%");
-    EXPECT_FALSE(form->Zoomshown1->isEnabled());
-    EXPECT_EQ(Caption(form->ZoomIn1), "Zoom in");
-    EXPECT_EQ(Caption(form->ZoomOut1), "Zoom out");
-    EXPECT_EQ(Caption(form->ActualSize1), "Actual size");
-    EXPECT_EQ(Caption(form->FitWidth1), "Fit width");
+    EXPECT_EQ(items[3], Action(*form, "ZoomIn1"));
+    EXPECT_EQ(items[4], Action(*form, "ZoomOut1"));
+    EXPECT_EQ(items[5], Action(*form, "ActualSize1"));
+    EXPECT_EQ(items[6], Action(*form, "FitWidth1"));
+    EXPECT_EQ(items[7], Action(*form, "Zoomshown1"));
+    EXPECT_EQ(Caption(Action(*form, "Zoomshown1")), "Zoom: 100%");
+    EXPECT_FALSE(Action(*form, "Zoomshown1")->isEnabled());
+    EXPECT_EQ(Caption(Action(*form, "ZoomIn1")), "Zoom in");
+    EXPECT_EQ(Caption(Action(*form, "ZoomOut1")), "Zoom out");
+    EXPECT_EQ(Caption(Action(*form, "ActualSize1")), "Actual size");
+    EXPECT_EQ(Caption(Action(*form, "FitWidth1")), "Fit width");
 }
 
 TEST_F(Zoom, KeysStepWithinHalfToTwiceTheSize) {
@@ -72,8 +74,8 @@ TEST_F(Zoom, KeysStepWithinHalfToTwiceTheSize) {
     for (int i = 0; i < 10; ++i)
         Key(Qt::Key_Minus);
     EXPECT_EQ(form->Zoom, 50) << "Ctrl+minus, no further than half";
-    EXPECT_EQ(Focused(), Cell(1, 1)) << "the keys leave the focus and the boxes alone";
-    EXPECT_EQ(Cell(1, 1)->Text(), "");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1})) << "the keys leave the focus and the boxes alone";
+    EXPECT_EQ(Box(1, 1).Text(), "");
 }
 
 TEST_F(Zoom, CtrlWithTheWheelZoomsWhereThePlainWheelScrolls) {
@@ -105,18 +107,18 @@ TEST_F(Zoom, PictureBoxesLettersFramesAndAccessibleExtentsScaleTogether) {
     QApplication::processEvents();
     EXPECT_EQ(form->Image1->size(), QSize(2 * kSheetWidth, 2 * kSheetHeight));
     for (int i : {1, 2, 113, 731})
-        EXPECT_EQ(Cell(1, i)->geometry(), Scaled(form->Rect(1, i), 2.0)) << i;
-    EXPECT_EQ(Cell(1, 1)->font().pixelSize(), 2 * form->Edit1->font().pixelSize());
+        EXPECT_EQ(OnPicture(1, i), Scaled(form->Rect(1, i), 2.0)) << i;
+    EXPECT_EQ(Box(1, 1).font().pixelSize(), 2 * form->Edit1->font().pixelSize());
     form->SetZoom(67);
     for (int i : {1, 36, 500})
-        EXPECT_EQ(Cell(1, i)->geometry(), Scaled(form->Rect(1, i), 0.67)) << i;
+        EXPECT_EQ(OnPicture(1, i), Scaled(form->Rect(1, i), 0.67)) << i;
     form->SetZoom(200);
     QApplication::processEvents();
-    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Cell(1, 2));
+    QAccessibleInterface* box = BoxAccessible(*form, 1, 2);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->rect().size(), QSize(2 * kCellWidth, 2 * kCellHeight));
     // The focus frame is as thick as the zoom: 2 pixels at 100%, 4 at 200%.
-    const QImage focused = Cell(1, 2)->grab().toImage();
+    const QImage focused = BoxImage(*form, 1, 2);
     EXPECT_NE(focused.pixelColor(3, 30), QColor(Qt::white));
     EXPECT_EQ(focused.pixelColor(5, 30), QColor(Qt::white));
     // The letter is drawn twice as tall.
@@ -130,39 +132,39 @@ TEST_F(Zoom, PictureBoxesLettersFramesAndAccessibleExtentsScaleTogether) {
                 }
         return rows;
     };
-    const int tall = inkRows(Cell(1, 1)->grab().toImage());
+    const int tall = inkRows(BoxImage(*form, 1, 1));
     form->SetZoom(100);
     QApplication::processEvents();
-    const int plain = inkRows(Cell(1, 1)->grab().toImage());
+    const int plain = inkRows(BoxImage(*form, 1, 1));
     EXPECT_GT(plain, 5);
     EXPECT_NEAR(tall, 2 * plain, 3);
 }
 
 TEST_F(Zoom, TheBackTakesTheZoomWhenItsBoxesAreMade) {
     form->SetZoom(150);
-    form->list21->trigger();
-    EXPECT_EQ(Cell(2, 1)->geometry(), Scaled(form->Rect(2, 1), 1.5));
-    EXPECT_EQ(Cell(2, 578)->geometry(), Scaled(form->Rect(2, 578), 1.5));
+    Action(*form, "list21")->trigger();
+    EXPECT_EQ(OnPicture(2, 1), Scaled(form->Rect(2, 1), 1.5));
+    EXPECT_EQ(OnPicture(2, 578), Scaled(form->Rect(2, 578), 1.5));
     EXPECT_EQ(form->Rect(2, 578).Left, LayoutRect(2, 578).Left) << "the sheet's own rectangles stay";
 }
 
 TEST_F(Zoom, TheFocusedBoxStaysInView) {
     form->resize(1000, 600);
     QApplication::processEvents();
-    Cell(1, 700)->SetFocus();
+    Box(1, 700).SetFocus();
     QApplication::processEvents();
     for (int zoom : {200, 50, 175, 100}) {
         form->SetZoom(zoom);
         QApplication::processEvents();
-        EXPECT_TRUE(InView(Cell(1, 700))) << zoom;
-        EXPECT_EQ(Focused(), Cell(1, 700));
+        EXPECT_TRUE(InView(1, 700)) << zoom;
+        EXPECT_EQ(form->FocusedBox(), (CellRef{1, 700}));
     }
 }
 
 TEST_F(Zoom, FitWidthFillsTheViewsWidthWithoutAScrollBar) {
     form->resize(1000, 600);
     QApplication::processEvents();
-    form->FitWidth1->trigger();
+    Action(*form, "FitWidth1")->trigger();
     QApplication::processEvents();
     EXPECT_LE(form->Image1->width(), Viewport()->width());
     EXPECT_GT(form->Image1->width(), Viewport()->width() - kSheetWidth / 100 - 2);
@@ -182,31 +184,31 @@ TEST_F(Zoom, TheProblemsListNeverHidesABox) {
     for (int i = 1; i <= kSheet1Cells; ++i)
         if (form->Rect(1, i).Right > form->Rect(1, right).Right)
             right = i;
-    Cell(1, right)->SetFocus();
-    form->Checkform1->trigger();
+    Box(1, right).SetFocus();
+    Action(*form, "Checkform1")->trigger();
     QApplication::processEvents();
     EXPECT_LT(form->Zoom, 100);
     EXPECT_GE(form->Zoom, TForm1::kMinZoom);
-    Cell(1, right)->SetFocus();
+    Box(1, right).SetFocus();
     QApplication::processEvents();
     for (int i = 1; i <= kSheet1Cells; ++i)
         if (form->Rect(1, i).Top == form->Rect(1, right).Top)
-            EXPECT_TRUE(InView(Cell(1, i))) << "box " << i << " of the focused row";
+            EXPECT_TRUE(InView(1, i)) << "box " << i << " of the focused row";
     EXPECT_FALSE(form->ScrollBox1->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(form->StatusZoom->isVisible());
     EXPECT_EQ(form->StatusZoom->text(), QString::number(form->Zoom) + "%");
-    EXPECT_EQ(Caption(form->Zoomshown1), "Zoom: " + QString::number(form->Zoom) + "%");
+    EXPECT_EQ(Caption(Action(*form, "Zoomshown1")), "Zoom: " + QString::number(form->Zoom) + "%");
 
     form->ProblemsList1->close();
     QApplication::processEvents();
     EXPECT_EQ(form->Zoom, 100) << "back as it was";
     EXPECT_TRUE(form->StatusZoom->isHidden());
 
-    form->Checkform1->trigger();
+    Action(*form, "Checkform1")->trigger();
     QApplication::processEvents();
     const int fitted = form->Zoom;
     ASSERT_LT(fitted, 100);
-    form->ZoomOut1->trigger();
+    Action(*form, "ZoomOut1")->trigger();
     const int chosen = form->Zoom;
     ASSERT_LT(chosen, fitted);
     form->ProblemsList1->close();
@@ -219,7 +221,7 @@ TEST_F(Zoom, KeptBetweenRuns) {
     form.reset();
     form = ShownForm(ui);
     EXPECT_EQ(form->Zoom, 150);
-    EXPECT_EQ(Cell(1, 100)->geometry(), Scaled(form->Rect(1, 100), 1.5));
+    EXPECT_EQ(OnPicture(1, 100), Scaled(form->Rect(1, 100), 1.5));
     EXPECT_EQ(form->Image1->width(), int(std::lround(kSheetWidth * 1.5)));
 }
 

@@ -128,6 +128,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     ShowZoom();
     FormCreate(this);
     BuildCheck();
+    NameMenus();
     if (const int zoom = StoredZoom(); zoom != 100)
         SetZoom(zoom);
     FillHostDetailsAtStart();
@@ -154,6 +155,58 @@ QAction* TForm1::AddItem(QMenu* menu, const QString& caption, void (TForm1::*han
     QAction* action = menu->addAction(caption);
     connect(action, &QAction::triggered, this, [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
     return action;
+}
+
+void TForm1::NameMenus() {
+    const std::pair<QObject*, const char*> named[] = {
+        {File1, "File1"},
+        {Saveasbitmap1, "Saveasbitmap1"},
+        {Show1, "Show1"},
+        {list11, "list11"},
+        {list21, "list21"},
+        {ZoomIn1, "ZoomIn1"},
+        {ZoomOut1, "ZoomOut1"},
+        {ActualSize1, "ActualSize1"},
+        {FitWidth1, "FitWidth1"},
+        {Print1, "Print1"},
+        {Printall1, "Printall1"},
+        {Printlist21, "Printlist21"},
+        {Saveastext1, "Saveastext1"},
+        {Opentextfile1, "Opentextfile1"},
+        {SaveasPDF1, "SaveasPDF1"},
+        {Save1, "Save1"},
+        {Recentdeclarations1, "Recentdeclarations1"},
+        {Exit1, "Exit1"},
+        {Printbothsides1, "Printbothsides1"},
+        {About1, "About1"},
+        {info1, "info1"},
+        {Options1, "Options1"},
+        {Filltearoffparts1, "Filltearoffparts1"},
+        {Typeoveraclickedbox1, "Typeoveraclickedbox1"},
+        {Startwithhostdetails1, "Startwithhostdetails1"},
+        {FormMenu1, "FormMenu1"},
+        {Checkform1, "Checkform1"},
+        {Nextguest1, "Nextguest1"},
+        {Savehostdetails1, "Savehostdetails1"},
+        {Fillhostdetails1, "Fillhostdetails1"},
+        {Clearfield1, "Clearfield1"},
+        {Undo1, "Undo1"},
+        {Redo1, "Redo1"},
+        {Typebyfield1, "Typebyfield1"},
+        {Language1, "Language1"},
+        {LanguageSystem1, "LanguageSystem1"},
+        {LanguageEnglish1, "LanguageEnglish1"},
+        {LanguageRussian1, "LanguageRussian1"},
+        {Zoomshown1, "Zoomshown1"},
+        {Importguests1, "Importguests1"},
+        {Fillfrompassport1, "Fillfrompassport1"},
+        {Guests1, "Guests1"},
+        {Keepguests1, "Keepguests1"},
+        {Notifywithin1, "Notifywithin1"},
+    };
+    for (const auto& [object, name] : named)
+        if (object && object->objectName().isEmpty())
+            object->setObjectName(QLatin1String(name));
 }
 
 void TForm1::BuildMenu() {
@@ -280,6 +333,16 @@ std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
     const int sheet = cell->parentWidget() == Image1 ? 1 : cell->parentWidget() == Image2 ? 2 : 0;
     const int index = sheet ? IndexFromSender(cell) : 0;
     return {sheet, index};
+}
+
+CellRef TForm1::FocusedBox() const {
+    const auto [sheet, index] = CellOf(QApplication::focusWidget());
+    return {sheet, index};
+}
+
+QRect TForm1::BoxRect(int sheet, int index) const {
+    const TCellEdit* cell = Cell(sheet, index);
+    return {cell->mapTo(this, QPoint(0, 0)), cell->size()};
 }
 
 // Wherever the focus goes, by typing, keys, a click, a file or a sheet switch, the view

@@ -144,6 +144,12 @@ public:
     TCellEdit* Cell(int sheet, int index) const { return sheet == 1 ? Sheet1Cells[index] : Sheet2Cells[index]; }
     const CellRect& Rect(int sheet, int index) const { return sheet == 1 ? Sheet1Rects[index] : Sheet2Rects[index]; }
     int SheetOnShow() const;
+    // What tests and tools see of a box, whatever a box is made of: its cell, the box that
+    // has the keyboard focus ({0, 0}: none), and where the box is in the window's coordinates
+    // as the screen shows it at the zoom and scroll.
+    [[nodiscard]] TCellEdit& Box(int sheet, int index) const { return *Cell(sheet, index); }
+    [[nodiscard]] CellRef FocusedBox() const;
+    [[nodiscard]] QRect BoxRect(int sheet, int index) const;
 
     // The form on show: its texts, undo history, file and saved state. Every change to a box
     // goes through it, and the boxes only show what it holds.
@@ -374,6 +380,7 @@ private:
     // A menu item whose handler runs as a menu command: what it raises goes to the error box.
     QAction* AddItem(QMenu* menu, const QString& caption, void (TForm1::*handler)(QObject*));
     void BuildMenu();
+    void NameMenus(); // tests and tools find each menu and item by its member's name
     void SheetKeys(int sheet);
     void ShowZoom();
     int zoomBeforeList_ = 0; // the zoom to go back to when the problems list closes
