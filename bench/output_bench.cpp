@@ -61,9 +61,12 @@ struct FullForm {
             QFile::copy(QDir(SCAN_DIR).filePath(name), start.filePath(name));
         form.StartDir = start.path();
         const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ0123456789");
+        // Through the document: what a line edit shows is not what the outputs read.
+        Declaration full;
         for (int sheet : {1, 2})
             for (int i = 1; i <= CellCount(sheet); ++i)
-                static_cast<QLineEdit*>(form.Cell(sheet, i))->setText(letters[i % letters.size()]);
+                full.SetText(sheet, i, letters[i % letters.size()]);
+        form.Document.Assign(full);
     }
 };
 

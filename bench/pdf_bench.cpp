@@ -31,9 +31,12 @@ void BM_SaveAsPdfFullForm(benchmark::State& state) {
     TForm1 form(ui);
     form.StartDir = start.path();
     const QString letters = QString::fromUtf8("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ0123456789");
+    // Through the document: what a line edit shows is not what the outputs read.
+    Declaration full;
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i)
-            static_cast<QLineEdit*>(form.Cell(sheet, i))->setText(letters[i % letters.size()]);
+            full.SetText(sheet, i, letters[i % letters.size()]);
+    form.Document.Assign(full);
     const QString brg = out.filePath("full.brg");
     {
         QFile file(brg);
