@@ -145,8 +145,10 @@ TypingAnswer Typing::ByFieldKey(CellRef box, const TypedKey& key, bool selected)
         answer.taken = true;
         return answer;
     }
-    if (!TypesCharacter(key) || !field)
+    if (!TypesCharacter(key))
         return answer;
+    if (!field)
+        return Characters(box, NormalizeTyped(key.text), selected);
     answer.taken = true;
     const QString& typed = key.text;
     if (field->kind == FieldKind::Date && typed.size() == 1 && IsDateSeparator(typed.front())) {

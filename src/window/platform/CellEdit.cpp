@@ -185,11 +185,6 @@ void TCellEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (answer.what == CellKeyAnswer::Replace) {
-        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), answer.text, event->isAutoRepeat());
-        TypeKey(&replaced);
-        return;
-    }
     TypeKey(event);
 }
 

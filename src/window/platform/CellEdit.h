@@ -11,10 +11,10 @@
 class TCellEdit;
 class QKeyEvent;
 
-// What the window makes of a key before the box acts on it.
+// What the window makes of a key before the box acts on it: typing took it whole, or the
+// box edits with it as a line edit does.
 struct CellKeyAnswer {
-    enum { Pass, Taken, Replace } what = Pass;
-    QString text; // Replace: the text the key types instead of its own
+    enum { Pass, Taken } what = Pass;
 };
 
 // The window a cell lives in: it shows what the cell's handlers raise while the cell
