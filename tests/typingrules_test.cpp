@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using editing::Typing;
 using editing::TypedKey;
+using editing::Typing;
 using editing::TypingAnswer;
 
 namespace {
@@ -79,57 +79,63 @@ struct Case {
 TEST_F(TypingRules, EachBoxTakesWhatItsFieldTakes) {
     const Case cases[] = {
         // Letters.
-        {"letters are capitalised", true, "surname", 0, false, "ivanov", "IVANOV_____________________________", nullptr},
-        {"and so are Russian ones", true, "surname", 0, false, "ёжиков", "ЁЖИКОВ_____________________________", nullptr},
+        {"letters are capitalised", true, "surname", 0, false, "ivanov",
+         "IVANOV_____________________________", nullptr},
+        {"and so are Russian ones", true, "surname", 0, false, "ёжиков",
+         "ЁЖИКОВ_____________________________", nullptr},
         {"a letter a file cannot hold is folded", true, "surname", 0, false, "Müller",
          "MULLER_____________________________", "ü typed as U"},
         {"ß takes two boxes", true, "surname", 0, false, "Straß", "STRASS_____________________________",
          "ß typed as SS"},
         {"Kazakh letters as the nearest Russian ones", true, "surname", 0, false, "Әлиқызы",
          "АЛИКЫЗЫ____________________________", nullptr},
-        {"what has no plain form is refused", true, "surname", 0, false, "A中B", "AB_________________________________",
-         "Фамилия: "},
+        {"what has no plain form is refused", true, "surname", 0, false, "A中B",
+         "AB_________________________________", "Фамилия: "},
         {"without the option an ü is dropped", false, "surname", 0, false, "Müller",
          "MLLER______________________________", nullptr},
         // Refused characters, per kind of field.
-        {"a date takes digits only", true, "id_issued", 0, false, "1a2", "12______", "Дата выдачи: digits only"},
+        {"a date takes digits only", true, "id_issued", 0, false, "1a2", "12______",
+         "Дата выдачи: digits only"},
         {"a mark takes a cross", true, "purpose", 0, false, "xхV+*", "XXXXX__", nullptr},
         {"a digit is no mark", true, "sex", 0, false, "7", "__", "Пол: X to mark it"},
         {"without the option a mark takes a digit", false, "sex", 0, false, "7", "7_", nullptr},
         {"a telephone takes digits", true, "stay_phone", 0, false, "9a1", "91________", "Тел.: digits only"},
         {"an INN skips letters", true, "host_inn", 0, false, "12a3", "123_________", nullptr},
-        {"a document number takes letters, digits, - and /", true, "id_number", 0, false, "ab-1/2 #", "AB-1/2___",
-         nullptr},
+        {"a document number takes letters, digits, - and /", true, "id_number", 0, false, "ab-1/2 #",
+         "AB-1/2___", nullptr},
         // Dates with dots.
         {"a date typed with dots", true, "id_issued", 0, false, "15.05.2015", "15052015", nullptr},
-        {"one digit and a separator get a zero", true, "id_issued", 0, false, "5.5.2015", "05052015", nullptr},
+        {"one digit and a separator get a zero", true, "id_issued", 0, false, "5.5.2015", "05052015",
+         nullptr},
         {"slashes, dashes and spaces too", true, "birth_date", 0, false, "7/3-1985", "07031985", nullptr},
         {"a separator first does nothing", true, "birth_date", 0, false, ".7", "7_______", nullptr},
-        {"without the option the dots go in", false, "id_issued", 0, false, "15.05.2015", "15.05.20", nullptr},
+        {"without the option the dots go in", false, "id_issued", 0, false, "15.05.2015", "15.05.20",
+         nullptr},
         // The telephone's 11th digit.
         {"a telephone typed with its 8", true, "stay_phone", 0, false, "89172345678", "9172345678",
          "Тел.: the 8 dialled before the number is left out: 9172345678"},
         {"or with its 7", true, "stay_phone", 0, false, "79172345678", "9172345678", nullptr},
-        {"an 11th digit after any other first digit", true, "stay_phone", 0, false, "49172345678", "4917234567",
-         "Тел.: all 10 boxes are full"},
-        {"without the option the 11th digit goes on", false, "stay_phone", 0, false, "89172345678", "8917234567",
-         nullptr},
+        {"an 11th digit after any other first digit", true, "stay_phone", 0, false, "49172345678",
+         "4917234567", "Тел.: all 10 boxes are full"},
+        {"without the option the 11th digit goes on", false, "stay_phone", 0, false, "89172345678",
+         "8917234567", nullptr},
         // Pastes.
-        {"a date pasted from the middle of its field", true, "birth_date", 3, true, "7.1.1990", "07011990", nullptr},
+        {"a date pasted from the middle of its field", true, "birth_date", 3, true, "7.1.1990", "07011990",
+         nullptr},
         {"a date pasted year first", true, "id_issued", 0, true, " 2015-05-15\n", "15052015", nullptr},
         {"a date pasted without the option", false, "birth_date", 0, true, "7.1.1990", "7.1.1990", nullptr},
-        {"a telephone pasted with its signs and +7", true, "stay_phone", 4, true, "+7 (999) 123-45-67", "9991234567",
-         nullptr},
-        {"a number from abroad is not cut to fit", true, "stay_phone", 0, true, "+84 91 234 5678", "__________",
-         "Тел.: +84 91 234 5678 is a number outside Russia"},
+        {"a telephone pasted with its signs and +7", true, "stay_phone", 4, true, "+7 (999) 123-45-67",
+         "9991234567", nullptr},
+        {"a number from abroad is not cut to fit", true, "stay_phone", 0, true, "+84 91 234 5678",
+         "__________", "Тел.: +84 91 234 5678 is a number outside Russia"},
         {"a paste stops at a full field", true, "stay_phone", 0, true, "442079460958", "4420794609",
          "Тел.: all 10 boxes are full"},
         {"a paste names what its boxes refuse", true, "id_issued", 0, true, "1x2", "12______",
          "Pasted characters left out, as their boxes do not take them: \"x\"."},
         {"and what no file holds", true, "surname", 0, true, "A中B", "AB_________________________________",
          "Pasted characters left out, as a declaration file cannot hold them: \"中\"."},
-        {"a paste folds as typing does", true, "surname", 0, true, "Müller Hans", "MULLER HANS________________________",
-         "ü typed as U"},
+        {"a paste folds as typing does", true, "surname", 0, true, "Müller Hans",
+         "MULLER HANS________________________", "ü typed as U"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,7 +158,7 @@ TEST_F(TypingRules, KeysMoveTheCaretByFieldsAndRows) {
     };
     const Move moves[] = {
         {1, 5, Qt::Key_Return, {}, {1, 36}},
-        {1, 105, Qt::Key_Enter, {}, {1, 113}}, // a date is one field
+        {1, 105, Qt::Key_Enter, {}, {1, 113}},  // a date is one field
         {2, 437, Qt::Key_Return, {}, {2, 489}}, // the organisation's name is one over two rows
         {1, 728, Qt::Key_Return, {}, {2, 1}},   // past the front's last field: the back
         {2, 570, Qt::Key_Return, {}, {2, 570}}, // the back's last field: nothing

@@ -53,8 +53,12 @@ bool Filled(const EditingState& edits, const Field& field) {
     return true;
 }
 
-bool IsLineBreak(char32_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
-bool IsControl(char32_t c) { return c < 0x20 || c == 0x7f; }
+bool IsLineBreak(char32_t c) {
+    return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
+}
+bool IsControl(char32_t c) {
+    return c < 0x20 || c == 0x7f;
+}
 
 // Characters named on the status line, each in quotes; one that does not show is named by
 // its code.
@@ -62,8 +66,9 @@ QString Shown(const QStringList& characters) {
     QStringList named;
     for (const QString& c : characters) {
         const char32_t code = c.toUcs4().value(0);
-        named << (QChar::isPrint(code) ? u'"' + c + u'"'
-                                       : QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper());
+        named << (QChar::isPrint(code)
+                      ? u'"' + c + u'"'
+                      : QStringLiteral("U+%1").arg(uint(code), 4, 16, QChar(u'0')).toUpper());
     }
     return named.join(QStringLiteral(", "));
 }
@@ -85,7 +90,9 @@ std::optional<QString> WholeField(const Field& field, const QString& pasted, boo
     return std::nullopt;
 }
 
-int LastBox(int sheet) { return sheet == 1 ? kSheet1Cells : kSheet2Cells; }
+int LastBox(int sheet) {
+    return sheet == 1 ? kSheet1Cells : kSheet2Cells;
+}
 
 } // namespace
 
@@ -141,7 +148,8 @@ TypingAnswer Typing::ByFieldKey(CellRef box, const TypedKey& key, bool selected)
     const Field* field = FieldAt(box.sheet, box.index);
     const bool enter = key.key == Qt::Key_Return || key.key == Qt::Key_Enter;
     // The Enter that finishes a field typing already left does not skip the next one.
-    if (enter && !(key.modifiers & Qt::ShiftModifier) && arrivedByItself && FieldAt(from.sheet, from.index) != field) {
+    if (enter && !(key.modifiers & Qt::ShiftModifier) && arrivedByItself &&
+        FieldAt(from.sheet, from.index) != field) {
         answer.taken = true;
         return answer;
     }
@@ -174,7 +182,8 @@ TypingAnswer Typing::ByFieldKey(CellRef box, const TypedKey& key, bool selected)
     // field may take digits (the organisation's name after the host's telephone), but the
     // digit was the telephone's.
     if (const Field* left = arrivedByItself ? FieldAt(from.sheet, from.index) : nullptr;
-        left && left != field && IsPhone(*left) && typed.size() == 1 && ShiftPhone(*left, typed.front(), answer)) {
+        left && left != field && IsPhone(*left) && typed.size() == 1 &&
+        ShiftPhone(*left, typed.front(), answer)) {
         Advanced(from, to);
         return answer;
     }
@@ -187,9 +196,12 @@ TypingAnswer Typing::ByFieldKey(CellRef box, const TypedKey& key, bool selected)
         const Field* before = arrivedByItself ? FieldAt(from.sheet, from.index) : nullptr;
         if (before && before != field && Filled(edits_, *before)) {
             answer.refusedFull = true;
-            answer.note = QCoreApplication::translate("TForm1", "%1: all %2 boxes are full").arg(before->Label()).arg(before->BoxCount());
+            answer.note = QCoreApplication::translate("TForm1", "%1: all %2 boxes are full")
+                              .arg(before->Label())
+                              .arg(before->BoxCount());
         } else {
-            answer.note = QCoreApplication::translate("TForm1", "%1: %2").arg(field->Label(), FieldTakes(field->kind));
+            answer.note =
+                QCoreApplication::translate("TForm1", "%1: %2").arg(field->Label(), FieldTakes(field->kind));
         }
         answer.noteMs = kNoteMs;
         // Refused, it keeps what typing had reached: the next key is read as this one was.
@@ -267,7 +279,9 @@ Advance Typing::Changed(CellRef box) {
 }
 
 void Typing::Edited(CellRef box, const QString& text, bool typedOver) {
-    const EditKind kind = text.isEmpty() ? EditKind::Erased : typedOver ? EditKind::TypedOver : EditKind::Typed;
+    const EditKind kind = text.isEmpty() ? EditKind::Erased
+                          : typedOver    ? EditKind::TypedOver
+                                         : EditKind::Typed;
     edits_.Write(box, text, kind);
 }
 
@@ -363,8 +377,9 @@ bool Typing::ShiftPhone(const Field& phone, QChar digit, TypingAnswer& answer) {
         texts.push_back({{phone.sheet, phone.Boxes()[std::size_t(i)]}, QString(number->digits[i])});
     // Typed, it joins the step of the digits before it: one undo takes the number back whole.
     edits_.Write(texts, EditKind::Typed);
-    answer.note = QCoreApplication::translate("TForm1", "%1: the %2 dialled before the number is left out: %3")
-                      .arg(phone.Label(), digits.left(1), number->digits);
+    answer.note =
+        QCoreApplication::translate("TForm1", "%1: the %2 dialled before the number is left out: %3")
+            .arg(phone.Label(), digits.left(1), number->digits);
     answer.noteMs = kNoteMs;
     return true;
 }
@@ -382,7 +397,8 @@ TypingAnswer Typing::Paste(CellRef box, const QString& pasted, bool selected) {
                 selected = selected || first != box; // reached as the keys reach a box
                 box = first;
             } else if (foreign) {
-                answer.note = QCoreApplication::translate("TForm1", "%1: %2").arg(field->Label(), ForeignPhoneLeftOut(pasted, field->BoxCount()));
+                answer.note = QCoreApplication::translate("TForm1", "%1: %2")
+                                  .arg(field->Label(), ForeignPhoneLeftOut(pasted, field->BoxCount()));
                 answer.noteMs = kPasteNoteMs;
                 return answer;
             }
@@ -433,7 +449,8 @@ TypingAnswer Typing::Paste(CellRef box, const QString& pasted, bool selected) {
             if (!folds.folds.contains({character, folded}))
                 folds.folds.append({character, folded});
         const QString before = edits_.Text(at);
-        const TypingAnswer one = Key(at, TypedKey{c == u' ' ? int(Qt::Key_Space) : 0, {}, character}, selectedHere);
+        const TypingAnswer one =
+            Key(at, TypedKey{c == u' ' ? int(Qt::Key_Space) : 0, {}, character}, selectedHere);
         if (!one.note.isEmpty()) {
             note = one.note;
             noteMs = one.noteMs;
@@ -457,9 +474,13 @@ TypingAnswer Typing::Paste(CellRef box, const QString& pasted, bool selected) {
     QStringList notes;
     if (!full) {
         if (!unheld.isEmpty())
-            notes << QCoreApplication::translate("TForm1", "Pasted characters left out, as a declaration file cannot hold them: %1.").arg(Shown(unheld));
+            notes << QCoreApplication::translate(
+                         "TForm1", "Pasted characters left out, as a declaration file cannot hold them: %1.")
+                         .arg(Shown(unheld));
         if (!untaken.isEmpty())
-            notes << QCoreApplication::translate("TForm1", "Pasted characters left out, as their boxes do not take them: %1.").arg(Shown(untaken));
+            notes << QCoreApplication::translate(
+                         "TForm1", "Pasted characters left out, as their boxes do not take them: %1.")
+                         .arg(Shown(untaken));
     }
     if (!notes.isEmpty()) {
         answer.note = notes.join(u' ');

@@ -46,12 +46,12 @@ struct TypingAnswer {
 // Where a box's change event sends the caret.
 struct Advance {
     CellRef caret;
-    bool moves = false;     // to the next box of the same sheet
-    bool handsOff = false;  // the front's last box: the back comes up
+    bool moves = false;    // to the next box of the same sheet
+    bool handsOff = false; // the front's last box: the back comes up
 };
 
 class Typing {
-public:
+  public:
     explicit Typing(EditingState& edits);
 
     // Options > Type by field: each box takes what its field takes.
@@ -99,7 +99,7 @@ public:
     // The status line's words for letters folded as they were typed or pasted.
     [[nodiscard]] static QString FoldNote(const FoldedText& folded);
 
-private:
+  private:
     TypingAnswer ByFieldKey(CellRef box, const TypedKey& key, bool selected);
     TypingAnswer Characters(CellRef box, const QString& text, bool selected);
     bool Character(CellRef box, QChar c, bool selected);
