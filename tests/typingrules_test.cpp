@@ -305,4 +305,24 @@ TEST_F(TypingRules, UndoRedoAndClearField) {
     EXPECT_EQ(typing.Caret(), Box(surname));
 }
 
+// What is typed goes on into the tear-off copy while the copy is still the field's own text;
+// a copy changed by hand is left alone.
+TEST_F(TypingRules, TheTearOffCopiesFollowTyping) {
+    const Field& surname = F("surname");
+    const Field& copy = F("tear1_surname");
+    typing.MoveTo(Box(surname));
+    Type("AB");
+    EXPECT_EQ(Texts(copy).left(3), "AB_");
+    edits.Write(Box(copy), "Z", EditKind::Typed);
+    typing.MoveTo(Box(surname, 2));
+    Type("C");
+    EXPECT_EQ(Texts(surname).left(3), "ABC");
+    EXPECT_EQ(Texts(copy).left(3), "ZB_");
+    edits.CopyTearOff = false;
+    Reset(true);
+    typing.MoveTo(Box(surname));
+    Type("D");
+    EXPECT_EQ(Texts(copy).left(1), "_") << "Options > Fill tear-off parts, switched off";
+}
+
 } // namespace
