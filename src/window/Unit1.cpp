@@ -358,8 +358,7 @@ void TForm1::HoldView(bool hold) {
 void TForm1::FocusMoved(QWidget* now) {
     const auto [sheet, index] = CellOf(now);
     // What typing's advance reached is over once the focus is elsewhere.
-    if (advancedTo_ != CellRef{sheet, index})
-        Advanced({}, {});
+    typing_.FocusAt({sheet, index});
     if (!sheet || viewHeld_)
         return;
     lastFocusedCell_ = Cell(sheet, index);

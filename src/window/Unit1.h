@@ -5,6 +5,7 @@
 #include "declfile/Declaration.h"
 #include "declfile/Folding.h"
 #include "editing/FormDocument.h"
+#include "editing/Typing.h"
 #include "output/Render.h"
 #include "platform/CellEdit.h"
 #include "platform/Dialogs.h"
@@ -60,6 +61,20 @@ private:
     OneBased<TCellEdit*, N> cells_{};
     std::function<void()> build_;
     mutable bool built_ = false;
+};
+
+// The caret's box on its sheet, as the cell handlers read and set it: typing holds it.
+class CaretIndex {
+public:
+    explicit CaretIndex(editing::Typing& typing) : typing_(typing) {}
+    operator std::int32_t() const { return typing_.Caret().index; }
+    CaretIndex& operator=(std::int32_t index) {
+        typing_.SetCaretIndex(index);
+        return *this;
+    }
+
+private:
+    editing::Typing& typing_;
 };
 
 class TForm1 : public QMainWindow, public CellOwner {
@@ -138,7 +153,7 @@ public:
     OneBased<CellRect, kSheet1Cells> Sheet1Rects{};
     LazyCells<kSheet2Cells> Sheet2Cells;
     OneBased<CellRect, kSheet2Cells> Sheet2Rects{};
-    std::int32_t CurrentCell = 0;
+    CaretIndex CurrentCell{typing_};
     QString StartDir;
 
     TCellEdit* Cell(int sheet, int index) const { return sheet == 1 ? Sheet1Cells[index] : Sheet2Cells[index]; }
@@ -155,6 +170,13 @@ public:
     // goes through it, and the boxes only show what it holds.
     FormDocument Document;
     EditingState& Edits = Document.Edits();
+
+private:
+    // The typing rules and the caret; the cells' handlers and keys only ask it and show
+    // its answers. Made before the settings below that refer to it.
+    editing::Typing typing_{Edits};
+
+public:
     // The cells' texts as a value, and the tile the cells' letters are drawn on: what every
     // output command hands to the core.
     [[nodiscard]] Declaration GatherDeclaration() const;
@@ -181,10 +203,10 @@ public:
     [[nodiscard]] static bool TearOffSetting();
     // A character typed into a clicked full box replaces it, unless switched off; remembered
     // between runs.
-    [[nodiscard]] bool TypesOver() const override { return TypeOver; }
+    [[nodiscard]] bool TypesOver() const override { return typing_.TypeOver; }
     void Typeoveraclickedbox1Click(QObject* Sender);
     [[nodiscard]] static bool TypeOverSetting();
-    bool TypeOver = true;
+    bool& TypeOver = typing_.TypeOver;
     // A paste types its text from `cell` on, as the keyboard would: a line break is Enter,
     // other control characters go, and so do characters no declaration can hold, which the
     // status line counts. The autosave sees it as one change.
@@ -197,7 +219,7 @@ public:
     // Options > Type by field: kept between runs, on unless switched off.
     void Typebyfield1Click(QObject* Sender);
     [[nodiscard]] static bool TypeByFieldSetting();
-    bool TypeByField = true;
+    bool& TypeByField = typing_.ByField;
     // Form > Clear field, Undo and Redo.
     void Clearfield1Click(QObject* Sender);
     void Undo1Click(QObject* Sender);
@@ -397,22 +419,14 @@ private:
     void BuildEditMenu();
     void FocusBox(CellRef box);
     [[nodiscard]] static CellRef FirstChanged(std::span<const CellRef> boxes);
-    // Where typing's own advance took the focus, and from where: the key after it is read
-    // against it (an Enter after a full field, a dot after a full day). Any other key ends it.
-    CellRef advancedFrom_, advancedTo_;
-    void Advanced(CellRef from, CellRef to);
-    [[nodiscard]] CellKeyAnswer TypeByFieldKey(TCellEdit* cell, CellRef box, const QKeyEvent& event);
-    // Set by a key its field refused, and whether it was meant for the full field before:
-    // a paste reads them.
-    bool refusedFull_ = false, refused_ = false;
-    void SayFolded(const FoldedText& folded);
+    void TypingAnswered(const editing::TypingAnswer& answer);
+    void ShowCaret();
+    void BoxTyped(CellRef box);
     // What the boxes say of a key or a paste (a letter folded, a field full, what a field
     // takes) answers that key alone: the next key or click gives the line back to the place.
     void SayPassing(const QString& note, int ms);
     void ClearPassingNote();
     QString passingNote_;
-    // An 11th digit after a full telephone begun with the 8 or 7 dialled before a number.
-    bool ShiftPhone(const Field& phone, QChar digit);
     void ScrollToBox(int sheet, int index);
     void PlaceCells(int sheet);
     [[nodiscard]] QFont ZoomedCellFont() const;

@@ -14,12 +14,8 @@
 #include <utility>
 
 void TForm1::CellEdited(TCellEdit* cell, const QString&, bool typedOver) {
-    const auto [sheet, index] = CellOf(cell);
-    if (!sheet)
-        return;
-    const QString text = cell->Text();
-    const EditKind kind = text.isEmpty() ? EditKind::Erased : typedOver ? EditKind::TypedOver : EditKind::Typed;
-    Edits.Write({sheet, index}, text, kind);
+    if (const auto [sheet, index] = CellOf(cell); sheet)
+        typing_.Edited({sheet, index}, cell->Text(), typedOver);
 }
 
 void TForm1::CellAssigned(TCellEdit* cell, const QString& text) {
@@ -48,11 +44,11 @@ CellRef TForm1::FirstChanged(std::span<const CellRef> boxes) {
     return *std::min_element(boxes.begin(), boxes.end(), earlier);
 }
 
-// As a click on the box would: its sheet brought up, the focus and CurrentCell on it.
+// As a click on the box would: its sheet brought up, the focus and the caret on it.
 void TForm1::FocusBox(CellRef box) {
     if (SheetOnShow() != box.sheet)
         box.sheet == 1 ? list11Click(this) : list21Click(this);
-    CurrentCell = box.index;
+    typing_.MoveTo(box);
     try {
         Cell(box.sheet, box.index)->SetFocus();
     } catch (const EInvalidOperation&) {
@@ -61,15 +57,8 @@ void TForm1::FocusBox(CellRef box) {
 }
 
 void TForm1::ClearField(int sheet, int index) {
-    const Field* field = FieldAt(sheet, index);
-    if (!field)
-        return;
-    std::vector<BoxText> empty;
-    for (int box : field->Boxes())
-        empty.push_back({{sheet, box}, QString()});
-    Edits.EndRun();
-    Edits.Write(empty, EditKind::Cleared);
-    FocusBox({sheet, field->FirstBox()});
+    if (typing_.ClearField({sheet, index}))
+        FocusBox(typing_.Caret());
 }
 
 void TForm1::Clearfield1Click(QObject*) {
@@ -92,6 +81,7 @@ void TForm1::BuildEditMenu() {
                 [this, action, handler] { RunCommand([&] { (this->*handler)(action); }); });
         return action;
     };
+    typing_.OnTyped = [this](CellRef box) { BoxTyped(box); };
     Typebyfield1 = item(Options1, tr("Type by field"), &TForm1::Typebyfield1Click);
     Typebyfield1->setCheckable(true);
     TypeByField = TypeByFieldSetting();

@@ -7,15 +7,14 @@ int IndexFromSender(const QObject* sender) {
     return name.mid(name.indexOf(u'_') + 1).toInt();
 }
 
-std::optional<int> ArrowStep(std::int32_t& currentCell, std::uint16_t key, int last) {
-    if (key != TCellEdit::VK_LEFT && key != TCellEdit::VK_RIGHT)
-        return std::nullopt;
-    if (currentCell < 1 || currentCell > last)
-        currentCell = last;
-    std::optional<int> target;
-    if (key == TCellEdit::VK_LEFT && currentCell > 1)
-        target = --currentCell;
-    if (key == TCellEdit::VK_RIGHT && currentCell < last)
-        target = ++currentCell;
-    return target;
+int QtKeyOf(std::uint16_t virtualKey) {
+    switch (virtualKey) {
+    case TCellEdit::VK_LEFT: return Qt::Key_Left;
+    case TCellEdit::VK_RIGHT: return Qt::Key_Right;
+    case TCellEdit::VK_UP: return Qt::Key_Up;
+    case TCellEdit::VK_DOWN: return Qt::Key_Down;
+    case 8: return Qt::Key_Backspace;
+    case 13: return Qt::Key_Return;
+    default: return 0;
+    }
 }

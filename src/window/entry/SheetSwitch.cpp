@@ -39,7 +39,7 @@ void TForm1::ShowSheet(int sheet) {
     } catch (const EInvalidOperation&) {
         // The window itself cannot take the focus now (hidden or disabled); the switch goes on.
     }
-    CurrentCell = 1;
+    typing_.MoveTo({sheet, 1});
     setWindowTitle(SheetName(sheet));
     SheetKeys(sheet);
 }

@@ -4,6 +4,7 @@
 #include "cells/Layout.h"
 #include "declfile/BrgFormat.h"
 #include "declfile/CodePage.h"
+#include "editing/Typing.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -16,18 +17,6 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
-
-QString NormalizeTyped(const QString& typed) {
-    QString out;
-    out.reserve(typed.size());
-    for (QChar c : typed) {
-        if (!MayBeInCell(c))
-            continue;
-        const QChar upper = c.toUpper();
-        out += InCodePage(upper) ? upper : c;
-    }
-    return out;
-}
 
 TCellEdit::TCellEdit(QWidget* parent) : QLineEdit(parent) {
     // A cell paints its whole box white, so the sheet picture under it need not be repainted
@@ -194,11 +183,6 @@ void TCellEdit::keyPressEvent(QKeyEvent* event) {
     }
     if (answer.what == CellKeyAnswer::Taken) {
         event->accept();
-        return;
-    }
-    if (answer.what == CellKeyAnswer::Replace) {
-        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), answer.text, event->isAutoRepeat());
-        TypeKey(&replaced);
         return;
     }
     TypeKey(event);

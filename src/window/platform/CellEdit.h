@@ -11,10 +11,10 @@
 class TCellEdit;
 class QKeyEvent;
 
-// What the window makes of a key before the box acts on it.
+// What the window makes of a key before the box acts on it: typing took it whole, or the
+// box edits with it as a line edit does.
 struct CellKeyAnswer {
-    enum { Pass, Taken, Replace } what = Pass;
-    QString text; // Replace: the text the key types instead of its own
+    enum { Pass, Taken } what = Pass;
 };
 
 // The window a cell lives in: it shows what the cell's handlers raise while the cell
@@ -57,6 +57,9 @@ public:
     void SetFocus();
     // Shows the text the window holds for this box: no change event, not an edit.
     void ShowText(const QString& text);
+    // Whether a character typed into it replaces what it holds: nothing to keep, or all of
+    // it selected, as the keys leave a box they reach.
+    [[nodiscard]] bool AllSelected() const { return text().isEmpty() || selectedText().size() == text().size(); }
     // A light tint on screen, for a box that holds a copy.
     void SetTint(bool on);
     [[nodiscard]] bool Tinted() const { return tint_; }
@@ -100,8 +103,3 @@ private:
     bool pressed_ = false;
     bool typingOver_ = false;
 };
-
-// What a typed letter becomes in a cell: its capital where the code page has one, and
-// nothing at all for a character no cell may hold (MayBeInCell): a control character or
-// one a declaration file cannot store.
-QString NormalizeTyped(const QString& typed);
