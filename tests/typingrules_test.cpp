@@ -134,6 +134,8 @@ TEST_F(TypingRules, EachBoxTakesWhatItsFieldTakes) {
          "Pasted characters left out, as their boxes do not take them: \"x\"."},
         {"and what no file holds", true, "surname", 0, true, "A中B", "AB_________________________________",
          "Pasted characters left out, as a declaration file cannot hold them: \"中\"."},
+        {"a document's kind pasted at length is its short name", true, "id_type", 2, true,
+         "Национальный паспорт\n", "ПАСПОРТ____", nullptr},
         {"a paste folds as typing does", true, "surname", 0, true, "Müller Hans",
          "MULLER HANS________________________", "ü typed as U"},
     };

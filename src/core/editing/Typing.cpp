@@ -7,6 +7,7 @@
 #include "declfile/Folding.h"
 #include "editing/EditingState.h"
 #include "editing/FieldTyping.h"
+#include "import/FieldValues.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -81,6 +82,10 @@ std::optional<QString> WholeField(const Field& field, const QString& pasted, boo
     foreign = false;
     if (field.kind == FieldKind::Date)
         return PastedDate(pasted);
+    // «Национальный паспорт» from an e-mail is the kind the boxes name, not eleven letters of
+    // it spilling into the series and number.
+    if (IsDocumentType(field))
+        return ShortDocumentName(pasted.trimmed());
     if (IsPhone(field))
         if (std::optional<PhoneDigits> phone = PastedPhone(pasted, field.BoxCount())) {
             foreign = phone->foreignTooLong;

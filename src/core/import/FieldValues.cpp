@@ -118,18 +118,7 @@ const DocumentWords kDocumentWords[] = {
 };
 
 // A document type as its short name when the list names it at length.
-QString DocumentName(const QString& value) {
-    const QString word = NormalWord(value);
-    for (const DocumentWords& d : kDocumentWords)
-        for (const char* w : d.words) {
-            const QString known = QString::fromUtf8(w);
-            if (d.prefix ? word.startsWith(known) : word == known)
-                return QString::fromUtf8(d.shortName);
-        }
-    return value;
-}
-
-bool IsDocumentType(const Field& field) { return SourceKey(field).ends_with("id_type"); }
+QString DocumentName(const QString& value) { return ShortDocumentName(value).value_or(value); }
 
 // A mark's option by any of its words, in any case.
 QString SetMark(Declaration& texts, const Field& field, const QString& value) {
@@ -150,6 +139,19 @@ QString SetMark(Declaration& texts, const Field& field, const QString& value) {
 }
 
 } // namespace
+
+std::optional<QString> ShortDocumentName(const QString& value) {
+    const QString word = NormalWord(value);
+    for (const DocumentWords& d : kDocumentWords)
+        for (const char* w : d.words) {
+            const QString known = QString::fromUtf8(w);
+            if (d.prefix ? word.startsWith(known) : word == known)
+                return QString::fromUtf8(d.shortName);
+        }
+    return std::nullopt;
+}
+
+bool IsDocumentType(const Field& field) { return SourceKey(field).ends_with("id_type"); }
 
 QDate ParseDate(const QString& value, const Field& field, QDate today) {
     static const QRegularExpression dayFirst(QStringLiteral("^(\\d{1,2})([./])(\\d{1,2})\\2(\\d{4}|\\d{2})$"));

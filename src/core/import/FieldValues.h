@@ -8,6 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+// An identity document named at length («Национальный паспорт», «ID card») as the few
+// letters the form's boxes for its kind hold («ПАСПОРТ»); nullopt for a name not known.
+[[nodiscard]] std::optional<QString> ShortDocumentName(const QString& value);
+// Whether `field` is the identity document's kind (or a tear-off copy of it).
+[[nodiscard]] bool IsDocumentType(const Field& field);
 
 // What a mark box holds when it is marked.
 inline const QString kMarkText = QStringLiteral("X");
