@@ -282,6 +282,18 @@ TEST_F(TypingRules, APasteIsOneStepWithItsCopies) {
 }
 
 // Across the hand-off: the front's last boxes, then the back's first.
+// A line copied from an e-mail ends in a line break, which takes the caret on as Enter does.
+TEST_F(TypingRules, ADocumentsKindPastedWithItsLineBreakGoesOnToTheSeries) {
+    const Field& kind = F("id_type");
+    typing.MoveTo(Box(kind, 0));
+    Paste(QString::fromUtf8("Национальный паспорт\r\n"));
+    EXPECT_EQ(Texts(kind), QString::fromUtf8("ПАСПОРТ____"));
+    EXPECT_EQ(Texts(F("id_series")), "____") << "nothing spilled";
+    EXPECT_EQ(typing.Caret(), Box(F("id_series"), 0));
+    Paste(QString::fromUtf8("ID card"));
+    EXPECT_EQ(Texts(F("id_series")), "IDCA") << "in another field the words are typed as they are";
+}
+
 TEST_F(TypingRules, APasteGoesOnPastTheFront) {
     typing.MoveTo({1, kSheet1Cells - 1});
     Paste("1234");

@@ -95,6 +95,17 @@ std::optional<QString> WholeField(const Field& field, const QString& pasted, boo
     return std::nullopt;
 }
 
+// Whether the last character but spaces is a line break.
+bool EndsInLineBreak(const QString& text) {
+    for (qsizetype i = text.size(); i-- > 0;) {
+        if (text[i] == u'\n' || text[i] == u'\r')
+            return true;
+        if (!text[i].isSpace())
+            return false;
+    }
+    return false;
+}
+
 int LastBox(int sheet) {
     return sheet == 1 ? kSheet1Cells : kSheet2Cells;
 }
@@ -398,6 +409,10 @@ TypingAnswer Typing::Paste(CellRef box, const QString& pasted, bool selected) {
             bool foreign = false;
             if (const std::optional<QString> digits = WholeField(*field, pasted, foreign)) {
                 text = *digits;
+                // A line copied from an e-mail ends in a line break: the Enter after a kind
+                // that does not fill its boxes takes the caret on, as after typing it.
+                if (IsDocumentType(*field) && EndsInLineBreak(pasted))
+                    text += u'\n';
                 const CellRef first{box.sheet, field->FirstBox()};
                 selected = selected || first != box; // reached as the keys reach a box
                 box = first;
