@@ -79,6 +79,21 @@ TEST_F(Entry, SelectedCharacterIsReplacedAndAClickedFullCellRefuses) {
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
 }
 
+// The form's last box holds a tear-off copy when the caret reaches it, selected: the same
+// letter typed over it changes no text, and the box must not stay selected as if untyped.
+TEST_F(Entry, TheSameLetterTypedOverTheLastBoxLeavesItUnselected) {
+    Action(*form, "list21")->trigger();
+    S2(578).SetText("W");
+    Click(2, 577);
+    Type("a");
+    ASSERT_EQ(form->FocusedBox(), (CellRef{2, 578}));
+    ASSERT_EQ(S2(578).selectedText(), "W");
+    Type("w");
+    EXPECT_EQ(S2(578).Text(), "W");
+    EXPECT_EQ(S2(578).selectedText(), "");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, 578}));
+}
+
 TEST_F(Entry, ErasingStaysInTheCellExceptOnTheLastFrontBox) {
     S1(10).SetText("Q");
     Click(1, 10);

@@ -46,6 +46,10 @@ void TForm1::BoxTyped(CellRef box) {
     if (box.sheet != SheetOnShow())
         ShowSheet(box.sheet);
     TCellEdit* cell = Cell(box.sheet, box.index);
+    // As the line edit's own insert did: a character typed over the same one (a tear-off
+    // copy the caret reached, selected) changes no text, and must not stay selected.
+    cell->deselect();
+    cell->end(false);
     if (!cell->OnChange)
         return;
     try {
