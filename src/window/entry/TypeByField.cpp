@@ -20,17 +20,15 @@ bool IsModifierOnly(int key) {
 
 } // namespace
 
-CellKeyAnswer TForm1::CellKey(TCellEdit* cell, const QKeyEvent& event) {
-    const auto [sheet, index] = CellOf(cell);
-    if (!sheet || IsModifierOnly(event.key()))
-        return {};
-    const CellRef box{sheet, index};
+bool TForm1::CellKey(CellRef box, const QKeyEvent& event) {
+    if (!box.sheet || IsModifierOnly(event.key()))
+        return false;
     ClearPassingNote();
     WatchForReader(box, event);
-    const editing::TypingAnswer answer =
-        typing_.Key(box, {event.key(), event.modifiers(), event.text()}, cell->AllSelected());
+    const bool selected = View(box.sheet)->Selected() || Edits.Text(box).isEmpty();
+    const editing::TypingAnswer answer = typing_.Key(box, {event.key(), event.modifiers(), event.text()}, selected);
     TypingAnswered(answer);
-    return {answer.taken ? CellKeyAnswer::Taken : CellKeyAnswer::Pass};
+    return answer.taken;
 }
 
 void TForm1::TypingAnswered(const editing::TypingAnswer& answer) {
@@ -45,7 +43,12 @@ void TForm1::TypingAnswered(const editing::TypingAnswer& answer) {
 void TForm1::BoxTyped(CellRef box) {
     if (box.sheet != SheetOnShow())
         ShowSheet(box.sheet);
-    TCellEdit* cell = Cell(box.sheet, box.index);
+    RaiseChange(box);
+}
+
+// A box's change event, from Qt's event dispatch: what it raises goes to the error box.
+void TForm1::RaiseChange(CellRef box) {
+    TSheetCell* cell = Cell(box.sheet, box.index);
     if (!cell->OnChange)
         return;
     try {
