@@ -24,6 +24,11 @@ struct Entry : ::testing::Test {
     auto& S1(int i) const { return form->Box(1, i); }
     auto& S2(int i) const { return form->Box(2, i); }
     void Click(int sheet, int i) { ClickBox(*form, sheet, i); }
+    // What the front shows selected in box `i`: its text, while the caret is there with it selected.
+    QString SelectedIn(int i) const {
+        const SheetView* front = form->View(1);
+        return front->CurrentBox() == i && front->Selected() ? S1(i).Text() : QString();
+    }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { Press(key, mods); }
     bool OnSheet(int sheet) const {
         return form->windowTitle() == (sheet == 1 ? "list_1" : "list_2") && form->SheetOnShow() == sheet &&
@@ -69,7 +74,7 @@ TEST_F(Entry, SelectedCharacterIsReplacedAndAClickedFullCellRefuses) {
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
-    EXPECT_EQ(S1(1).selectedText(), "A") << "a cell reached by an arrow has its character selected";
+    EXPECT_EQ(SelectedIn(1), "A") << "a cell reached by an arrow has its character selected";
     Type("x");
     EXPECT_EQ(S1(1).Text(), "X");
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
@@ -153,10 +158,10 @@ TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
             Click(1, c.box - 1);
             if (way == 0) {
                 Key(Qt::Key_Right); // reached by an arrow: its character is selected
-                ASSERT_EQ(S1(c.box).selectedText(), "Q") << c.what;
+                ASSERT_EQ(SelectedIn(c.box), "Q") << c.what;
             } else {
                 Click(1, c.box); // clicked: the caret stands in it, nothing selected
-                ASSERT_EQ(S1(c.box).selectedText(), "") << c.what;
+                ASSERT_EQ(SelectedIn(c.box), "") << c.what;
             }
             const auto handler = S1(c.box).OnChange;
             S1(c.box).OnChange = [&, handler](QObject* s) {
@@ -370,13 +375,12 @@ struct PaintCounter : QObject {
 };
 
 TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
-    PaintCounter picture, cell;
+    // The sheet paints its boxes: one paint of the one widget is the whole switch.
+    PaintCounter picture;
     form->Image2->installEventFilter(&picture);
-    form->Box(2, 2).installEventFilter(&cell);
     Action(*form, "list21")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(picture.paints, 1);
-    EXPECT_EQ(cell.paints, 1);
 }
 
 TEST_F(Entry, TypingBelowTheVisiblePartBringsItIntoView) {

@@ -30,7 +30,6 @@ void TForm1::ShowSheet(int sheet) {
     // The new sheet shows from its top.
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
-    QApplication::processEvents();
     try {
         Cell(sheet, 1)->SetFocus();
     } catch (const EInvalidOperation&) {
