@@ -374,6 +374,25 @@ struct PaintCounter : QObject {
     }
 };
 
+// The last box has no next one to move to: the letter typed stays in it, after the caret,
+// black on white, not selected as the box was when the keys reached it.
+TEST_F(Entry, ALetterTypedIntoTheLastBoxIsNotLeftSelected) {
+    Action(*form, "list21")->trigger();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(form->FocusedBox(), (CellRef{2, kSheet2Cells}));
+    ASSERT_TRUE(form->View(2)->Selected());
+    Type("w");
+    EXPECT_EQ(S2(kSheet2Cells).Text(), "W");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, kSheet2Cells}));
+    EXPECT_FALSE(form->View(2)->Selected());
+    const QImage box = BoxImage(*form, 2, kSheet2Cells);
+    int darkest = 255;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            darkest = std::min(darkest, qGray(box.pixel(x, y)));
+    EXPECT_LT(darkest, 40) << "the letter is black, not the selection's";
+}
+
 TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
     // The sheet paints its boxes: one paint of the one widget is the whole switch.
     PaintCounter picture;

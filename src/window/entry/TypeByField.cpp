@@ -48,6 +48,9 @@ void TForm1::BoxTyped(CellRef box) {
 
 // A box's change event, from Qt's event dispatch: what it raises goes to the error box.
 void TForm1::RaiseChange(CellRef box) {
+    // What was typed replaced the selection: the caret stands after it, as in a line edit.
+    if (SheetView* view = View(box.sheet); view->CurrentBox() == box.index)
+        view->SetSelected(false);
     TSheetCell* cell = Cell(box.sheet, box.index);
     if (!cell->OnChange)
         return;
