@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "AppIcon.h"
-#include "Pictures.h"
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"

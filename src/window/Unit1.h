@@ -1,5 +1,5 @@
 #pragma once
-// The one window: the sheet pictures, the cells laid over them, and the menu.
+// The one window: the two sheets, each one widget that draws its boxes, and the menu.
 #include "cells/Layout.h"
 #include "check/Check.h"
 #include "declfile/Declaration.h"
@@ -9,14 +9,12 @@
 #include "output/Render.h"
 #include "platform/CellEdit.h"
 #include "platform/Dialogs.h"
-#include "platform/Image.h"
 #include "platform/Ui.h"
 #include "sheet/SheetCell.h"
 #include "sheet/SheetView.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
