@@ -4,6 +4,8 @@
 #include "Unit1.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -76,8 +78,12 @@ void TForm1::BoxText(CellRef box, const QString& text, BoxTextSource source) {
             break;
         }
         case BoxTextSource::Paste:
-        case BoxTextSource::SelectionPaste: CellPaste(box, text); break;
-        case BoxTextSource::Drop: CellDrop(box, text); break;
+        case BoxTextSource::SelectionPaste:
+            CellPaste(box, text);
+            break;
+        case BoxTextSource::Drop:
+            CellDrop(box, text);
+            break;
         }
     } catch (const std::exception& e) {
         CellHandlerFailed(e);

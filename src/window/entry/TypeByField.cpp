@@ -26,7 +26,8 @@ bool TForm1::CellKey(CellRef box, const QKeyEvent& event) {
     ClearPassingNote();
     WatchForReader(box, event);
     const bool selected = View(box.sheet)->Selected() || Edits.Text(box).isEmpty();
-    const editing::TypingAnswer answer = typing_.Key(box, {event.key(), event.modifiers(), event.text()}, selected);
+    const editing::TypingAnswer answer =
+        typing_.Key(box, {event.key(), event.modifiers(), event.text()}, selected);
     TypingAnswered(answer);
     return answer.taken;
 }
