@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -373,6 +374,23 @@ struct PaintCounter : QObject {
         return false;
     }
 };
+
+// Text that comes without a key, as a line edit took it into the box it reached: an input
+// method's commit into the focused box, and, without typing by field, a drop of one character
+// on an empty box (more than a box holds is refused); each moves on as a typed letter does.
+TEST_F(Entry, TextWithoutKeysIsTypedAsALineEditTookIt) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("ж"));
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    EXPECT_EQ(S1(1).Text(), QString::fromUtf8("Ж"));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
+    DropOnBox(*form, 1, 5, "q");
+    EXPECT_EQ(S1(5).Text(), "Q");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 6}));
+    DropOnBox(*form, 1, 8, "abc");
+    EXPECT_EQ(S1(8).Text(), "");
+    EXPECT_EQ(form->GatherDeclaration().Text(1, 9), "") << "nothing spills into the next box";
+}
 
 // The last box has no next one to move to: the letter typed stays in it, after the caret,
 // black on white, not selected as the box was when the keys reached it.
