@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -24,6 +25,11 @@ struct Entry : ::testing::Test {
     auto& S1(int i) const { return form->Box(1, i); }
     auto& S2(int i) const { return form->Box(2, i); }
     void Click(int sheet, int i) { ClickBox(*form, sheet, i); }
+    // What the front shows selected in box `i`: its text, while the caret is there with it selected.
+    QString SelectedIn(int i) const {
+        const SheetView* front = form->View(1);
+        return front->CurrentBox() == i && front->Selected() ? S1(i).Text() : QString();
+    }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { Press(key, mods); }
     bool OnSheet(int sheet) const {
         return form->windowTitle() == (sheet == 1 ? "list_1" : "list_2") && form->SheetOnShow() == sheet &&
@@ -69,7 +75,7 @@ TEST_F(Entry, SelectedCharacterIsReplacedAndAClickedFullCellRefuses) {
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
-    EXPECT_EQ(S1(1).selectedText(), "A") << "a cell reached by an arrow has its character selected";
+    EXPECT_EQ(SelectedIn(1), "A") << "a cell reached by an arrow has its character selected";
     Type("x");
     EXPECT_EQ(S1(1).Text(), "X");
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
@@ -87,10 +93,10 @@ TEST_F(Entry, TheSameLetterTypedOverTheLastBoxLeavesItUnselected) {
     Click(2, 577);
     Type("a");
     ASSERT_EQ(form->FocusedBox(), (CellRef{2, 578}));
-    ASSERT_EQ(S2(578).selectedText(), "W");
+    ASSERT_TRUE(form->View(2)->Selected());
     Type("w");
     EXPECT_EQ(S2(578).Text(), "W");
-    EXPECT_EQ(S2(578).selectedText(), "");
+    EXPECT_FALSE(form->View(2)->Selected());
     EXPECT_EQ(form->FocusedBox(), (CellRef{2, 578}));
 }
 
@@ -168,10 +174,10 @@ TEST_F(Entry, AClickedFullBoxIsTypedOverAsASelectedOneIs) {
             Click(1, c.box - 1);
             if (way == 0) {
                 Key(Qt::Key_Right); // reached by an arrow: its character is selected
-                ASSERT_EQ(S1(c.box).selectedText(), "Q") << c.what;
+                ASSERT_EQ(SelectedIn(c.box), "Q") << c.what;
             } else {
                 Click(1, c.box); // clicked: the caret stands in it, nothing selected
-                ASSERT_EQ(S1(c.box).selectedText(), "") << c.what;
+                ASSERT_EQ(SelectedIn(c.box), "") << c.what;
             }
             const auto handler = S1(c.box).OnChange;
             S1(c.box).OnChange = [&, handler](QObject* s) {
@@ -384,14 +390,49 @@ struct PaintCounter : QObject {
     }
 };
 
+// Text that comes without a key, as a line edit took it into the box it reached: an input
+// method's commit into the focused box, and, without typing by field, a drop of one character
+// on an empty box (more than a box holds is refused); each moves on as a typed letter does.
+TEST_F(Entry, TextWithoutKeysIsTypedAsALineEditTookIt) {
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("ж"));
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    EXPECT_EQ(S1(1).Text(), QString::fromUtf8("Ж"));
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 2}));
+    DropOnBox(*form, 1, 5, "q");
+    EXPECT_EQ(S1(5).Text(), "Q");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{1, 6}));
+    DropOnBox(*form, 1, 8, "abc");
+    EXPECT_EQ(S1(8).Text(), "");
+    EXPECT_EQ(form->GatherDeclaration().Text(1, 9), "") << "nothing spills into the next box";
+}
+
+// The last box has no next one to move to: the letter typed stays in it, after the caret,
+// black on white, not selected as the box was when the keys reached it.
+TEST_F(Entry, ALetterTypedIntoTheLastBoxIsNotLeftSelected) {
+    Action(*form, "list21")->trigger();
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(form->FocusedBox(), (CellRef{2, kSheet2Cells}));
+    ASSERT_TRUE(form->View(2)->Selected());
+    Type("w");
+    EXPECT_EQ(S2(kSheet2Cells).Text(), "W");
+    EXPECT_EQ(form->FocusedBox(), (CellRef{2, kSheet2Cells}));
+    EXPECT_FALSE(form->View(2)->Selected());
+    const QImage box = BoxImage(*form, 2, kSheet2Cells);
+    int darkest = 255;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            darkest = std::min(darkest, qGray(box.pixel(x, y)));
+    EXPECT_LT(darkest, 40) << "the letter is black, not the selection's";
+}
+
 TEST_F(Entry, ASwitchRepaintsTheWindowOnce) {
-    PaintCounter picture, cell;
+    // The sheet paints its boxes: one paint of the one widget is the whole switch.
+    PaintCounter picture;
     form->Image2->installEventFilter(&picture);
-    form->Box(2, 2).installEventFilter(&cell);
     Action(*form, "list21")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(picture.paints, 1);
-    EXPECT_EQ(cell.paints, 1);
 }
 
 TEST_F(Entry, TypingBelowTheVisiblePartBringsItIntoView) {

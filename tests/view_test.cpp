@@ -199,13 +199,20 @@ TEST(ViewColours, BoxesStayBlackOnWhiteUnderADarkDesktop) {
     QPalette dark = desktop;
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    // As the screen shows them: a box holding a letter, away from the focus's frame, is white
+    // about a black letter.
     const auto expectBlackOnWhite = [](TForm1& form, const char* when) {
-        for (const auto& [sheet, index] : {std::pair{1, 1}, {1, 113}, {2, 153}})
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-                const QPalette look = form.Box(sheet, index).palette();
-                EXPECT_EQ(look.color(group, QPalette::Base), QColor(Qt::white)) << when << sheet << "/" << index;
-                EXPECT_EQ(look.color(group, QPalette::Text), QColor(Qt::black)) << when << sheet << "/" << index;
-            }
+        for (const int index : {2, 113}) {
+            form.Edits.Write({1, index}, QString::fromUtf8("Ж"), EditKind::Assigned);
+            const QImage box = BoxImage(form, 1, index);
+            ASSERT_FALSE(box.isNull());
+            EXPECT_EQ(QColor(box.pixel(3, 3)), QColor(Qt::white)) << when << index;
+            int darkest = 255;
+            for (int y = 0; y < box.height(); ++y)
+                for (int x = 0; x < box.width(); ++x)
+                    darkest = std::min(darkest, qGray(box.pixel(x, y)));
+            EXPECT_LT(darkest, 40) << when << index << ": the letter is black";
+        }
     };
     ScriptedUi ui;
     {

@@ -23,27 +23,18 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
     EXPECT_EQ(form->Image1->size(), QSize(1240, 1753));
     EXPECT_EQ(form->FocusedBox(), (CellRef{1, 1}));
     EXPECT_FALSE(form->Edit1->isVisible());
-    for (int i = 1; i <= kSheet1Cells; ++i) {
-        const TCellEdit* cell = form->Sheet1Cells[i];
-        ASSERT_EQ(cell->objectName(), "Ee_" + QString::number(i));
-        ASSERT_TRUE(cell->isVisible());
-        ASSERT_EQ(cell->Text(), "");
-        ASSERT_EQ(cell->parent(), form->Image1);
-        ASSERT_EQ(cell->font(), form->Edit1->font());
-        ASSERT_EQ(cell->palette().color(QPalette::Base), QColor(Qt::white));
-        const QRect g = cell->geometry();
-        const CellRect r = form->Sheet1Rects[i];
-        ASSERT_EQ((CellRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}), r);
-        ASSERT_EQ(r, LayoutRect(1, i));
-    }
-    for (int i = 1; i <= kSheet2Cells; ++i) {
-        const TCellEdit* cell = form->Sheet2Cells[i];
-        ASSERT_EQ(cell->objectName(), "Ee_" + QString::number(i));
-        ASSERT_FALSE(cell->isVisible());
-        ASSERT_EQ(cell->Text(), "");
-        ASSERT_EQ(cell->parent(), form->Image2);
-        ASSERT_EQ(form->Sheet2Rects[i], LayoutRect(2, i));
-    }
+    // Each box is drawn by its sheet's one widget, where the layout places it.
+    for (int sheet : {1, 2})
+        for (int i = 1; i <= CellCount(sheet); ++i) {
+            const TSheetCell& cell = form->Box(sheet, i);
+            ASSERT_EQ(cell.objectName(), "Ee_" + QString::number(i));
+            ASSERT_EQ(cell.Text(), "");
+            ASSERT_EQ(&cell.View(), form->View(sheet));
+            const QRect g = form->View(sheet)->BoxRect(i);
+            const CellRect r = form->Rect(sheet, i);
+            ASSERT_EQ((CellRect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}), r);
+            ASSERT_EQ(r, LayoutRect(sheet, i));
+        }
     EXPECT_TRUE(form->Document.Saved()) << "creating the cells raised no change event";
     const QImage empty = BoxImage(*form, 1, 5);
     for (int y = 0; y < empty.height(); ++y)
@@ -51,8 +42,9 @@ TEST(Window, StartsOnSheetOneWithEveryCellEmptyAndTheFocusInCellOne) {
             ASSERT_EQ(empty.pixel(x, y), qRgb(255, 255, 255)) << "an empty cell is a white box";
 }
 
-// The back's boxes are made when first needed, by any path, and are then exactly the
-// boxes the front's are: placed, lettered, coloured, shown with their sheet, and in Tab order.
+// The back's boxes, reached by any path, are exactly the boxes the front's are: placed,
+// holding what was read, shown with their sheet, and in Tab order; reaching them changes
+// nothing.
 TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
     QTemporaryDir dir;
     const QString file = dir.filePath("back.brg");
@@ -79,23 +71,17 @@ TEST(Window, TheBacksBoxesComeWhenFirstNeededAsTheFrontsAre) {
         SCOPED_TRACE(c.how);
         ScriptedUi ui;
         auto form = ShownForm(ui);
-        const auto made = [&] { return form->Image2->findChildren<TCellEdit*>(Qt::FindDirectChildrenOnly).size(); };
-        EXPECT_EQ(made(), 0);
-        EXPECT_EQ(form->GatherDeclaration(), Declaration()) << "reading the texts makes no box";
-        EXPECT_EQ(made(), 0);
+        EXPECT_EQ(form->GatherDeclaration(), Declaration());
         c.reach(*form, ui);
         QApplication::processEvents();
-        ASSERT_EQ(made(), kSheet2Cells);
         EXPECT_EQ(form->SheetOnShow(), c.backOnShow ? 2 : 1);
+        EXPECT_EQ(form->Image2->isVisible(), c.backOnShow);
         const bool read = std::string_view(c.how) == "a file with back lines";
         EXPECT_TRUE(form->Document.Saved()) << "making the boxes raised no change event";
         for (int i = 1; i <= kSheet2Cells; ++i) {
-            const TCellEdit* cell = form->Sheet2Cells[i];
-            ASSERT_EQ(cell->isVisible(), c.backOnShow) << i;
-            ASSERT_EQ(cell->geometry(), QRect(LayoutRect(2, i).Left, LayoutRect(2, i).Top, kCellWidth, kCellHeight));
-            ASSERT_EQ(cell->font(), form->Edit1->font());
-            ASSERT_EQ(cell->palette().color(QPalette::Base), QColor(Qt::white));
-            ASSERT_EQ(cell->Text(), read && i <= 3 ? "Z" : "") << i;
+            const TSheetCell& cell = form->Box(2, i);
+            ASSERT_EQ(form->Image2->BoxRect(i), QRect(LayoutRect(2, i).Left, LayoutRect(2, i).Top, kCellWidth, kCellHeight));
+            ASSERT_EQ(cell.Text(), read && i <= 3 ? "Z" : "") << i;
         }
         if (c.backOnShow) {
             EXPECT_EQ(form->FocusedBox(), (CellRef{2, 1}));

@@ -26,7 +26,7 @@ struct Zoom : ::testing::Test {
     bool InView(int sheet, int i) const { return BoxInView(*form, sheet, i); }
     // The box's rectangle on its sheet's picture as the screen shows it.
     QRect OnPicture(int sheet, int i) const {
-        const TImage* picture = sheet == 1 ? form->Image1 : form->Image2;
+        const QWidget* picture = form->View(sheet);
         return form->BoxRect(sheet, i).translated(-picture->mapTo(form.get(), QPoint(0, 0)));
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
@@ -108,7 +108,9 @@ TEST_F(Zoom, PictureBoxesLettersFramesAndAccessibleExtentsScaleTogether) {
     EXPECT_EQ(form->Image1->size(), QSize(2 * kSheetWidth, 2 * kSheetHeight));
     for (int i : {1, 2, 113, 731})
         EXPECT_EQ(OnPicture(1, i), Scaled(form->Rect(1, i), 2.0)) << i;
-    EXPECT_EQ(Box(1, 1).font().pixelSize(), 2 * form->Edit1->font().pixelSize());
+    // The letters' font, as the sheet tells an input method.
+    EXPECT_EQ(form->Image1->inputMethodQuery(Qt::ImFont).value<QFont>().pixelSize(),
+              2 * form->Edit1->font().pixelSize());
     form->SetZoom(67);
     for (int i : {1, 36, 500})
         EXPECT_EQ(OnPicture(1, i), Scaled(form->Rect(1, i), 0.67)) << i;

@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "AppIcon.h"
-#include "Pictures.h"
 #include "assets/Fonts.h"
 #include "cells/Places.h"
 #include "cells/TearOff.h"
@@ -97,8 +96,7 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     StatusZoom->setObjectName(QStringLiteral("StatusZoom"));
     StatusBar1->addPermanentWidget(StatusZoom);
 
-    Image1 = new TImage(client);
-    Image1->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(1, dpr); });
+    Image1 = new SheetView(1, Document, client);
 
     // Only the font of the template is ever read; it never shows and never takes the focus.
     Edit1 = new TCellEdit(client);
@@ -114,8 +112,16 @@ TForm1::TForm1(Ui& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
     Edit1->setText("EDIT1");
     Edit1->hide();
 
-    Image2 = new TImage(client);
-    Image2->SetPicture({kSheetWidth, kSheetHeight}, [](qreal dpr) { return SheetPicture(2, dpr); });
+    Image2 = new SheetView(2, Document, client);
+    for (SheetView* view : {Image1, Image2}) {
+        view->SetInput(this);
+        // The status line and the view follow the caret however it moves within the sheet
+        // that has the focus (Tab, a click, typing's advance).
+        connect(view, &SheetView::CurrentBoxChanged, this, [this, view] {
+            if (focusWidget() == view)
+                FocusMoved(view);
+        });
+    }
 
     SD1.Filter = DeclarationsFilter();
     OD1.Filter = DeclarationsFilter();
@@ -307,32 +313,25 @@ void TForm1::SheetKeys(int sheet) {
 void TForm1::FormCreate(QObject*) {
     CurrentCell = 1;
     StartDir = QDir::currentPath();
-    CellLook(Image1);
-    CellLook(Image2);
-    CreateSheetCells(1);
-    // The back's places are known at once; its boxes come when something first needs one.
+    Sheet1Rects = Sheet1Layout();
     Sheet2Rects = Sheet2Layout();
-    Sheet2Cells.build_ = [this] { CreateSheetCells(2); };
+    CreateSheetCells(1);
+    CreateSheetCells(2);
     Image1->setVisible(true);
     Image2->setVisible(false);
     setWindowTitle(SheetName(1));
 }
 
 void TForm1::CreateSheetCells(int sheet) {
-    for (const Run& run : SheetRuns(sheet))
-        for (int i = run.first; i <= run.last; ++i)
-            CreateCell(sheet, i, RunCellLeft(run, i), run.top);
+    for (int i = 1; i <= CellCount(sheet); ++i)
+        CreateCell(sheet, i);
 }
 
 int TForm1::SheetOnShow() const { return Image1->isHidden() ? 2 : 1; }
 
 std::pair<int, int> TForm1::CellOf(const QWidget* widget) const {
-    const auto* cell = qobject_cast<const TCellEdit*>(widget);
-    if (!cell || cell == Edit1)
-        return {0, 0};
-    const int sheet = cell->parentWidget() == Image1 ? 1 : cell->parentWidget() == Image2 ? 2 : 0;
-    const int index = sheet ? IndexFromSender(cell) : 0;
-    return {sheet, index};
+    const int sheet = !widget ? 0 : widget == Image1 ? 1 : widget == Image2 ? 2 : 0;
+    return {sheet, sheet ? View(sheet)->CurrentBox() : 0};
 }
 
 CellRef TForm1::FocusedBox() const {
@@ -341,8 +340,9 @@ CellRef TForm1::FocusedBox() const {
 }
 
 QRect TForm1::BoxRect(int sheet, int index) const {
-    const TCellEdit* cell = Cell(sheet, index);
-    return {cell->mapTo(this, QPoint(0, 0)), cell->size()};
+    const SheetView* view = View(sheet);
+    const QRect box = view->BoxRect(index);
+    return {view->mapTo(this, box.topLeft()), box.size()};
 }
 
 // Wherever the focus goes, by typing, keys, a click, a file or a sheet switch, the view
@@ -361,7 +361,7 @@ void TForm1::FocusMoved(QWidget* now) {
     typing_.FocusAt({sheet, index});
     if (!sheet || viewHeld_)
         return;
-    lastFocusedCell_ = Cell(sheet, index);
+    lastFocused_ = {sheet, index};
     const QString follows = FollowsText({sheet, index});
     StatusPlace->setText(follows.isEmpty() ? CellPlace(sheet, index)
                                            : CellPlace(sheet, index) + QStringLiteral(" · ") + follows);
@@ -369,15 +369,14 @@ void TForm1::FocusMoved(QWidget* now) {
 }
 
 void TForm1::KeepFocusedBoxInView() {
-    if (viewHeld_ || !lastFocusedCell_)
+    if (viewHeld_ || !lastFocused_.sheet)
         return;
-    if (const auto [sheet, index] = CellOf(lastFocusedCell_); sheet == SheetOnShow())
-        ScrollToBox(sheet, index);
+    if (lastFocused_.sheet == SheetOnShow())
+        ScrollToBox(lastFocused_.sheet, lastFocused_.index);
 }
 
 void TForm1::ScrollToBox(int sheet, int index) {
-    const ViewTarget sheetTarget = CellViewTarget(sheet, index);
-    const ViewTarget target{OnScreen(sheetTarget.must), OnScreen(sheetTarget.want)};
+    const ViewTarget target = View(sheet)->Geometry().KeepInView(index);
     QScrollBar* h = ScrollBox1->horizontalScrollBar();
     QScrollBar* v = ScrollBox1->verticalScrollBar();
     const QSize view = ScrollBox1->viewport()->size();

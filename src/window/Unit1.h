@@ -1,5 +1,5 @@
 #pragma once
-// The one window: the sheet pictures, the cells laid over them, and the menu.
+// The one window: the two sheets, each one widget that draws its boxes, and the menu.
 #include "cells/Layout.h"
 #include "check/Check.h"
 #include "declfile/Declaration.h"
@@ -9,15 +9,16 @@
 #include "output/Render.h"
 #include "platform/CellEdit.h"
 #include "platform/Dialogs.h"
-#include "platform/Image.h"
 #include "platform/Ui.h"
+#include "sheet/SheetCell.h"
+#include "sheet/SheetView.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -41,28 +42,6 @@ enum class ManyOutput : int; // output/ManyOutput.h
 template <typename T, int N>
 using OneBased = std::array<T, N + 1>;
 
-// Cells made the first time anything reaches one of them: building boxes is most of the
-// window's start, and the back is not on show at start.
-template <int N>
-class LazyCells {
-public:
-    TCellEdit* operator[](int index) const {
-        Build();
-        return cells_[std::size_t(index)];
-    }
-    [[nodiscard]] bool Built() const { return built_; }
-    void Build() const {
-        if (!std::exchange(built_, true))
-            build_();
-    }
-
-private:
-    friend class TForm1;
-    OneBased<TCellEdit*, N> cells_{};
-    std::function<void()> build_;
-    mutable bool built_ = false;
-};
-
 // The caret's box on its sheet, as the cell handlers read and set it: typing holds it.
 class CaretIndex {
 public:
@@ -77,7 +56,7 @@ private:
     editing::Typing& typing_;
 };
 
-class TForm1 : public QMainWindow, public CellOwner {
+class TForm1 : public QMainWindow, public SheetInput {
     Q_OBJECT
     // Declared first: the dialogs below are made with it.
     Ui& ui_;
@@ -88,13 +67,14 @@ public:
     ~TForm1() override;
 
     // Components, under their designer names.
-    TImage* Image1 = nullptr;
+    // The two sheets, each one widget that draws its boxes.
+    SheetView* Image1 = nullptr;
     TCellEdit* Edit1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QMenu* File1 = nullptr;
     QAction* Saveasbitmap1 = nullptr;
     TSaveDialog SD1{ui_};
-    TImage* Image2 = nullptr;
+    SheetView* Image2 = nullptr;
     QMenu* Show1 = nullptr;
     QAction* list11 = nullptr;
     QAction* list21 = nullptr;
@@ -149,20 +129,21 @@ public:
     TProblemsList* ProblemsList1 = nullptr;
 
     // The cell model.
-    OneBased<TCellEdit*, kSheet1Cells> Sheet1Cells{};
+    OneBased<TSheetCell*, kSheet1Cells> Sheet1Cells{};
     OneBased<CellRect, kSheet1Cells> Sheet1Rects{};
-    LazyCells<kSheet2Cells> Sheet2Cells;
+    OneBased<TSheetCell*, kSheet2Cells> Sheet2Cells{};
     OneBased<CellRect, kSheet2Cells> Sheet2Rects{};
     CaretIndex CurrentCell{typing_};
     QString StartDir;
 
-    TCellEdit* Cell(int sheet, int index) const { return sheet == 1 ? Sheet1Cells[index] : Sheet2Cells[index]; }
+    TSheetCell* Cell(int sheet, int index) const { return sheet == 1 ? Sheet1Cells[index] : Sheet2Cells[index]; }
+    [[nodiscard]] SheetView* View(int sheet) const { return sheet == 1 ? Image1 : Image2; }
     const CellRect& Rect(int sheet, int index) const { return sheet == 1 ? Sheet1Rects[index] : Sheet2Rects[index]; }
     int SheetOnShow() const;
     // What tests and tools see of a box, whatever a box is made of: its cell, the box that
     // has the keyboard focus ({0, 0}: none), and where the box is in the window's coordinates
     // as the screen shows it at the zoom and scroll.
-    [[nodiscard]] TCellEdit& Box(int sheet, int index) const { return *Cell(sheet, index); }
+    [[nodiscard]] TSheetCell& Box(int sheet, int index) const { return *Cell(sheet, index); }
     [[nodiscard]] CellRef FocusedBox() const;
     [[nodiscard]] QRect BoxRect(int sheet, int index) const;
 
@@ -186,11 +167,11 @@ public:
     void RunCommand(Command&& command) {
         ::RunCommand(ui_, this, std::forward<Command>(command));
     }
-    void CellHandlerFailed(const std::exception& error) override;
-    // A person's edit of one box, and the program's assignment of its text: both are
-    // written through Edits.
-    void CellEdited(TCellEdit* cell, const QString& before, bool typedOver) override;
-    void CellAssigned(TCellEdit* cell, const QString& text) override;
+    void CellHandlerFailed(const std::exception& error);
+    // What the sheets hand on: keys, texts (input method, paste, drop) and clicks on a box.
+    bool BoxKey(CellRef box, const QKeyEvent& event) override;
+    void BoxText(CellRef box, const QString& text, BoxTextSource source) override;
+    void BoxClicked(CellRef box) override;
     // What Edits changed: the boxes show it, the tints, the check, the autosave and the
     // saved state follow; undo and redo also bring the first changed box into focus.
     void BoxesChanged(std::span<const CellRef> boxes, bool fromHistory);
@@ -203,19 +184,21 @@ public:
     [[nodiscard]] static bool TearOffSetting();
     // A character typed into a clicked full box replaces it, unless switched off; remembered
     // between runs.
-    [[nodiscard]] bool TypesOver() const override { return typing_.TypeOver; }
+    [[nodiscard]] bool TypesOver() const { return typing_.TypeOver; }
     void Typeoveraclickedbox1Click(QObject* Sender);
     [[nodiscard]] static bool TypeOverSetting();
     bool& TypeOver = typing_.TypeOver;
     // A paste types its text from `cell` on, as the keyboard would: a line break is Enter,
     // other control characters go, and so do characters no declaration can hold, which the
     // status line counts. The autosave sees it as one change.
-    void CellPaste(TCellEdit* cell, const QString& text) override;
-    // Typing by field, a drop is a paste into the box it lands on.
-    bool CellDrop(TCellEdit* cell, const QString& text) override;
+    void CellPaste(CellRef box, const QString& text);
+    // Typing by field, a drop is a paste into the box it lands on; else a drop of one
+    // character is typed into it.
+    void CellDrop(CellRef box, const QString& text);
     // Keys the window takes before the box: undo, redo, clearing a field, and with typing by
     // field what each box takes, dates typed with dots, and the Enter after a full field.
-    CellKeyAnswer CellKey(TCellEdit* cell, const QKeyEvent& event) override;
+    // True when typing took the key whole.
+    bool CellKey(CellRef box, const QKeyEvent& event);
     // Options > Type by field: kept between runs, on unless switched off.
     void Typebyfield1Click(QObject* Sender);
     [[nodiscard]] static bool TypeByFieldSetting();
@@ -230,7 +213,7 @@ public:
     // released, they catch up with where the focus is. Reading a file holds them: its
     // focus moves are over before anything is painted.
     void HoldView(bool hold);
-    // The sheet and index of one of the cells, or {0, 0} for any other widget.
+    // The sheet and current box of a sheet's widget, or {0, 0} for any other widget.
     [[nodiscard]] std::pair<int, int> CellOf(const QWidget* widget) const;
 
     // Start-up and the About box (Unit1.cpp).
@@ -238,9 +221,8 @@ public:
     void info1Click(QObject* Sender);
 
     // cells/
-    void CreateCell(int sheet, int index, int left, int top);
+    void CreateCell(int sheet, int index);
     void CreateSheetCells(int sheet);
-    void CellLook(TImage* picture) const;
 
     // Show > Zoom in, Zoom out, Actual size, Fit width (cells/Zoom.cpp): the sheet, its boxes,
     // letters and frames on screen at 50% to 200%, kept between runs. Outputs never change:
@@ -428,9 +410,12 @@ private:
     void ClearPassingNote();
     QString passingNote_;
     void ScrollToBox(int sheet, int index);
-    void PlaceCells(int sheet);
     [[nodiscard]] QFont ZoomedCellFont() const;
-    QPointer<TCellEdit> lastFocusedCell_;
+    CellRef lastFocused_;
+    // What a key the box edits itself (Delete, Backspace) does to its text.
+    bool EditBox(CellRef box, const QKeyEvent& event);
+    void RaiseChange(CellRef box);
+    std::vector<std::unique_ptr<TSheetCell>> cells_;
     int wheelAngle_ = 0;
     QMetaObject::Connection focusFollower_;
     bool viewHeld_ = false;
@@ -440,7 +425,7 @@ private:
     QTimer* listPlaceTimer_ = nullptr;
     void ShowFlags(const std::vector<Problem>& problems);
     QTimer* checkTimer_ = nullptr;
-    std::vector<TCellEdit*> flagged_;
+    std::vector<CellRef> flagged_;
     QString fileStateShown_;
     QString recentFirst_; // the file this window last put first among the recent ones
     // A passport reader typing its zone into the boxes (passport/ReaderKeys.cpp): the keys

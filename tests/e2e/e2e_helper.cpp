@@ -89,9 +89,7 @@ int Geometry() {
 
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i) {
-            const TCellEdit* cell = form.Cell(sheet, i);
-            PrintRect("cell", QRect(cell->mapTo(&form, QPoint(0, 0)), cell->size()),
-                      QString::number(sheet) + '/' + QString::number(i));
+            PrintRect("cell", form.BoxRect(sheet, i), QString::number(sheet) + '/' + QString::number(i));
         }
     Out().flush();
     return 0;
@@ -249,20 +247,20 @@ int Reach(const QStringList& samples) {
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i) {
             QWidget* focused = QApplication::focusWidget();
-            if (focused != form.Cell(sheet, i))
+            if (form.FocusedBox() != CellRef{sheet, i})
                 return Fail(QString("the focus is not in box %1/%2 when its letter is due").arg(sheet).arg(i));
             QTest::keyClick(focused, Qt::Key_W);
             QApplication::processEvents();
             const QString name = QString::number(sheet) + '/' + QString::number(i);
             if (!samples.contains(name))
                 continue;
-            const TCellEdit* cell = form.Cell(sheet, i);
-            const QWidget* now = QApplication::focusWidget();
-            const QRect view(QPoint(0, 0), form.ScrollBox1->viewport()->size());
-            const bool inView = now && view.contains(QRect(now->mapTo(form.ScrollBox1->viewport(), QPoint(0, 0)), now->size()));
-            const QPoint at = cell->mapTo(&form, QPoint(0, 0));
-            Out() << "typed " << name << ' ' << at.x() << ' ' << at.y() << ' ' << cell->width() << ' '
-                  << cell->height() << ' ' << (inView ? 1 : 0) << '\n';
+            const QRect box = form.BoxRect(sheet, i);
+            const CellRef now = form.FocusedBox();
+            const QWidget* viewport = form.ScrollBox1->viewport();
+            const QRect view(viewport->mapTo(&form, QPoint(0, 0)), viewport->size());
+            const bool inView = now.sheet && view.contains(form.BoxRect(now.sheet, now.index));
+            Out() << "typed " << name << ' ' << box.x() << ' ' << box.y() << ' ' << box.width() << ' '
+                  << box.height() << ' ' << (inView ? 1 : 0) << '\n';
         }
     Out().flush();
     return 0;

@@ -56,11 +56,6 @@ QFont TForm1::ZoomedCellFont() const {
     return font;
 }
 
-void TForm1::PlaceCells(int sheet) {
-    for (int i = 1; i <= CellCount(sheet); ++i)
-        Cell(sheet, i)->setGeometry(OnScreen(Rect(sheet, i)));
-}
-
 void TForm1::SetZoom(int percent) {
     percent = std::clamp(percent, kMinZoom, kMaxZoom);
     const auto shown = qScopeGuard([this] { ShowZoom(); });
@@ -71,14 +66,8 @@ void TForm1::SetZoom(int percent) {
         client->setUpdatesEnabled(false);
         const auto repaint = qScopeGuard([client] { client->setUpdatesEnabled(true); });
         client->setFixedSize(OnScreen(QRect(0, 0, kSheetWidth, kSheetHeight)).size());
-        for (TImage* picture : {Image1, Image2}) {
-            picture->SetScale(Zoom / 100.0);
-            CellLook(picture);
-        }
-        PlaceCells(1);
-        // The back's boxes, when made, take the zoom then.
-        if (Sheet2Cells.Built())
-            PlaceCells(2);
+        for (SheetView* view : {Image1, Image2})
+            view->SetZoom(Zoom);
     }
     KeepFocusedBoxInView();
 }

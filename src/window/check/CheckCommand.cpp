@@ -88,28 +88,28 @@ void TForm1::CheckNow() {
 }
 
 void TForm1::ShowFlags(const std::vector<Problem>& problems) {
-    std::vector<TCellEdit*> now;
+    std::vector<CellRef> now;
     for (const Problem& p : problems) {
-        const TCellEdit::Flag flag =
-            p.severity == Severity::Error ? TCellEdit::Flag::Error : TCellEdit::Flag::Warning;
+        const SheetView::Flag flag =
+            p.severity == Severity::Error ? SheetView::Flag::Error : SheetView::Flag::Warning;
         // Two dates that cannot stand together are both framed: either may be the slip.
         for (const Field* field : {p.field, p.other}) {
             if (!field)
                 continue;
             for (int box : field->Boxes()) {
-                TCellEdit* cell = Cell(field->sheet, box);
+                const CellRef cell{field->sheet, box};
                 if (std::find(now.begin(), now.end(), cell) == now.end()) {
                     now.push_back(cell);
-                    cell->SetFlag(flag);
-                } else if (flag == TCellEdit::Flag::Error) {
-                    cell->SetFlag(flag);
+                    View(cell.sheet)->SetFlag(box, flag);
+                } else if (flag == SheetView::Flag::Error) {
+                    View(cell.sheet)->SetFlag(box, flag);
                 }
             }
         }
     }
-    for (TCellEdit* cell : flagged_)
+    for (const CellRef& cell : flagged_)
         if (std::find(now.begin(), now.end(), cell) == now.end())
-            cell->SetFlag(TCellEdit::Flag::None);
+            View(cell.sheet)->SetFlag(cell.index, SheetView::Flag::None);
     flagged_ = std::move(now);
 }
 
@@ -124,6 +124,6 @@ void TForm1::Checkform1Click(QObject*) {
 void TForm1::GoToBox(int sheet, int box) {
     if (SheetOnShow() != sheet)
         sheet == 1 ? list11Click(this) : list21Click(this);
-    TCellEdit* cell = Cell(sheet, box);
+    TSheetCell* cell = Cell(sheet, box);
     sheet == 1 ? Sheet1CellClick(cell) : Sheet2CellClick(cell);
 }

@@ -59,7 +59,7 @@ void TForm1::Savehostdetails1Click(QObject*) {
 }
 
 bool TForm1::FillHostCells(const Declaration& host) {
-    std::vector<BoxText> texts;
+    std::vector<::BoxText> texts;
     for (const Field& field : Fields()) {
         // The tear-off boxes follow their sources, as they follow typing.
         if (!field.IsHosts() || field.part == FieldPart::TearOff)

@@ -13,19 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-void TForm1::CellEdited(TCellEdit* cell, const QString&, bool typedOver) {
-    if (const auto [sheet, index] = CellOf(cell); sheet)
-        typing_.Edited({sheet, index}, cell->Text(), typedOver);
-}
-
-void TForm1::CellAssigned(TCellEdit* cell, const QString& text) {
-    if (const auto [sheet, index] = CellOf(cell); sheet)
-        Edits.Write({sheet, index}, text, EditKind::Assigned);
-}
-
 void TForm1::BoxesChanged(std::span<const CellRef> boxes, bool fromHistory) {
-    for (const CellRef& box : boxes)
-        Cell(box.sheet, box.index)->ShowText(Edits.Text(box));
     for (const CellRef& box : boxes)
         ShowLink(box);
     FormChanged();

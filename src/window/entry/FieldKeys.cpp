@@ -7,7 +7,7 @@
 #include "entry/Navigation.h"
 
 void TForm1::FieldKeyDown(int sheet, QObject* Sender, std::uint16_t Key, Qt::KeyboardModifiers Shift) {
-    const int index = CellOf(qobject_cast<QWidget*>(Sender)).second;
+    const int index = IndexFromSender(Sender);
     if (index < 1)
         return;
     if (typing_.FieldKey({sheet, index}, QtKeyOf(Key), Shift).moved)

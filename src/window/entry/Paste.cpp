@@ -12,9 +12,8 @@
 #include <QApplication>
 #include <QScopeGuard>
 
-void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
-    const auto [sheet, index] = CellOf(cell);
-    if (!sheet)
+void TForm1::CellPaste(CellRef box, const QString& pasted) {
+    if (!box.sheet)
         return;
     // A passport's zone copied from a reader's program or an e-mail is the guest, not 88
     // characters for the boxes.
@@ -22,9 +21,12 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
         OpenPassportDialog(zone);
         return;
     }
-    // The context menu's Paste may come back to a box that lost the focus to the menu.
-    if (QApplication::focusWidget() != cell)
-        cell->SetFocus();
+    // The context menu's Paste may come back to a box that lost the focus to the menu, or
+    // was not the caret's.
+    SheetView* view = View(box.sheet);
+    const bool selected = view->CurrentBox() != box.index || view->Selected() || Edits.Text(box).isEmpty();
+    if (QApplication::focusWidget() != view || view->CurrentBox() != box.index)
+        Cell(box.sheet, box.index)->SetFocus();
     // However many boxes it fills, a paste is one change for the autosave, none of whose
     // writes may catch it half done.
     if (Autosave1)
@@ -33,18 +35,26 @@ void TForm1::CellPaste(TCellEdit* cell, const QString& pasted) {
         if (Autosave1)
             Autosave1->Release();
     });
-    TypingAnswered(typing_.Paste({sheet, index}, pasted, cell->AllSelected()));
+    TypingAnswered(typing_.Paste(box, pasted, selected));
 }
 
-bool TForm1::CellDrop(TCellEdit* cell, const QString& text) {
-    const auto [sheet, index] = CellOf(cell);
-    if (!TypeByField || !sheet)
-        return false;
-    typing_.MoveTo({sheet, index});
+void TForm1::CellDrop(CellRef box, const QString& text) {
+    if (!box.sheet)
+        return;
+    if (!TypeByField) {
+        // As into a line edit: one character goes into an empty box; more than a box holds
+        // is refused.
+        const QString typed = NormalizeTyped(text);
+        if (typed.size() != 1 || !Edits.Text(box).isEmpty())
+            return;
+        typing_.Edited(box, typed, false);
+        RaiseChange(box);
+        return;
+    }
+    typing_.MoveTo(box);
     Edits.EndRun();
-    cell->SetFocus();
-    CellPaste(cell, text);
-    return true;
+    Cell(box.sheet, box.index)->SetFocus();
+    CellPaste(box, text);
 }
 
 void TForm1::Typeoveraclickedbox1Click(QObject*) {

@@ -22,18 +22,14 @@ void TForm1::list21Click(QObject*) {
 // Brings a sheet up without asking whether it already is; the commands guard, the
 // hand-off from the last front cell does not.
 void TForm1::ShowSheet(int sheet) {
-    TImage* leaving = sheet == 1 ? Image2 : Image1;
-    TImage* coming = sheet == 1 ? Image1 : Image2;
-    // Made before their picture shows: a box made under a picture on show would stay hidden.
-    if (sheet == 2)
-        Sheet2Cells.Build();
-    // Each picture holds its sheet's cells, so two widgets change and the window repaints once.
+    SheetView* leaving = View(sheet == 1 ? 2 : 1);
+    SheetView* coming = View(sheet);
+    // Each sheet is one widget, so two widgets change and the window repaints once.
     leaving->hide();
     coming->show();
     // The new sheet shows from its top.
     ScrollBox1->horizontalScrollBar()->setValue(0);
     ScrollBox1->verticalScrollBar()->setValue(0);
-    QApplication::processEvents();
     try {
         Cell(sheet, 1)->SetFocus();
     } catch (const EInvalidOperation&) {

@@ -17,7 +17,7 @@ void TForm1::ShowLink(CellRef changed) {
     const auto tint = [&](CellRef follower) {
         const bool matching = FollowerFieldState(follower, text).matching;
         for (int i : FieldBoxes(follower))
-            Cell(follower.sheet, i)->SetTint(matching && !Edits.Text({follower.sheet, i}).isEmpty());
+            View(follower.sheet)->SetTint(i, matching && !Edits.Text({follower.sheet, i}).isEmpty());
     };
     if (SourceOf(changed).index)
         tint(changed);

@@ -20,17 +20,16 @@ bool IsModifierOnly(int key) {
 
 } // namespace
 
-CellKeyAnswer TForm1::CellKey(TCellEdit* cell, const QKeyEvent& event) {
-    const auto [sheet, index] = CellOf(cell);
-    if (!sheet || IsModifierOnly(event.key()))
-        return {};
-    const CellRef box{sheet, index};
+bool TForm1::CellKey(CellRef box, const QKeyEvent& event) {
+    if (!box.sheet || IsModifierOnly(event.key()))
+        return false;
     ClearPassingNote();
     WatchForReader(box, event);
+    const bool selected = View(box.sheet)->Selected() || Edits.Text(box).isEmpty();
     const editing::TypingAnswer answer =
-        typing_.Key(box, {event.key(), event.modifiers(), event.text()}, cell->AllSelected());
+        typing_.Key(box, {event.key(), event.modifiers(), event.text()}, selected);
     TypingAnswered(answer);
-    return {answer.taken ? CellKeyAnswer::Taken : CellKeyAnswer::Pass};
+    return answer.taken;
 }
 
 void TForm1::TypingAnswered(const editing::TypingAnswer& answer) {
@@ -45,11 +44,15 @@ void TForm1::TypingAnswered(const editing::TypingAnswer& answer) {
 void TForm1::BoxTyped(CellRef box) {
     if (box.sheet != SheetOnShow())
         ShowSheet(box.sheet);
-    TCellEdit* cell = Cell(box.sheet, box.index);
-    // As the line edit's own insert did: a character typed over the same one (a tear-off
-    // copy the caret reached, selected) changes no text, and must not stay selected.
-    cell->deselect();
-    cell->end(false);
+    RaiseChange(box);
+}
+
+// A box's change event, from Qt's event dispatch: what it raises goes to the error box.
+void TForm1::RaiseChange(CellRef box) {
+    // What was typed replaced the selection: the caret stands after it, as in a line edit.
+    if (SheetView* view = View(box.sheet); view->CurrentBox() == box.index)
+        view->SetSelected(false);
+    TSheetCell* cell = Cell(box.sheet, box.index);
     if (!cell->OnChange)
         return;
     try {

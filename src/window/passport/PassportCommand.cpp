@@ -33,7 +33,7 @@ void TForm1::OpenPassportDialog(const QString& zone) {
 void TForm1::FillFromPassport(const std::vector<PassportValue>& values) {
     Declaration filled = GatherDeclaration();
     const std::vector<PassportProblem> problems = ApplyPassport(filled, values, QDate::currentDate());
-    std::vector<BoxText> texts;
+    std::vector<::BoxText> texts;
     for (const PassportValue& v : values) {
         const Field* field = FindField(v.key);
         for (int box : field->Boxes())

@@ -55,7 +55,7 @@ void TForm1::TakeBackReader() {
     // with it, and those are written back.
     while (Edits.History().index() > burst.historyIndex && Edits.Undo()) {
     }
-    std::vector<BoxText> back;
+    std::vector<::BoxText> back;
     for (int sheet : {1, 2})
         for (int i = 1; i <= CellCount(sheet); ++i)
             if (Edits.Text({sheet, i}) != burst.before.Text(sheet, i))
