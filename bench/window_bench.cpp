@@ -9,6 +9,7 @@
 #include "declfile/Declaration.h"
 #include "files/SafeSave.h"
 #include "ScriptedUi.h"
+#include "SheetViewWindows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,35 +36,12 @@ void ShowAndPaint(QWidget& w) {
     QApplication::processEvents();
 }
 
-// The same picture, read from the same place, and 1309 plain line edits at the same
-// places, in a bare main window.
-std::unique_ptr<QMainWindow> FloorWindow() {
-    auto window = std::make_unique<QMainWindow>();
-    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    auto* client = new QWidget(window.get());
-    window->setCentralWidget(client);
-    auto* image = new QLabel(client);
-    const QPixmap picture(":/sheets/sheet1.bmp");
-    image->setPixmap(picture);
-    image->resize(picture.size());
-    for (int sheet : {1, 2})
-        for (int i = 1; i <= CellCount(sheet); ++i) {
-            const CellRect r = LayoutRect(sheet, i);
-            auto* edit = new QLineEdit(client);
-            edit->setGeometry(r.Left, r.Top, kCellWidth, kCellHeight);
-            edit->setFrame(false);
-            if (sheet == 2)
-                edit->hide();
-        }
-    return window;
-}
-
 void BM_StartUp(benchmark::State& state) {
     // Qt's own first-use costs (style, font database, platform) would otherwise fall on the
     // form alone, as it is made first; one floor window pays them for both. What only the form
     // needs on its first showing (its font, icon, translations) stays in its time.
     {
-        auto warm = FloorWindow();
+        auto warm = LineEditWindow();
         ShowAndPaint(*warm);
     }
     double form = 0, floor = 0;
@@ -78,7 +56,7 @@ void BM_StartUp(benchmark::State& state) {
         }
         t.restart();
         {
-            auto window = FloorWindow();
+            auto window = LineEditWindow();
             ShowAndPaint(*window);
             floor += Seconds(t);
         }
